@@ -1,0 +1,6 @@
+# Shorthands for the two set-up commands of the README.
+.PHONY: run test
+run:
+	./setup.sh run
+test:
+	./setup.sh test

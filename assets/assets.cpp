@@ -1,0 +1,1 @@
+// The built-in pictures live in resources compiled into this library.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/SettingsFile.h"
+#include "engine/Picture.h"
+
+#include <array>
+#include <string>
+
+namespace heartpost {
+
+inline constexpr int kTreasurePictures = 30;
+
+// The thirty treasure pictures; picture number n (1 to 30) is slot n - 1.
+struct TreasureSet {
+    std::array<Picture, kTreasurePictures> treasurePicture;
+
+    const Picture& picture(int number) const { return treasurePicture.at(number - 1); }
+};
+
+// Replaces pictures from number 1 upward with the files named by the treasure list at
+// `path`, one per line, at most 30. Stops quietly at a missing list or at the first picture
+// that cannot be loaded; what was replaced before stays.
+void LoadTreasureList(const std::string& path, TreasureSet& set, const PictureLoader& loadPicture);
+
+} // namespace heartpost

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "content/TreasureSet.h"
+#include "engine/GameState.h"
+#include "engine/MainWindowElements.h"
+#include "engine/Platform.h"
+
+#include <cstdint>
+#include <string>
+
+namespace heartpost {
+
+// The rules of play. Holds the state and both seams; every handler of the main window that
+// belongs to the game forwards here.
+class Game {
+public:
+    // `builtInTreasures` are the thirty pictures that ship with the game.
+    Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTreasures);
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    const TreasureSet& treasures() const { return treasures_; }
+
+    // The logo and about text of the settings file, held for the windows that show them.
+    // No value means the window's own.
+    const std::optional<Picture>& settingsLogo() const { return settingsLogo_; }
+    const std::optional<std::string>& settingsAbout() const { return settingsAbout_; }
+
+    // Bumped by every board set-up: a procedure that resumes after a wait and finds another
+    // number knows its game has been replaced.
+    int gameNumber() const { return gameNumber_; }
+
+    // Start-up and the begin entries.
+    void Form_Load();
+    void btnBegin_Click();
+    void mnuBegin_Click();
+    void Pause(int16_t seconds);
+
+    // Board set-up and the question cycle.
+    void BeginNewGame();
+    void NextQuestion();
+    void DisplayQuestion();
+    void btnAnswer_Click(int16_t index);
+
+    // Mailboxes and found treasures.
+    void OpenMailbox(int16_t index);
+    void ZoomTreasure(int16_t slot);
+    void Image1_Click(int16_t index);
+    void imgHpt_Click(int16_t index);
+    void Image2_Click();
+    void Form_KeyPress(int16_t keyAscii);
+
+    // Clock and game end.
+    void Timer1_Timer();
+    void EndGame();
+    void RecordHighScore();
+
+    // Content loads, as the menu handlers and the game set-up call them.
+    void LoadData();
+    void LoadHighScores();
+    void LoadTreasureList();
+
+private:
+    MainWindowElements& window_;
+    Platform& platform_;
+    GameState state_;
+    TreasureSet treasures_;
+    std::optional<Picture> settingsLogo_;
+    std::optional<std::string> settingsAbout_;
+    int gameNumber_ = 0;
+};
+
+} // namespace heartpost

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/QuestionFile.h"
+#include "scores/HighScores.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace heartpost {
+
+// The whole program's state, one instance for the run. Flags hold 0 or 1.
+struct GameState {
+    int16_t mayOpenMailbox = 0;
+    int16_t chooserMode = 0; // 1 a question file, 2 a treasure list, 0 nothing
+    int16_t reloadQuestions = 0;
+    int16_t reloadTreasures = 0;
+    std::string gameTitle = "Heartpost by Orlindel";
+    std::string treasureListFile;
+    std::string questionFile = "Hpt.qtn";
+    std::string scoreFile = "Hpt.scr";
+    QuestionBank questions;
+    int16_t questionCount = 0;
+    int16_t questionsLeft = 0;
+    int16_t drawnIndex = 0;
+    int16_t correctCount = 0;
+    int16_t foundCount = 0;
+    int16_t turnsUsed = 0;
+    int16_t firstAttempt = 0;
+    int32_t score = 0;
+    int32_t timeBonus = 0;
+    int16_t pictureDeckTop = 0;
+    int16_t checkHighScore = 0;
+    int16_t turnsPerGame = 10;
+    int16_t pictureCount = 30;
+    std::array<int16_t, 20> mailboxTreasure{};
+    std::string correctAnswer;
+    std::string currentQuestion;
+    std::array<std::string, 5> currentAnswers;
+    int16_t gameSeconds = 180;
+    int16_t secondsLeft = 0;
+    int32_t endTime = 0;
+    int16_t gameRunning = 0;
+    HighScoreTable highScoreTable;
+};
+
+} // namespace heartpost
