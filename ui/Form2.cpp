@@ -1,0 +1,433 @@
+#include "ui/Form2.h"
+
+#include "ui/DraggableFrame.h"
+#include "ui/GameText.h"
+#include "ui/PictureBox.h"
+#include "ui/WindowLook.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <utility>
+
+namespace heartpost {
+
+namespace {
+
+namespace texts {
+constexpr char kSubtitle[] = "--Picture Locator for Treasure Lists";
+constexpr char kTitle[] = "  PICTURE LOCATOR";
+constexpr char kListTitle[] = " FILE LIST";
+constexpr char kTotalFiles[] = "Total Files:";
+constexpr char kAdd[] = "&Add Item";
+constexpr char kClear[] = "&Clear List";
+constexpr char kRemove[] = "&Remove Item";
+constexpr char kSave[] = "&Save List";
+constexpr char kLoad[] = "&Load List";
+constexpr char kExit[] = "E&xit to Game";
+constexpr char kLoadFilter[] = "Picture List files (*.lst);;All files (*.*)";
+constexpr char kSaveFilter[] = "*.lst";
+constexpr char kDefaultSuffix[] = "LST";
+// The total box before the list is first counted.
+constexpr char kNoTotalYet[] = " ";
+} // namespace texts
+
+const QRect kClientArea = TwipsRect(0, 0, 8385, 5160);
+const QPoint kClientOnScreen(Pixels(630), Pixels(1455));
+constexpr double kHeadingPoints = 18;
+constexpr double kTotalPoints = 9.75;
+constexpr int kLineX = 4800;
+constexpr int kLineBottom = 6600;
+constexpr int kLineWidthPixels = 3;
+const QColor kBackground(0xC0, 0x00, 0x00);
+const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
+constexpr char kListLineEnd[] = "\r\n";
+
+// A path's place in the list: letter case ignored.
+QString SortKey(const std::string& path)
+{
+    return DisplayText(path).toCaseFolded();
+}
+
+std::vector<std::string> NonEmptyLines(const QByteArray& bytes)
+{
+    std::vector<std::string> lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype at = 0; at <= size; ++at) {
+        if (at < size && bytes[at] != '\r' && bytes[at] != '\n')
+            continue;
+        if (at > start)
+            lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(at - start));
+        if (at + 1 < size && bytes[at] == '\r' && bytes[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    return lines;
+}
+
+QPalette WithColours(QPalette palette, QPalette::ColorRole role, const QColor& colour)
+{
+    palette.setColor(role, colour);
+    return palette;
+}
+
+QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(&owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(QString::fromLatin1(texts::kLoadFilter));
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(QString::fromLatin1(texts::kSaveFilter));
+        dialog.setDefaultSuffix(QString::fromLatin1(texts::kDefaultSuffix));
+    }
+    dialog.setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("LoadListDialog")
+                                                         : QStringLiteral("SaveListDialog"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+// The locator's own surface, where a dragged frame of the main window may be dropped.
+class LocatorSurface : public QWidget, public FrameDropTarget {
+  public:
+    explicit LocatorSurface(Form2& form) : QWidget(&form), form_(form)
+    {
+        setObjectName(QStringLiteral("Form2Surface"));
+        setPalette(WithColours(palette(), QPalette::Window, kBackground));
+        setAutoFillBackground(true);
+    }
+
+    void dropFrame(QWidget& frame, QPoint point) override { form_.dropFrame(frame, point); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, kLineWidthPixels));
+        painter.drawLine(Pixels(kLineX), 0, Pixels(kLineX), Pixels(kLineBottom));
+    }
+
+  private:
+    Form2& form_;
+};
+
+LocatorDialogs SystemLocatorDialogs()
+{
+    return {
+        [](QWidget& owner) { return AskForListFile(owner, QFileDialog::AcceptOpen); },
+        [](QWidget& owner) { return AskForListFile(owner, QFileDialog::AcceptSave); },
+        [] { QApplication::beep(); },
+    };
+}
+
+int PicturePathList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(paths_.size());
+}
+
+QVariant PicturePathList::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    return DisplayText(paths_[static_cast<std::size_t>(index.row())]);
+}
+
+void PicturePathList::add(const std::string& path)
+{
+    const QString key = SortKey(path);
+    const auto place = std::upper_bound(
+        paths_.begin(), paths_.end(), key,
+        [](const QString& wanted, const std::string& listed) { return wanted < SortKey(listed); });
+    const int row = static_cast<int>(place - paths_.begin());
+    beginInsertRows(QModelIndex(), row, row);
+    paths_.insert(place, path);
+    endInsertRows();
+}
+
+void PicturePathList::addMany(std::vector<std::string> paths)
+{
+    if (paths.empty())
+        return;
+    struct Keyed {
+        QString key;
+        std::string path;
+    };
+    std::vector<Keyed> added;
+    added.reserve(paths.size());
+    for (std::string& path : paths) {
+        QString key = SortKey(path);
+        added.push_back({std::move(key), std::move(path)});
+    }
+    std::stable_sort(added.begin(), added.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+
+    // One merge: each listed path is keyed once, and new paths go after equal listed ones.
+    std::vector<std::string> merged;
+    merged.reserve(paths_.size() + added.size());
+    auto next = added.begin();
+    for (std::string& listed : paths_) {
+        const QString key = SortKey(listed);
+        for (; next != added.end() && next->key < key; ++next)
+            merged.push_back(std::move(next->path));
+        merged.push_back(std::move(listed));
+    }
+    for (; next != added.end(); ++next)
+        merged.push_back(std::move(next->path));
+
+    beginResetModel();
+    paths_ = std::move(merged);
+    endResetModel();
+}
+
+void PicturePathList::remove(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    paths_.erase(paths_.begin() + row);
+    endRemoveRows();
+}
+
+void PicturePathList::clear()
+{
+    beginResetModel();
+    paths_.clear();
+    endResetModel();
+}
+
+Form2::Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
+             LocatorDialogs dialogs, DriveSource drives)
+    : QMainWindow(&owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint),
+      platform_(platform), dialogs_(std::move(dialogs)), surface_(new LocatorSurface(*this)),
+      browser_(*surface_, std::move(drives))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(GameIcon());
+    setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
+    setFont(GameFont(kWindowFontPoints));
+    setCentralWidget(surface_);
+    surface_->setFixedSize(kClientArea.size());
+
+    mnuExit_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
+    mnuExit_->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit_, &QAction::triggered, this, &Form2::mnuExit_Click);
+
+    const QFont heading = GameFont(kHeadingPoints, true);
+    const QPalette whiteText = WithColours(palette(), QPalette::WindowText, Qt::white);
+    auto* label2 = new QLabel(QString::fromLatin1(texts::kTitle), surface_);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setGeometry(TwipsRect(360, 240, 4095, 375));
+    label2->setFont(heading);
+    label2->setPalette(whiteText);
+    auto* label3 = new QLabel(QString::fromLatin1(texts::kListTitle), surface_);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setGeometry(TwipsRect(5520, 240, 2415, 495));
+    label3->setFont(heading);
+    label3->setPalette(whiteText);
+
+    browser_.driveList()->setObjectName(QStringLiteral("Drive1"));
+    browser_.driveList()->setGeometry(TwipsRect(120, 840, 1575, 315));
+    browser_.folderList()->setObjectName(QStringLiteral("Dir1"));
+    browser_.folderList()->setGeometry(TwipsRect(120, 1320, 1575, 930));
+    browser_.fileList()->setObjectName(QStringLiteral("filFile1"));
+    browser_.fileList()->setGeometry(TwipsRect(120, 2400, 1575, 2040));
+    browser_.setPattern(QString::fromLatin1(kPicturePattern));
+
+    image1_ = new PictureBox(surface_);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(TwipsRect(2160, 1440, 2175, 1935));
+    image1_->setBorder(true);
+    image1_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    image1_->setAutoFillBackground(true);
+
+    label1_ = new QLabel(surface_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(TwipsRect(1800, 4080, 2895, 255));
+    label1_->setFrameShape(QFrame::Box);
+    label1_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    label1_->setAutoFillBackground(true);
+
+    list1_ = new QListView(surface_);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setGeometry(TwipsRect(5160, 840, 3015, 2010));
+    list1_->setModel(&list_);
+    list1_->setUniformItemSizes(true);
+    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    const QFont totalFont = GameFont(kTotalPoints, true);
+    auto* label4 = new QLabel(QString::fromLatin1(texts::kTotalFiles), surface_);
+    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setGeometry(TwipsRect(5160, 3240, 1335, 255));
+    label4->setFont(totalFont);
+    label4->setPalette(WithColours(palette(), QPalette::Window, kTotalBackground));
+    label4->setAutoFillBackground(true);
+
+    txtFileTotal_ = new QLineEdit(QString::fromLatin1(texts::kNoTotalYet), surface_);
+    txtFileTotal_->setObjectName(QStringLiteral("txtFileTotal"));
+    txtFileTotal_->setGeometry(TwipsRect(6600, 3120, 615, 360));
+    txtFileTotal_->setReadOnly(true);
+    txtFileTotal_->setFont(totalFont);
+    txtFileTotal_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
+
+    const auto button = [this](const char* name, const char* caption, QRect place,
+                               void (Form2::*handler)()) {
+        auto* made = new QPushButton(QString::fromLatin1(caption), surface_);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setGeometry(place);
+        connect(made, &QPushButton::clicked, this, handler);
+        return made;
+    };
+    cmdAdd_ = button("cmdAdd", texts::kAdd, TwipsRect(5040, 3840, 855, 375), &Form2::cmdAdd_Click);
+    cmdClearList_ = button("cmdClearList", texts::kClear, TwipsRect(6000, 3840, 975, 375),
+                           &Form2::cmdClearList_Click);
+    cmdRemove_ = button("cmdRemove", texts::kRemove, TwipsRect(7080, 3840, 1095, 375),
+                        &Form2::cmdRemove_Click);
+    cmdSave_ =
+        button("cmdSave", texts::kSave, TwipsRect(5040, 4320, 1335, 375), &Form2::cmdSave_Click);
+    cmdLoad_ =
+        button("cmdLoad", texts::kLoad, TwipsRect(6720, 4320, 1335, 375), &Form2::cmdLoad_Click);
+
+    connect(&browser_, &FileBrowser::driveChanged, this, &Form2::Drive1_Change);
+    connect(&browser_, &FileBrowser::folderChanged, this, &Form2::Dir1_Change);
+    connect(&browser_, &FileBrowser::fileClicked, this, &Form2::filFile1_Click);
+
+    // A new window: empty list and path box, so nothing to add or remove yet.
+    cmdAdd_->setEnabled(false);
+    cmdRemove_->setEnabled(false);
+
+    adjustSize();
+    move(kClientOnScreen - QPoint(0, menuBar()->sizeHint().height()));
+}
+
+void Form2::Drive1_Change()
+{
+    browser_.openChosenDrive();
+}
+
+void Form2::Dir1_Change()
+{
+    browser_.setFileFolder(browser_.folder());
+}
+
+void Form2::filFile1_Click()
+{
+    const QString path = browser_.filePath();
+    if (path.isEmpty())
+        return;
+    chosenPath_ = QFile::encodeName(path).toStdString();
+    label1_->setText(path);
+    const std::optional<Picture> picture = platform_.loadPicture(chosenPath_);
+    if (!picture)
+        return;
+    image1_->setPicture(*picture);
+    cmdAdd_->setEnabled(true);
+}
+
+void Form2::cmdAdd_Click()
+{
+    list_.add(chosenPath_);
+    cmdRemove_->setEnabled(true);
+    refreshTotal();
+}
+
+void Form2::cmdRemove_Click()
+{
+    const QModelIndexList selected = list1_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        if (dialogs_.beep)
+            dialogs_.beep();
+    } else {
+        list_.remove(selected.front().row());
+        list1_->selectionModel()->clear();
+    }
+    cmdRemove_->setEnabled(list_.rowCount() > 0);
+    refreshTotal();
+}
+
+void Form2::cmdClearList_Click()
+{
+    list_.clear();
+    cmdRemove_->setEnabled(false);
+    refreshTotal();
+}
+
+void Form2::cmdLoad_Click()
+{
+    const QString path = dialogs_.chooseListToLoad ? dialogs_.chooseListToLoad(*this) : QString();
+    if (!path.isEmpty())
+        LoadListFile(path);
+}
+
+void Form2::cmdSave_Click()
+{
+    const QString path = dialogs_.chooseListToSave ? dialogs_.chooseListToSave(*this) : QString();
+    if (!path.isEmpty())
+        SaveListFile(path);
+}
+
+void Form2::mnuExit_Click()
+{
+    close();
+}
+
+void Form2::LoadListFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    const bool readToEnd = file.error() == QFileDevice::NoError;
+    file.close();
+    list_.addMany(NonEmptyLines(bytes));
+    if (!readToEnd)
+        return;
+    refreshTotal();
+    cmdRemove_->setEnabled(true);
+}
+
+void Form2::SaveListFile(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (const std::string& item : list_.paths()) {
+        if (item.empty())
+            continue;
+        file.write(item.data(), static_cast<qint64>(item.size()));
+        file.write(kListLineEnd);
+    }
+    file.commit();
+}
+
+void Form2::refreshTotal()
+{
+    txtFileTotal_->setText(QString::number(list_.rowCount()));
+}
+
+void Form2::dropFrame(QWidget& frame, QPoint point)
+{
+    frame.move(point);
+}
+
+} // namespace heartpost

@@ -1,0 +1,136 @@
+#include "ui/Form5.h"
+
+#include "ui/GameText.h"
+#include "ui/WindowLook.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace heartpost {
+
+namespace {
+
+namespace texts {
+constexpr char kQuestionFileSubtitle[] = "--Load Question File";
+constexpr char kTreasureListSubtitle[] = "--Load Treasure List";
+constexpr char kNoChoiceYet[] = " filename";
+constexpr char kQuestionFileLabel[] = "quiz: ";
+constexpr char kTreasureListLabel[] = "piclist: ";
+constexpr char kOk[] = "OK";
+// What the file list shows until the window's load picks its mode.
+constexpr char kAnyContentPattern[] = "*.qtn; *.dat; *.lst";
+} // namespace texts
+
+const QRect kClientArea = TwipsRect(0, 0, 5175, 3540);
+
+std::string Bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Stand-in for the content rule until it lands.
+std::string ScoreFileName(const std::string& questionFileName)
+{
+    const auto dot = questionFileName.find('.');
+    const std::string stem =
+        dot != std::string::npos && dot >= 1 ? questionFileName.substr(0, dot) : questionFileName;
+    return stem + ".scr";
+}
+
+} // namespace
+
+Form5::Form5(GameState& state, QWidget& owner, DriveSource drives)
+    : QWidget(&owner, Qt::Window), state_(state), browser_(*this, std::move(drives))
+{
+    setObjectName(QStringLiteral("Form5"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(GameIcon());
+    setFont(GameFont(kWindowFontPoints));
+    setFixedSize(kClientArea.size());
+
+    browser_.fileList()->setObjectName(QStringLiteral("File1"));
+    browser_.fileList()->setGeometry(TwipsRect(240, 120, 2295, 2430));
+    browser_.driveList()->setObjectName(QStringLiteral("Drive1"));
+    browser_.driveList()->setGeometry(TwipsRect(2760, 120, 2295, 315));
+    browser_.folderList()->setObjectName(QStringLiteral("Dir1"));
+    browser_.folderList()->setGeometry(TwipsRect(2760, 480, 2295, 2340));
+    browser_.setPattern(QString::fromLatin1(texts::kAnyContentPattern));
+
+    label1_ = new QLabel(QString::fromLatin1(texts::kNoChoiceYet), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(TwipsRect(240, 2880, 3135, 375));
+
+    command1_ = new QPushButton(QString::fromLatin1(texts::kOk), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(TwipsRect(3720, 3000, 1095, 375));
+
+    connect(&browser_, &FileBrowser::driveChanged, this, &Form5::Drive1_Change);
+    connect(&browser_, &FileBrowser::folderChanged, this, &Form5::Dir1_Change);
+    connect(&browser_, &FileBrowser::fileClicked, this, &Form5::File1_Click);
+    connect(command1_, &QPushButton::clicked, this, &Form5::Command1_Click);
+
+    Form_Load();
+    CentreOn(*this, owner);
+}
+
+void Form5::setFilePattern(const QString& pattern)
+{
+    browser_.setPattern(pattern);
+}
+
+void Form5::pointFileListAtFolder()
+{
+    browser_.setFileFolder(browser_.folder());
+}
+
+void Form5::Form_Load()
+{
+    if (state_.chooserMode == 1) {
+        setFilePattern(QString::fromLatin1(kQuestionFilePattern));
+        setWindowTitle(DisplayText(state_.gameTitle + texts::kQuestionFileSubtitle));
+    } else if (state_.chooserMode == 2) {
+        setFilePattern(QString::fromLatin1(kTreasureListPattern));
+        setWindowTitle(DisplayText(state_.gameTitle + texts::kTreasureListSubtitle));
+    }
+}
+
+void Form5::Drive1_Change()
+{
+    browser_.openChosenDrive();
+}
+
+void Form5::Dir1_Change()
+{
+    browser_.setFileFolder(browser_.folder());
+}
+
+void Form5::File1_Click()
+{
+    const QString name = browser_.fileName();
+    if (name.isEmpty())
+        return;
+    const std::string fullPath = Bytes(browser_.filePath());
+    if (state_.chooserMode == 1) {
+        state_.questionFile = fullPath;
+        state_.reloadQuestions = 1;
+        label1_->setText(QString::fromLatin1(texts::kQuestionFileLabel) +
+                         DisplayText(state_.questionFile));
+        // A bare name: every question file keeps its scores in the current folder.
+        state_.scoreFile = ScoreFileName(Bytes(name));
+    } else if (state_.chooserMode == 2) {
+        state_.treasureListFile = fullPath;
+        state_.reloadTreasures = 1;
+        label1_->setText(QString::fromLatin1(texts::kTreasureListLabel) +
+                         DisplayText(state_.treasureListFile));
+    }
+}
+
+void Form5::Command1_Click()
+{
+    close();
+}
+
+} // namespace heartpost
