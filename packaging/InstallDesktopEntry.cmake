@@ -1,0 +1,33 @@
+# Run by cmake --install: writes the desktop entry with Exec= set to the launcher's path under
+# the prefix being installed to (DESTDIR is staging, not part of the final path).
+
+if(IS_ABSOLUTE "${HEARTPOST_BINDIR}")
+  set(launcher "${HEARTPOST_BINDIR}/heartpost")
+else()
+  set(launcher "${CMAKE_INSTALL_PREFIX}/${HEARTPOST_BINDIR}/heartpost")
+endif()
+
+# Quoting as the desktop entry format has it: a path with a reserved character is put in
+# double quotes with " ` $ \ escaped, then the string escape doubles every backslash, and a
+# percent sign is written twice so it is not taken for a field code.
+set(exec "${launcher}")
+if(NOT exec MATCHES "^[A-Za-z0-9_/.,:@=+-]+$")
+  string(REPLACE "\\" "\\\\" exec "${exec}")
+  string(REPLACE "\"" "\\\"" exec "${exec}")
+  string(REPLACE "`" "\\`" exec "${exec}")
+  string(REPLACE "$" "\\$" exec "${exec}")
+  set(exec "\"${exec}\"")
+  string(REPLACE "\\" "\\\\" exec "${exec}")
+endif()
+string(REPLACE "%" "%%" exec "${exec}")
+
+set(HEARTPOST_DESKTOP_EXEC "${exec}")
+set(entry "${HEARTPOST_DESKTOP_STAGING}/${HEARTPOST_APP_ID}.desktop")
+configure_file("${HEARTPOST_DESKTOP_TEMPLATE}" "${entry}" @ONLY)
+
+if(IS_ABSOLUTE "${HEARTPOST_APPLICATIONS_DIR}")
+  set(destination "${HEARTPOST_APPLICATIONS_DIR}")
+else()
+  set(destination "${CMAKE_INSTALL_PREFIX}/${HEARTPOST_APPLICATIONS_DIR}")
+endif()
+file(INSTALL DESTINATION "${destination}" TYPE FILE FILES "${entry}")

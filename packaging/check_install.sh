@@ -1,0 +1,174 @@
+#!/bin/sh
+# Installs the game twice (to a plain prefix, and staged under DESTDIR), checks what lands
+# where, validates the desktop entry and the metainfo, and runs the installed launcher with a
+# stand-in game program and a home folder of its own.
+#   check_install.sh <cmake> <build> <source> <app id> <bindir> <game dir> <datadir> "<sizes>"
+set -eu
+
+cmake=$1 build=$2 source=$3 app_id=$4 bindir=$5 gamedir=$6 datadir=$7 sizes=$8
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-install.XXXXXX")
+trap 'chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+check() {
+    what=$1
+    shift
+    if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+need_tool() {
+    command -v "$1" >/dev/null 2>&1 || {
+        echo "FAIL: $1 is missing: install the Debian package $2" >&2
+        exit 1
+    }
+}
+need_tool desktop-file-validate desktop-file-utils
+need_tool appstreamcli appstream
+
+# Width and height of a PNG, from its header.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{ printf "%d x %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+# The tree under <root> for the final prefix <prefix>.
+check_tree() {
+    root=$1 prefix=$2
+    check "launcher is executable" test -x "$root/$bindir/heartpost"
+    head -n 1 "$root/$bindir/heartpost" | grep -q '^#!/bin/sh' || fail "launcher is not a sh script"
+    check "game program is installed" test -x "$root/$gamedir/heartpost"
+    for file in Hpt.qtn hpt.hlp; do
+        if [ -f "$source/assets/content/$file" ]; then
+            check "sample $file is installed" cmp -s "$source/assets/content/$file" \
+                "$root/$datadir/heartpost/$file"
+        else
+            echo "note: assets/content/$file is not written yet, nothing to install"
+        fi
+    done
+    for size in $sizes; do
+        png="$root/$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png"
+        if [ -f "$png" ]; then
+            [ "$(png_size "$png")" = "$size x $size" ] || fail "$png is $(png_size "$png")"
+        else
+            fail "no $size x $size icon"
+        fi
+    done
+    check "scalable icon" test -s "$root/$datadir/icons/hicolor/scalable/apps/$app_id.svg"
+
+    entry="$root/$datadir/applications/$app_id.desktop"
+    metainfo="$root/$datadir/metainfo/$app_id.metainfo.xml"
+    check "desktop entry passes desktop-file-validate" desktop-file-validate "$entry"
+    check "metainfo passes appstreamcli validate" \
+        appstreamcli validate --no-net --no-color "$metainfo"
+    grep -qx "Icon=$app_id" "$entry" || fail "desktop entry's Icon= is not $app_id"
+    grep -qx "Categories=Game;Education;" "$entry" || fail "desktop entry's Categories="
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "metainfo does not launch $app_id.desktop"
+    # Exec= must name the launcher at its final place, which has a space in it here.
+    exec_line=$(grep '^Exec=' "$entry")
+    expected=$(printf 'Exec="%s/%s/heartpost"' "$prefix" "$bindir")
+    [ "$exec_line" = "$expected" ] || fail "desktop entry has $exec_line, not $expected"
+}
+
+# 1. A plain prefix, as a player installs to ~/.local.
+plain="$scratch/plain prefix"
+"$cmake" --install "$build" --prefix "$plain" >"$scratch/install-plain.log" ||
+    { cat "$scratch/install-plain.log" >&2; exit 1; }
+check_tree "$plain" "$plain"
+
+# 2. Staged under DESTDIR, as a package build does.
+stage="$scratch/stage"
+final_prefix="/opt/heart post"
+DESTDIR="$stage" "$cmake" --install "$build" --prefix "$final_prefix" \
+    >"$scratch/install-staged.log" || { cat "$scratch/install-staged.log" >&2; exit 1; }
+[ -e "$final_prefix" ] && fail "DESTDIR install wrote outside DESTDIR"
+root="$stage$final_prefix"
+check_tree "$root" "$final_prefix"
+
+# 3. The launcher, against a stand-in game that tells where it ran and with what.
+report="$scratch/game-report"
+cat >"$root/$gamedir/heartpost" <<STANDIN
+#!/bin/sh
+{ pwd; for argument in "\$@"; do echo "[\$argument]"; done; } >"$report"
+exit 3
+STANDIN
+chmod +x "$root/$gamedir/heartpost"
+samples="$root/$datadir/heartpost"
+mkdir -p "$samples"
+[ -f "$samples/Hpt.qtn" ] || printf 'Sample question\r\nA\r\nB\r\nC\r\nD\r\n' >"$samples/Hpt.qtn"
+[ -f "$samples/hpt.hlp" ] || printf '<html>help</html>\n' >"$samples/hpt.hlp"
+
+launch() {
+    rm -f "$report"
+    status=0
+    env "$@" "$root/$bindir/heartpost" "one argument" two 2>"$scratch/launch.err" || status=$?
+}
+
+home="$scratch/home one"
+mkdir -p "$home"
+play="$home/.local/share/heartpost"
+launch -u XDG_DATA_HOME HOME="$home"
+[ "$status" -eq 3 ] || fail "launcher did not hand on the game's exit status ($status)"
+[ "$(sed -n 1p "$report" 2>/dev/null)" = "$(cd "$play" 2>/dev/null && pwd -P)" ] ||
+    fail "game did not start in $play"
+[ "$(sed -n '2,$p' "$report" 2>/dev/null | tr '\n' ' ')" = "[one argument] [two] " ] ||
+    fail "launcher did not pass its arguments on unchanged"
+check "sample quiz copied into a new play folder" cmp -s "$samples/Hpt.qtn" "$play/Hpt.qtn"
+check "help copied into a new play folder" cmp -s "$samples/hpt.hlp" "$play/hpt.hlp"
+
+# The player's own files stay; only a missing one is copied again.
+printf 'My own question\r\n1\r\n2\r\n3\r\n4\r\n' >"$play/Hpt.qtn"
+printf 'scores\r\n' >"$play/Hpt.scr"
+rm "$play/hpt.hlp"
+launch -u XDG_DATA_HOME HOME="$home"
+grep -q 'My own question' "$play/Hpt.qtn" || fail "launcher replaced the player's Hpt.qtn"
+check "high scores kept" grep -q scores "$play/Hpt.scr"
+check "missing help copied again" cmp -s "$samples/hpt.hlp" "$play/hpt.hlp"
+
+# A dangling link is the player's file too: nothing is written through it.
+rm "$play/hpt.hlp"
+ln -s "$scratch/elsewhere/hpt.hlp" "$play/hpt.hlp"
+mkdir -p "$scratch/elsewhere"
+launch -u XDG_DATA_HOME HOME="$home"
+[ -e "$scratch/elsewhere/hpt.hlp" ] && fail "launcher wrote through the player's link"
+
+# XDG_DATA_HOME chooses the folder when it is absolute, and is ignored when relative.
+xdg="$scratch/xdg data"
+launch XDG_DATA_HOME="$xdg" HOME="$scratch/unused"
+check "XDG_DATA_HOME's play folder" test -f "$xdg/heartpost/Hpt.qtn"
+launch XDG_DATA_HOME="relative/data" HOME="$home"
+[ "$(sed -n 1p "$report" 2>/dev/null)" = "$(cd "$play" && pwd -P)" ] ||
+    fail "a relative XDG_DATA_HOME was not ignored"
+
+# Started through a link elsewhere on the PATH, the launcher still finds its game.
+mkdir -p "$scratch/links"
+ln -s "$root/$bindir/heartpost" "$scratch/links/heartpost"
+rm -f "$report"
+status=0
+env -u XDG_DATA_HOME HOME="$home" "$scratch/links/heartpost" 2>"$scratch/launch.err" || status=$?
+[ "$status" -eq 3 ] && [ -f "$report" ] || fail "launcher started through a link did not run the game"
+
+# A play folder that cannot be made is said, and the game is not started on a wrong folder.
+mkdir -p "$scratch/locked"
+chmod a-w "$scratch/locked"
+if [ "$(id -u)" -ne 0 ]; then
+    launch XDG_DATA_HOME="$scratch/locked" HOME="$home"
+    [ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game without a play folder"
+    grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
+fi
+: >"$scratch/locked-file"
+launch XDG_DATA_HOME="$scratch/locked-file" HOME="$home"
+[ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game with a file for a data folder"
+grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
+launch -u XDG_DATA_HOME -u HOME
+[ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game with no HOME"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "installation checks passed"
