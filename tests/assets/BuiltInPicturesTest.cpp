@@ -1,0 +1,290 @@
+#include "assets/BuiltInPictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRect>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace heartpost {
+namespace {
+
+constexpr int kMailboxes = 20;
+constexpr int kMailboxesPerRow = 5;
+constexpr int kTwipsPerPixel = 15;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+struct PictureCase {
+    std::string name;
+    QString path;
+    QSize size;
+};
+
+std::ostream& operator<<(std::ostream& out, const PictureCase& c)
+{
+    return out << c.name;
+}
+
+std::vector<PictureCase> AllBuiltInPictures()
+{
+    std::vector<PictureCase> cases = {
+        {"board", kBoardPicturePath, {640, 480}},
+        {"logo", kLogoPicturePath, {200, 237}},
+        {"empty", kEmptyPicturePath, {63, 70}},
+        {"icon", kIconPicturePath, {32, 32}},
+    };
+    // The sizes the thirty treasures are drawn at, picture 1 first.
+    const std::array<QSize, 30> treasureSizes = {{
+        {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {106, 47},
+        {200, 155}, {200, 111}, {200, 135}, {200, 135}, {250, 110}, {250, 159},
+        {200, 110}, {200, 150}, {300, 164}, {235, 139}, {200, 60},  {200, 115},
+        {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
+        {209, 143}, {247, 162}, {250, 204}, {200, 150}, {267, 131}, {219, 138},
+    }};
+    for (std::size_t slot = 0; slot < treasureSizes.size(); ++slot) {
+        const int number = static_cast<int>(slot) + 1;
+        cases.push_back({"treasure" + std::to_string(number), BuiltInTreasurePath(number),
+                         treasureSizes[slot]});
+    }
+    return cases;
+}
+
+QImage ReadPicture(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+class BuiltInPicture : public ::testing::TestWithParam<PictureCase> {};
+
+// The window stretches every picture over a cover or a found slot; a see-through pixel would
+// let the mailbox drawing underneath show through a treasure.
+TEST_P(BuiltInPicture, LoadsFromItsResourceAtItsOwnSizeWithNoSeeThroughPixel)
+{
+    const PictureCase& c = GetParam();
+    ASSERT_TRUE(QFile::exists(c.path)) << "not compiled into the program: " << c.path.toStdString();
+
+    QImageReader reader(c.path);
+    EXPECT_EQ(reader.size(), c.size);
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), c.size);
+
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                FAIL() << "see-through pixel at " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThirtyFour, BuiltInPicture, ::testing::ValuesIn(AllBuiltInPictures()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(BuiltInPictures, NoTreasureNumberOutsideOneToThirtyHasAPath)
+{
+    EXPECT_TRUE(BuiltInTreasurePath(0).isEmpty());
+    EXPECT_TRUE(BuiltInTreasurePath(31).isEmpty());
+    EXPECT_EQ(BuiltInTreasurePath(7), ":/heartpost/treasures/treasure07.svg");
+}
+
+TEST(EmptyPicture, IsWhiteEverywhere)
+{
+    const QImage image = ReadPicture(kEmptyPicturePath);
+    ASSERT_FALSE(image.isNull());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kWhite)
+                FAIL() << "not white at " << x << "," << y;
+}
+
+// The icon has no ground of its own to fall back on at any of the sizes the desktop asks for.
+TEST(Icon, IsOpaqueAtEverySizeTheDesktopUses)
+{
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        QImageReader reader(kIconPicturePath);
+        reader.setScaledSize(QSize(size, size));
+        const QImage image = reader.read();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        bool opaque = true;
+        for (int y = 0; y < size && opaque; ++y)
+            for (int x = 0; x < size && opaque; ++x)
+                opaque = qAlpha(image.pixel(x, y)) == 255;
+        EXPECT_TRUE(opaque);
+    }
+}
+
+// --- The board against the main window's layout -------------------------------------------
+
+// Mailbox i is the letter A + i, in row i / 5 and column i % 5.
+QChar Letter(int mailbox)
+{
+    return QChar('A' + mailbox);
+}
+
+// The pixel box each mailbox is drawn in, inclusive ranges turned into QRects.
+QRect PixelBox(int mailbox)
+{
+    const std::array<std::array<int, 2>, 5> columns = {
+        {{1, 75}, {80, 154}, {158, 233}, {237, 311}, {318, 392}}};
+    const std::array<std::array<int, 2>, 4> rows = {{{2, 67}, {80, 145}, {155, 220}, {234, 299}}};
+    const auto& column = columns[mailbox % kMailboxesPerRow];
+    const auto& row = rows[mailbox / kMailboxesPerRow];
+    return QRect(QPoint(column[0], row[0]), QPoint(column[1], row[1]));
+}
+
+// The invisible cover Image1(i) that the window lays over mailbox i, from its twips.
+QRect Cover(int mailbox)
+{
+    struct Twips {
+        int left, top, width, height;
+    };
+    const std::array<Twips, kMailboxes> covers = {{
+        {-60, -15, 1260, 1095},   {1170, -15, 1230, 1095},  {2340, -15, 1230, 1095},
+        {3525, -15, 1230, 1095},  {4740, -15, 1230, 1095},  {-45, 1185, 1230, 1095},
+        {1155, 1185, 1230, 1095}, {2370, 1185, 1230, 1095}, {3525, 1185, 1230, 1095},
+        {4740, 1185, 1230, 1095}, {0, 2295, 1230, 1095},    {1200, 2295, 1230, 1095},
+        {2400, 2295, 1230, 1095}, {3540, 2295, 1230, 1095}, {4755, 2295, 1230, 1095},
+        {15, 3450, 1230, 1095},   {1185, 3450, 1230, 1095}, {2355, 3450, 1230, 1095},
+        {3555, 3450, 1230, 1095}, {4755, 3450, 1230, 1095},
+    }};
+    const Twips& t = covers[mailbox];
+    return QRect(t.left / kTwipsPerPixel, t.top / kTwipsPerPixel, t.width / kTwipsPerPixel,
+                 t.height / kTwipsPerPixel);
+}
+
+// The covers of neighbouring mailboxes overlap by a few pixels, and which lies on top is the
+// window's business. So a drawn pixel opens its own mailbox only if no other cover reaches it.
+std::vector<int> CoversAt(QPoint pixel)
+{
+    std::vector<int> hit;
+    for (int mailbox = 0; mailbox < kMailboxes; ++mailbox)
+        if (Cover(mailbox).contains(pixel))
+            hit.push_back(mailbox);
+    return hit;
+}
+
+int BoxAt(QPoint pixel)
+{
+    for (int mailbox = 0; mailbox < kMailboxes; ++mailbox)
+        if (PixelBox(mailbox).contains(pixel))
+            return mailbox;
+    return -1;
+}
+
+TEST(Board, IsWhiteOutsideTheMailboxesAndEveryDrawnPixelOpensItsOwnMailbox)
+{
+    const QImage board = ReadPicture(kBoardPicturePath);
+    ASSERT_EQ(board.size(), QSize(640, 480));
+
+    std::array<int, kMailboxes> drawnPixels{};
+    int strayPixels = 0;
+    std::map<int, QPoint> misplaced; // mailbox -> first pixel another cover also reaches
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            if (board.pixel(x, y) == kWhite)
+                continue;
+            const QPoint pixel(x, y);
+            const int mailbox = BoxAt(pixel);
+            if (mailbox < 0) {
+                if (strayPixels++ == 0)
+                    ADD_FAILURE() << "drawn outside every mailbox box at " << x << "," << y;
+                continue;
+            }
+            ++drawnPixels[mailbox];
+            if (CoversAt(pixel) != std::vector<int>{mailbox})
+                misplaced.emplace(mailbox, pixel);
+        }
+    }
+    EXPECT_EQ(strayPixels, 0);
+    for (const auto& [mailbox, pixel] : misplaced)
+        ADD_FAILURE() << "mailbox " << Letter(mailbox).toLatin1() << " is drawn at " << pixel.x()
+                      << "," << pixel.y() << ", which is not under its own cover alone";
+
+    // A mailbox is far more than a few stray pixels: its box, post and letter.
+    constexpr int kLeastDrawing = 1000;
+    for (int mailbox = 0; mailbox < kMailboxes; ++mailbox)
+        EXPECT_GT(drawnPixels[mailbox], kLeastDrawing) << Letter(mailbox).toLatin1();
+}
+
+// The text of each "letter-X" element of the board, read from the SVG itself.
+std::map<QString, QString> LetterTexts()
+{
+    QFile file(kBoardPicturePath);
+    std::map<QString, QString> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("text"))
+            continue;
+        const QString id = xml.attributes().value("id").toString();
+        if (id.startsWith("letter-"))
+            texts[id] = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return texts;
+}
+
+// The letter a player reads on a mailbox is the letter that opens it, and a click on that
+// letter lands on that mailbox's cover only.
+TEST(Board, EachMailboxCarriesItsOwnLetterInsideItsBoxAndCover)
+{
+    QSvgRenderer renderer{QString(kBoardPicturePath)};
+    ASSERT_TRUE(renderer.isValid());
+    const std::map<QString, QString> texts = LetterTexts();
+
+    for (int mailbox = 0; mailbox < kMailboxes; ++mailbox) {
+        const QString letter = Letter(mailbox);
+        const QString id = "letter-" + letter;
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_TRUE(renderer.elementExists(id));
+        ASSERT_EQ(texts.count(id), 1u);
+        EXPECT_EQ(texts.at(id).toStdString(), letter.toStdString());
+
+        const QRectF bounds =
+            renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
+        EXPECT_FALSE(bounds.isEmpty());
+        const QRectF box = QRectF(PixelBox(mailbox));
+        EXPECT_TRUE(box.contains(bounds)) << "letter at " << bounds.x() << "," << bounds.y() << " "
+                                          << bounds.width() << "x" << bounds.height();
+        EXPECT_TRUE(QRectF(Cover(mailbox)).contains(bounds));
+        for (int other = 0; other < kMailboxes; ++other) {
+            if (other == mailbox)
+                continue;
+            EXPECT_FALSE(QRectF(Cover(other)).intersects(bounds))
+                << "reaches the cover of " << Letter(other).toLatin1();
+        }
+    }
+}
+
+// The covers hold their whole boxes but one: M's cover starts two pixels inside M's box, and
+// those two columns lie under L's cover. The board leaves them white (see above).
+TEST(Board, EveryCoverHoldsItsWholeBoxExceptTwoColumnsOfM)
+{
+    constexpr int kM = 12;
+    constexpr int kL = 11;
+    for (int mailbox = 0; mailbox < kMailboxes; ++mailbox) {
+        SCOPED_TRACE(Letter(mailbox).toLatin1());
+        const QRect box = PixelBox(mailbox);
+        if (mailbox != kM) {
+            EXPECT_TRUE(Cover(mailbox).contains(box));
+            continue;
+        }
+        const QRect leftColumns(box.left(), box.top(), 2, box.height());
+        EXPECT_TRUE(Cover(mailbox).contains(box.adjusted(2, 0, 0, 0)));
+        EXPECT_FALSE(Cover(mailbox).intersects(leftColumns));
+        EXPECT_TRUE(Cover(kL).contains(leftColumns));
+    }
+}
+
+} // namespace
+} // namespace heartpost
