@@ -1,0 +1,50 @@
+// The treasure list reader on any bytes, with a picture loader that refuses some names: at
+// most thirty pictures change, from picture 1 upward, each the one its line names, and the
+// load stops at the first picture that cannot be read.
+
+#include "FuzzSupport.h"
+
+#include "content/TreasureSet.h"
+
+namespace {
+
+namespace fuzz = heartpost::fuzz;
+using heartpost::kTreasurePictures;
+
+std::string BuiltInName(int slot)
+{
+    return "built-in " + std::to_string(slot + 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = fuzz::ScratchFolder::instance().write("hearts.lst", data, size);
+    heartpost::TreasureSet set;
+    for (int slot = 0; slot < kTreasurePictures; ++slot)
+        set.treasurePicture[slot] =
+            heartpost::Picture(std::make_shared<fuzz::NamedPictureData>(BuiltInName(slot)));
+    fuzz::RecordingLoader loader;
+    heartpost::LoadTreasureList(path, set, loader.loader());
+
+    const std::vector<std::string> lines = fuzz::SplitLines(fuzz::Bytes(data, size));
+    std::vector<std::string> expectedAsked;
+    for (size_t k = 0; k < lines.size() && k < static_cast<size_t>(kTreasurePictures); ++k) {
+        expectedAsked.push_back(lines[k]);
+        if (!fuzz::IsReadablePictureName(lines[k]))
+            break;
+    }
+    HEARTPOST_REQUIRE(loader.asked.size() <= static_cast<size_t>(kTreasurePictures));
+    HEARTPOST_REQUIRE(loader.asked == expectedAsked);
+
+    // Only the pictures the list reached changed; every other one is still built in.
+
+    for (int slot = 0; slot < kTreasurePictures; ++slot) {
+        const std::string name = fuzz::NameOf(set.treasurePicture[slot]);
+        const bool replaced = static_cast<size_t>(slot) < expectedAsked.size() &&
+                              fuzz::IsReadablePictureName(expectedAsked[slot]);
+        HEARTPOST_REQUIRE(name == (replaced ? expectedAsked[slot] : BuiltInName(slot)));
+    }
+    return 0;
+}
