@@ -1,1 +1,121 @@
 #include "engine/Game.h"
+
+#include "content/QuestionFile.h"
+#include "content/SettingsFile.h"
+#include "engine/Numbers.h"
+#include "scores/HighScores.h"
+
+#include <utility>
+
+namespace heartpost {
+
+namespace {
+
+// The files of start-up, by their names in the current folder.
+constexpr const char* kSettingsFile = "hpt.ini";
+
+// The game clock is counted once a second for the whole run.
+constexpr int kTimerIntervalMilliseconds = 1000;
+
+} // namespace
+
+Game::Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTreasures)
+    : window_(window), platform_(platform), treasures_(std::move(builtInTreasures))
+{
+}
+
+void Game::Form_Load()
+{
+    state_.questionFile = "Hpt.qtn";
+    state_.scoreFile = "Hpt.scr";
+    state_.treasureListFile.clear();
+    state_.reloadQuestions = 0;
+    state_.pictureCount = kTreasurePictures;
+    state_.checkHighScore = 0;
+    state_.gameSeconds = 180;
+    state_.turnsPerGame = 10;
+    state_.gameTitle = "Heartpost by Orlindel";
+
+    const Settings settings = ReadSettings(kSettingsFile, pictureLoader());
+    if (settings.gameTitle) {
+        state_.gameTitle = *settings.gameTitle;
+        window_.setCaption(state_.gameTitle);
+    }
+    if (settings.questionFile)
+        state_.questionFile = *settings.questionFile;
+    if (settings.treasureListFile)
+        state_.treasureListFile = *settings.treasureListFile;
+    if (settings.logo) {
+        settingsLogo_ = settings.logo;
+        window_.setLogoPicture(*settings.logo);
+    }
+    if (settings.aboutText)
+        settingsAbout_ = settings.aboutText;
+    // A settings file that stopped early (a logo it could not load) names no list to load.
+    if (settings.readToEnd && !state_.treasureListFile.empty())
+        LoadTreasureList();
+
+    LoadData();
+    LoadHighScores();
+    window_.setCaption(state_.gameTitle);
+    state_.mayOpenMailbox = 0;
+    window_.setTimerInterval(kTimerIntervalMilliseconds);
+}
+
+void Game::btnBegin_Click()
+{
+    window_.setBeginVisible(false);
+    BeginNewGame();
+}
+
+void Game::mnuBegin_Click()
+{
+    window_.setBeginVisible(false);
+    BeginNewGame();
+}
+
+void Game::Pause(int16_t seconds)
+{
+    const int wait = seconds > 0 ? seconds : 1;
+    const double deadline = RoundHalfEven(platform_.clock()) + wait;
+    while (platform_.clock() < deadline)
+        platform_.handleEventsUntil(deadline);
+}
+
+void Game::LoadData()
+{
+    heartpost::LoadData(state_.questionFile, state_.questions, state_.questionCount);
+}
+
+void Game::LoadHighScores()
+{
+    heartpost::LoadHighScores(state_.scoreFile, state_.highScoreTable);
+}
+
+void Game::LoadTreasureList()
+{
+    window_.setBusyPointer(true);
+    heartpost::LoadTreasureList(state_.treasureListFile, treasures_, pictureLoader());
+    window_.setBusyPointer(false);
+}
+
+void Game::SetAsideRunningGame()
+{
+    ++gameNumber_;
+    state_.gameRunning = 0;
+    state_.mayOpenMailbox = 0;
+    state_.firstAttempt = 0;
+    state_.timeBonus = 0;
+}
+
+bool Game::IsStillGame(int game) const
+{
+    return state_.gameRunning == 1 && gameNumber_ == game;
+}
+
+PictureLoader Game::pictureLoader()
+{
+    return [this](const std::string& path) { return platform_.loadPicture(path); };
+}
+
+} // namespace heartpost

@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace heartpost {
@@ -13,7 +14,7 @@ namespace heartpost {
 // The rules of play. Holds the state and both seams; every handler of the main window that
 // belongs to the game forwards here.
 class Game {
-public:
+  public:
     // `builtInTreasures` are the thirty pictures that ship with the game.
     Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTreasures);
 
@@ -34,10 +35,16 @@ public:
     void Form_Load();
     void btnBegin_Click();
     void mnuBegin_Click();
+    // Waits whole seconds, counted from the nearest whole second of the clock, while the
+    // platform goes on handling events.
     void Pause(int16_t seconds);
 
-    // Board set-up and the question cycle.
+    // Board set-up and the question cycle. A game still running when another is begun is set
+    // aside at once: it gets no bonus and no high-score offer, and whatever of it resumes after
+    // a wait leaves the new game alone.
     void BeginNewGame();
+    // Returns with a question on show, or with the game ended and the player told why when the
+    // bank holds no question that can be asked.
     void NextQuestion();
     void DisplayQuestion();
     void btnAnswer_Click(int16_t index);
@@ -60,7 +67,11 @@ public:
     void LoadHighScores();
     void LoadTreasureList();
 
-private:
+  private:
+    void SetAsideRunningGame();
+    bool IsStillGame(int game) const;
+    PictureLoader pictureLoader();
+
     MainWindowElements& window_;
     Platform& platform_;
     GameState state_;
@@ -68,6 +79,9 @@ private:
     std::optional<Picture> settingsLogo_;
     std::optional<std::string> settingsAbout_;
     int gameNumber_ = 0;
+    // The found slots handed out in this game. It runs ahead of foundCount while a zoom waits,
+    // so that a treasure found during another find's zoom gets a slot of its own.
+    int foundSlotsTaken_ = 0;
 };
 
 } // namespace heartpost

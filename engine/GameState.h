@@ -9,6 +9,10 @@
 
 namespace heartpost {
 
+// The board's twenty mailboxes, A to T, and the fifteen slots of the found strip.
+inline constexpr int kMailboxes = 20;
+inline constexpr int kFoundSlots = 15;
+
 // The whole program's state, one instance for the run. Flags hold 0 or 1.
 struct GameState {
     int16_t mayOpenMailbox = 0;
@@ -33,7 +37,7 @@ struct GameState {
     int16_t checkHighScore = 0;
     int16_t turnsPerGame = 10;
     int16_t pictureCount = 30;
-    std::array<int16_t, 20> mailboxTreasure{};
+    std::array<int16_t, kMailboxes> mailboxTreasure{};
     std::string correctAnswer;
     std::string currentQuestion;
     std::array<std::string, 5> currentAnswers;

@@ -1,0 +1,115 @@
+#include "engine/Game.h"
+
+#include "engine/Numbers.h"
+
+#include <array>
+
+namespace heartpost {
+
+namespace {
+
+// The board is on show this long before it is covered.
+constexpr int16_t kBoardShowSeconds = 4;
+
+constexpr int kEmptyMailboxes = 5;
+
+// The picture deck has room for this many picture numbers.
+constexpr int kPictureDeckRoom = 40;
+
+} // namespace
+
+void Game::BeginNewGame()
+{
+    SetAsideRunningGame();
+    const int game = gameNumber_;
+    GameState& s = state_;
+
+    for (int slot = 0; slot < kFoundSlots; ++slot) {
+        window_.setFoundPicture(slot, window_.emptyMailboxPicture());
+        window_.setFoundVisible(slot, false);
+    }
+    window_.setAnswerFrameVisible(false);
+
+    if (s.reloadQuestions == 1) {
+        LoadData();
+        LoadHighScores();
+        s.reloadQuestions = 0;
+    }
+    s.foundCount = 0;
+    foundSlotsTaken_ = 0;
+
+    // Five empty mailboxes from B to T: deck position 0 is never picked, so A always holds a
+    // treasure.
+    std::array<int16_t, kMailboxes> mailboxDeck{};
+    for (int i = 0; i < kMailboxes; ++i) {
+        s.mailboxTreasure[i] = 1;
+        mailboxDeck[i] = static_cast<int16_t>(i);
+    }
+    int top = kMailboxes - 1;
+    for (int n = 0; n < kEmptyMailboxes; ++n) {
+        const int p = KeepDrawInRange(Int(top * platform_.random()) + 1, top);
+        const int16_t mailbox = mailboxDeck[p];
+        mailboxDeck[p] = mailboxDeck[top];
+        mailboxDeck[top] = mailbox;
+        s.mailboxTreasure[mailbox] = 0;
+        --top;
+    }
+
+    s.correctCount = 0;
+    if (s.reloadTreasures == 1) {
+        LoadTreasureList();
+        s.reloadTreasures = 0;
+    }
+
+    // Pictures 1 to pictureCount - 1 take part: the last picture of the set is never placed.
+    s.pictureDeckTop =
+        static_cast<int16_t>(std::clamp<int>(s.pictureCount - 1, 1, kPictureDeckRoom));
+    s.chooserMode = 0;
+    std::array<int16_t, kPictureDeckRoom + 1> pictureDeck{};
+    for (int k = 1; k <= s.pictureDeckTop; ++k)
+        pictureDeck[k] = static_cast<int16_t>(k);
+    for (int i = 0; i < kMailboxes; ++i) {
+        if (s.mailboxTreasure[i] != 1)
+            continue;
+        const int p =
+            KeepDrawInRange(Int(platform_.random() * s.pictureDeckTop) + 1, s.pictureDeckTop);
+        const int16_t picture = pictureDeck[p];
+        s.mailboxTreasure[i] = picture;
+        pictureDeck[p] = pictureDeck[s.pictureDeckTop];
+        pictureDeck[s.pictureDeckTop] = picture;
+        --s.pictureDeckTop;
+    }
+
+    window_.setBusyPointer(true);
+    window_.setLabelText(Label::lblMessage, "Make note of the locations.");
+    for (int i = 0; i < kMailboxes; ++i) {
+        window_.setMailboxBorder(i, true);
+        const int16_t treasure = s.mailboxTreasure[i];
+        window_.setMailboxPicture(i, treasure == 0 ? window_.emptyMailboxPicture()
+                                                   : treasures_.picture(treasure));
+    }
+    Pause(kBoardShowSeconds);
+    // A game begun during the show has replaced this one.
+    if (gameNumber_ != game)
+        return;
+
+    for (int i = 0; i < kMailboxes; ++i) {
+        window_.setMailboxPicture(i, Picture());
+        window_.setMailboxVisible(i, true);
+        window_.setMailboxBorder(i, false);
+    }
+    s.score = 0;
+    s.questionsLeft = s.questionCount;
+    s.turnsUsed = 0;
+    window_.setTimerEnabled(true);
+    s.endTime = ToInt32(RoundHalfEven(platform_.clock() + s.gameSeconds));
+    s.gameRunning = 1;
+    window_.setBusyPointer(false);
+
+    NextQuestion();
+    if (gameNumber_ != game)
+        return;
+    s.secondsLeft = ToInt16(RoundHalfEven(s.endTime - platform_.clock()));
+}
+
+} // namespace heartpost

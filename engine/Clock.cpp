@@ -1,0 +1,108 @@
+#include "engine/Game.h"
+
+#include "engine/Numbers.h"
+#include "scores/HighScores.h"
+
+#include <string>
+
+namespace heartpost {
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+
+// The largest bonus of any game length. A length changed in the options window during a game
+// keeps that game's end time but changes its rate, so the product can outgrow it; a bonus
+// above it would also carry the final score past the 16 bits of the high-score table.
+constexpr int32_t kLargestTimeBonus = 30000;
+
+// Points per second left, by game length.
+int32_t TimeBonusRate(int16_t gameSeconds)
+{
+    switch (gameSeconds) {
+    case 60:
+        return 500;
+    case 180:
+        return 50;
+    case 300:
+        return 25;
+    case 600:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void Game::Timer1_Timer()
+{
+    GameState& s = state_;
+    if (s.gameRunning != 1)
+        return;
+    const double left = RoundHalfEven(s.endTime - platform_.clock());
+    s.secondsLeft = left < 0 ? int16_t{0} : ToInt16(left);
+
+    window_.setLabelText(Label::lblmin, std::to_string(s.secondsLeft / kSecondsPerMinute));
+    window_.setLabelText(Label::lblsec, std::to_string(s.secondsLeft % kSecondsPerMinute));
+    window_.setLabelText(Label::lblScore, std::to_string(s.score));
+    window_.setLabelText(Label::lblTurnsLeft, std::to_string(s.turnsPerGame - s.turnsUsed));
+    const int32_t bonus = s.secondsLeft * TimeBonusRate(s.gameSeconds);
+    s.timeBonus = bonus > kLargestTimeBonus ? kLargestTimeBonus : bonus;
+    window_.setLabelText(Label::lblBonus, std::to_string(s.timeBonus));
+
+    if (s.secondsLeft < 1) {
+        s.checkHighScore = 1;
+        EndGame();
+    }
+}
+
+void Game::EndGame()
+{
+    GameState& s = state_;
+    const int game = gameNumber_;
+    platform_.handlePendingEvents();
+    // A game begun by one of those events stands; the one ending here was set aside then.
+    if (gameNumber_ != game) {
+        s.checkHighScore = 0;
+        return;
+    }
+
+    // Once only: a nested EndGame has already used the bonus up.
+    s.score += s.timeBonus;
+    s.timeBonus = 0;
+    window_.setLabelText(Label::lblScore, std::to_string(s.score));
+    window_.setLabelText(Label::lblBonus, "");
+    s.gameRunning = 0;
+    s.mayOpenMailbox = 0;
+    s.firstAttempt = 0;
+    window_.setAnswerFrameVisible(false);
+    s.reloadQuestions = 1;
+    window_.setBeginVisible(true);
+    window_.setExitEnabled(true);
+    window_.setLabelText(Label::lblmin, "");
+    window_.setLabelText(Label::lblsec, "");
+    window_.setLabelText(Label::lblTurnsLeft, "");
+    window_.setLabelText(Label::lblMessage, "");
+
+    // A nested EndGame has made its offer and cleared the flag, so one game gets one offer.
+    if (s.checkHighScore == 1) {
+        RecordHighScore();
+        s.checkHighScore = 0;
+    }
+}
+
+void Game::RecordHighScore()
+{
+    GameState& s = state_;
+    const AskName askName = [this](const std::string& prompt, const std::string& title) {
+        return platform_.askText(prompt, title);
+    };
+    if (!EnterHighScore(s.highScoreTable, s.score, s.timeBonus, s.correctCount, askName))
+        return;
+    s.checkHighScore = 0;
+    SaveHighScores(s.scoreFile, s.highScoreTable);
+    window_.showHighScores(s.gameTitle + " Scores--" + s.scoreFile);
+}
+
+} // namespace heartpost

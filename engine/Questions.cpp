@@ -1,0 +1,215 @@
+#include "engine/Game.h"
+
+#include "engine/Numbers.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace heartpost {
+
+namespace {
+
+// Shorter question texts (an empty last record, for one) are never asked.
+constexpr int kShortestQuestion = 5;
+
+// A random source that keeps landing on short entries gives up drawing after this many tries,
+// and the first askable question left is taken instead.
+constexpr int kMostQuestionDraws = 1000;
+
+// The bytes of a valid UTF-8 character starting at `at`, or 0 when none starts there.
+int Utf8CharacterLength(const std::string& text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int length = 0;
+    unsigned int lowest = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size())
+        return 0;
+    unsigned int code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + i);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Characters as the window shows them: UTF-8 where the text is valid UTF-8, otherwise one
+// character a byte (Windows-1252).
+std::size_t CharacterCount(const std::string& text)
+{
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        const int length = Utf8CharacterLength(text, at);
+        if (length == 0)
+            return text.size();
+        at += length;
+    }
+    return characters;
+}
+
+bool IsAskable(const std::string& questionText)
+{
+    return CharacterCount(questionText) >= kShortestQuestion;
+}
+
+// The first bank position from 1 to `last` that holds a question that can be asked, or 0.
+int FirstAskable(const QuestionBank& bank, int last)
+{
+    for (int p = 1; p <= last; ++p)
+        if (IsAskable(bank.questionText[p]))
+            return p;
+    return 0;
+}
+
+} // namespace
+
+void Game::NextQuestion()
+{
+    GameState& s = state_;
+    QuestionBank& bank = s.questions;
+    const int game = gameNumber_;
+
+    // The undrawn part must lie inside the bank and hold something to ask; when only short
+    // entries are left undrawn, a new pass over the whole bank begins.
+    if (s.questionsLeft > s.questionCount)
+        s.questionsLeft = s.questionCount;
+    if (s.questionsLeft < 1 || FirstAskable(bank, s.questionsLeft) == 0) {
+        if (FirstAskable(bank, s.questionCount) == 0) {
+            s.checkHighScore = 0;
+            EndGame();
+            if (gameNumber_ == game)
+                platform_.showMessage(s.gameTitle, "The question file " + s.questionFile +
+                                                       " holds no question to ask.");
+            return;
+        }
+        s.questionsLeft = s.questionCount;
+    }
+
+    for (int draws = 1;; ++draws) {
+        int d = KeepDrawInRange(Int(s.questionsLeft * platform_.random() + 1), s.questionsLeft);
+        if (draws >= kMostQuestionDraws && !IsAskable(bank.questionText[d]))
+            d = FirstAskable(bank, s.questionsLeft);
+        s.drawnIndex = static_cast<int16_t>(d);
+        std::swap(bank.questionText[d], bank.questionText[s.questionsLeft]);
+        std::swap(bank.answerText[d], bank.answerText[s.questionsLeft]);
+        s.currentQuestion = bank.questionText[s.questionsLeft];
+        if (IsAskable(s.currentQuestion))
+            break;
+    }
+    for (int i = 1; i <= 4; ++i)
+        s.currentAnswers[i] = bank.answerText[s.questionsLeft][i];
+    --s.questionsLeft;
+    s.firstAttempt = 1;
+    DisplayQuestion();
+
+    // The refill comes after the question is shown, so that question takes part in the next
+    // pass.
+    if (s.questionsLeft < 1)
+        s.questionsLeft = s.questionCount;
+    if (s.questionsLeft > s.questionCount)
+        s.questionsLeft = s.questionCount;
+}
+
+void Game::DisplayQuestion()
+{
+    GameState& s = state_;
+    window_.setExitEnabled(false);
+    if (s.turnsUsed >= s.turnsPerGame) {
+        s.checkHighScore = 1;
+        EndGame();
+        return;
+    }
+
+    std::array<std::string, 5> slot = s.currentAnswers;
+    int shuffled = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (!slot[i].empty())
+            shuffled = i;
+    // Empty answers at or below the last answer given take part in the shuffle, so the missing
+    // button may be any of them.
+    for (int i = shuffled; i >= 1; --i) {
+        const int j = KeepDrawInRange(Int(i * platform_.random() + 1), i);
+        std::swap(slot[i], slot[j]);
+    }
+
+    window_.setLabelText(Label::lblQuestion, "\r" + s.currentQuestion);
+    window_.setQuestionVisible(true);
+    window_.setAnswerFrameVisible(true);
+    for (int i = 1; i <= 4; ++i) {
+        if (slot[i].empty()) {
+            window_.setAnswerVisible(i, false);
+        } else {
+            window_.setAnswerText(i, slot[i]);
+            window_.setAnswerVisible(i, true);
+        }
+    }
+    s.correctAnswer = s.currentAnswers[1];
+    window_.setLabelText(Label::lblMessage, "Select the best answer.");
+}
+
+void Game::btnAnswer_Click(int16_t index)
+{
+    GameState& s = state_;
+    const int game = gameNumber_;
+    if (s.firstAttempt == 1)
+        ++s.turnsUsed;
+
+    if (window_.answerText(index) != s.correctAnswer) {
+        platform_.showMessage("WRONG!  The correct answer is:", s.correctAnswer);
+        // An answer to a game replaced while the box was open has nothing more to do.
+        if (gameNumber_ != game)
+            return;
+        s.mayOpenMailbox = 0;
+        s.firstAttempt = 0;
+    } else if (s.firstAttempt == 1) {
+        ++s.correctCount;
+        // Set, not added: what the openings added so far is replaced.
+        s.score = s.correctCount * 1500 / s.turnsPerGame;
+        window_.setLabelText(Label::lblScore, std::to_string(s.score));
+        s.mayOpenMailbox = 1;
+        window_.setLabelText(Label::lblMessage, "Open a Mailbox.");
+    } else {
+        s.firstAttempt = 1;
+        if (s.turnsUsed >= s.turnsPerGame) {
+            s.checkHighScore = 1;
+            EndGame();
+            if (gameNumber_ != game)
+                return;
+        }
+    }
+
+    window_.setAnswerFrameVisible(false);
+    for (int i = 1; i <= 4; ++i)
+        window_.setAnswerVisible(i, false);
+    window_.setQuestionVisible(false);
+    window_.setExitEnabled(true);
+    window_.setKeyPreview(true);
+
+    if (s.gameRunning != 1)
+        return;
+    if (s.firstAttempt == 0)
+        DisplayQuestion();
+    else if (s.mayOpenMailbox == 0)
+        NextQuestion();
+}
+
+} // namespace heartpost
