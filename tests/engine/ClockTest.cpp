@@ -1,0 +1,178 @@
+#include "engine/GameFixture.h"
+
+namespace heartpost::testing {
+namespace {
+
+using ClockTest = GameTest;
+
+struct TickCase {
+    const char* name;
+    int16_t gameSeconds;
+    double beforeEnd; // seconds from the tick to the end time
+    const char* minutes;
+    const char* seconds;
+    int32_t bonus;
+    bool ends;
+};
+
+using TickTest = GameTestWithCases<TickCase>;
+
+TEST_P(TickTest, TickCountsTheSecondsLeftAndTheirBonus)
+{
+    const TickCase& c = GetParam();
+    start();
+    state().gameSeconds = c.gameSeconds;
+    begin();
+    platform.setClock(state().endTime - c.beforeEnd);
+
+    game.Timer1_Timer();
+
+    if (c.ends) {
+        EXPECT_EQ(state().secondsLeft, 0);
+        EXPECT_EQ(state().gameRunning, 0);
+        EXPECT_EQ(state().score, 0);
+        EXPECT_EQ(window.label(Label::lblmin), "");
+        EXPECT_EQ(window.label(Label::lblBonus), "");
+        EXPECT_TRUE(window.beginVisible);
+    } else {
+        EXPECT_EQ(state().gameRunning, 1);
+        EXPECT_EQ(window.label(Label::lblmin), c.minutes);
+        EXPECT_EQ(window.label(Label::lblsec), c.seconds);
+        EXPECT_EQ(state().timeBonus, c.bonus);
+        EXPECT_EQ(window.label(Label::lblBonus), std::to_string(c.bonus));
+        EXPECT_EQ(window.label(Label::lblScore), "0");
+        EXPECT_EQ(window.label(Label::lblTurnsLeft), "10");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, TickTest,
+    ::testing::Values(TickCase{"OneMinuteAtTheStart", 60, 60, "1", "0", 30000, false},
+                      TickCase{"OneMinute59Left", 60, 59, "0", "59", 29500, false},
+                      TickCase{"OneAndAHalfRoundsUpToEven", 60, 1.5, "0", "2", 1000, false},
+                      TickCase{"TwoAndAHalfRoundsDownToEven", 60, 2.5, "0", "2", 1000, false},
+                      TickCase{"PointSixBeforeCountsOne", 60, 0.6, "0", "1", 500, false},
+                      TickCase{"HalfASecondBeforeEnds", 60, 0.5, "", "", 0, true},
+                      TickCase{"LateTickEnds", 60, -1.6, "", "", 0, true},
+                      TickCase{"ThreeMinutes", 180, 37, "0", "37", 1850, false},
+                      TickCase{"FiveMinutes", 300, 100, "1", "40", 2500, false},
+                      TickCase{"TenMinutes", 600, 600, "10", "0", 6000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClockTest, LengthShortenedDuringAGameCannotRaiseTheBonusBeyondItsLargest)
+{
+    start();
+    state().gameSeconds = 600;
+    begin();
+    // The options window changes the length of a running game: its end time stays.
+    state().gameSeconds = 60;
+    platform.setClock(state().endTime - 300);
+
+    game.Timer1_Timer();
+
+    EXPECT_EQ(state().secondsLeft, 300);
+    EXPECT_EQ(state().timeBonus, 30000);
+}
+
+TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
+{
+    start();
+    begin();
+    letClockRun();
+    std::string secondsTenBeforeEnd;
+    platform.at(state().endTime - 9.5, [&] { secondsTenBeforeEnd = window.label(Label::lblsec); });
+
+    platform.runUntil(state().endTime - 1);
+    EXPECT_EQ(state().gameRunning, 1);
+    platform.runUntil(state().endTime + 5);
+
+    EXPECT_EQ(secondsTenBeforeEnd, "10");
+    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_EQ(state().reloadQuestions, 1);
+    EXPECT_TRUE(window.beginVisible);
+    EXPECT_TRUE(window.exitEnabled);
+    EXPECT_FALSE(window.answerFrameVisible);
+    for (const Label label :
+         {Label::lblmin, Label::lblsec, Label::lblTurnsLeft, Label::lblBonus, Label::lblMessage})
+        EXPECT_EQ(window.label(label), "");
+    EXPECT_EQ(window.label(Label::lblScore), "0");
+}
+
+TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
+{
+    start();
+    state().gameSeconds = 300;
+    begin();
+    answerRight();
+    platform.setClock(state().endTime - 100);
+    game.Timer1_Timer();
+
+    for (int menuChoice = 0; menuChoice < 2; ++menuChoice) {
+        SCOPED_TRACE(menuChoice);
+        state().checkHighScore = 0;
+        game.EndGame();
+        EXPECT_EQ(state().score, 150 + 2500);
+        EXPECT_EQ(window.label(Label::lblScore), "2650");
+        EXPECT_EQ(state().timeBonus, 0);
+        EXPECT_EQ(state().checkHighScore, 0);
+    }
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_TRUE(window.highScoreCaptions.empty());
+}
+
+TEST_F(ClockTest, EndGameFromAMenuBetweenGamesOffersNothing)
+{
+    start();
+    state().checkHighScore = 0;
+
+    game.EndGame();
+
+    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_TRUE(window.highScoreCaptions.empty());
+    EXPECT_EQ(window.label(Label::lblScore), "0");
+    EXPECT_EQ(window.label(Label::lblBonus), "");
+    EXPECT_TRUE(window.beginVisible);
+    EXPECT_EQ(state().reloadQuestions, 1);
+    EXPECT_EQ(folder.read("Hpt.scr"), "");
+}
+
+TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
+{
+    start();
+    state().turnsPerGame = 5;
+    platform.typedAnswers = {"Ann"};
+    begin();
+    for (const int16_t mailbox : {0, 2, 3, 4}) {
+        answerRight();
+        game.Image1_Click(mailbox);
+    }
+    ASSERT_EQ(state().score, 1300);
+    platform.setClock(state().endTime - 37);
+    game.Timer1_Timer();
+    ASSERT_EQ(state().timeBonus, 1850);
+    answerRight();
+
+    game.Image1_Click(5);
+
+    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_EQ(window.label(Label::lblScore), "3450");
+    ASSERT_EQ(platform.questions.size(), 1u);
+    EXPECT_EQ(platform.questions[0].title, "High Score");
+    EXPECT_EQ(platform.questions[0].prompt,
+              "Your score of  3450 adds your name to the high score list\rEnter your name:");
+    EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Ann");
+    EXPECT_EQ(state().highScoreTable.highScores[0], 3450);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().timeBonus, 0);
+    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_EQ(window.highScoreCaptions,
+              (std::vector<std::string>{"Heartpost by Orlindel Scores--Hpt.scr"}));
+    std::string expected = "Ann\r\n 3450 \r\n";
+    for (int entry = 1; entry < 15; ++entry)
+        expected += std::string(20, ' ') + "\r\n 0 \r\n";
+    EXPECT_EQ(folder.read("Hpt.scr"), expected);
+}
+
+} // namespace
+} // namespace heartpost::testing

@@ -1,0 +1,414 @@
+#include "engine/GameFixture.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace heartpost::testing {
+namespace {
+
+using QuestionsTest = GameTest;
+
+// One record: the question and its four answers, the first the right one.
+std::string Record(const std::string& question, const std::array<std::string, 4>& answers)
+{
+    std::string record = question + "\r\n";
+    for (const std::string& answer : answers)
+        record += answer + "\r\n";
+    return record;
+}
+
+TEST_F(QuestionsTest, QuestionOnShowHasItsTextAfterOneCarriageReturnAndLocksTheExitButton)
+{
+    start(1);
+    begin();
+
+    EXPECT_EQ(window.label(Label::lblQuestion), "\rQuestion number 1");
+    EXPECT_TRUE(window.questionVisible);
+    EXPECT_TRUE(window.answerFrameVisible);
+    EXPECT_FALSE(window.exitEnabled);
+    EXPECT_EQ(window.label(Label::lblMessage), "Select the best answer.");
+    EXPECT_EQ(state().correctAnswer, "Right 1");
+}
+
+struct PassCase {
+    int bank;
+    int16_t turns;
+};
+
+using PassTest = GameTestWithCases<PassCase>;
+
+TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
+{
+    const PassCase& c = GetParam();
+    start(c.bank);
+    state().turnsPerGame = c.turns;
+    platform.typedAnswers = {"Pat"};
+    begin();
+    std::vector<std::string> shown;
+    while (state().gameRunning == 1) {
+        shown.push_back(state().currentQuestion);
+        answerRight();
+        game.Image1_Click(0);
+    }
+
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.turns));
+    const int firstPass = std::min<int>(c.bank, c.turns);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.begin() + firstPass).size(),
+              static_cast<std::size_t>(firstPass));
+    for (const std::string& question : shown)
+        EXPECT_EQ(question.rfind("Question number ", 0), 0u) << question;
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, PassTest,
+                         ::testing::Values(PassCase{12, 10}, PassCase{3, 5}, PassCase{1, 5}));
+
+TEST_F(QuestionsTest, NewPassBeginsAfterTheLastQuestionIsShownSoItCanComeAgainAtOnce)
+{
+    start(3);
+    platform.failWhenRandomRunsOut();
+    // Each question: its draw, then four draws that keep its answers in order.
+    begin({kLast, kLast, kLast, kLast, kLast});
+    std::vector<std::string> shown{state().currentQuestion};
+    for (const double draw : {kLast, 0.0, 0.0}) {
+        platform.queueRandom({draw, kLast, kLast, kLast, kLast});
+        game.NextQuestion();
+        shown.push_back(state().currentQuestion);
+        if (shown.size() == 3) {
+            EXPECT_EQ(state().questionsLeft, 3);
+        }
+    }
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"Question number 3", "Question number 2",
+                                               "Question number 1", "Question number 1"}));
+    EXPECT_EQ(platform.randomLeft(), 0u);
+}
+
+TEST_F(QuestionsTest, QuestionsShorterThanFiveCharactersAreNeverAsked)
+{
+    const std::array<std::string, 4> answers{"Yes", "No", "", ""};
+    folder.write("Hpt.qtn", Record("Four", answers) + Record("Five!", answers) +
+                                Record("\xC3\x9Cn\xC3\xAF\x63", answers) +         // 4 in UTF-8
+                                Record("\xC3\x9Cn\xC3\xAF\x63\xC3\xB6", answers) + // 5 in UTF-8
+                                Record("\xDCn\xEF\x63", answers)); // 4 in Windows-1252
+    game.Form_Load();
+    begin();
+    std::map<std::string, int> asked;
+    for (int draw = 0; draw < 60; ++draw) {
+        ++asked[state().currentQuestion];
+        game.NextQuestion();
+    }
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_GT(asked["Five!"], 0);
+    EXPECT_GT(asked["\xC3\x9Cn\xC3\xAF\x63\xC3\xB6"], 0);
+}
+
+TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
+{
+    const std::array<std::string, 4> answers{"Yes", "No", "", ""};
+    folder.write("Hpt.qtn", Record("Hi", answers) + Record("Long question", answers));
+    game.Form_Load();
+    platform.failWhenRandomRunsOut();
+    begin({0.5, kLast, kLast});
+    ASSERT_EQ(state().currentQuestion, "Long question");
+    ASSERT_EQ(state().questionsLeft, 1);
+
+    platform.queueRandom({kLast, kLast, kLast});
+    game.NextQuestion();
+
+    EXPECT_EQ(state().currentQuestion, "Long question");
+    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_EQ(platform.randomLeft(), 0u);
+}
+
+TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestion)
+{
+    const std::array<std::string, 4> answers{"Yes", "No", "", ""};
+    folder.write("Hpt.qtn", Record("Long question", answers) + Record("Hi", answers));
+    game.Form_Load();
+    platform.failWhenRandomRunsOut();
+    // Always the last undrawn position, which holds "Hi".
+    platform.queueRandom(0.0, 20);
+    platform.queueRandom(kLast, 1000 + 2);
+
+    game.btnBegin_Click();
+
+    EXPECT_EQ(state().currentQuestion, "Long question");
+    EXPECT_EQ(window.label(Label::lblQuestion), "\rLong question");
+    EXPECT_EQ(platform.randomLeft(), 0u);
+}
+
+struct NoQuestionCase {
+    const char* name;
+    const char* file; // nullptr: no question file at all
+};
+
+using NoQuestionTest = GameTestWithCases<NoQuestionCase>;
+
+TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
+{
+    if (GetParam().file)
+        folder.write("Hpt.qtn", GetParam().file);
+    game.Form_Load();
+    platform.failWhenRandomRunsOut();
+
+    begin();
+
+    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_TRUE(window.beginVisible);
+    EXPECT_FALSE(window.answerFrameVisible);
+    EXPECT_TRUE(window.exitEnabled);
+    EXPECT_EQ(window.mailboxPictureName(0), "");
+    EXPECT_TRUE(platform.questions.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Heartpost by Orlindel");
+    EXPECT_EQ(platform.messages[0].text, "The question file Hpt.qtn holds no question to ask.");
+    EXPECT_EQ(platform.randomLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoQuestionTest,
+                         ::testing::Values(NoQuestionCase{"Missing", nullptr},
+                                           NoQuestionCase{"Empty", ""},
+                                           NoQuestionCase{"OnlyShort", "Hi\r\nA\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ShuffleCase {
+    const char* name;
+    std::array<std::string, 4> answers;
+    std::vector<double> draws;
+    std::array<std::string, 5> buttons; // 1 to 4; "" for a hidden button
+};
+
+class ShuffleTest : public GameTest, public ::testing::WithParamInterface<ShuffleCase> {};
+
+TEST_P(ShuffleTest, AnswersAreShuffledFromTheLastGivenAnswerDown)
+{
+    const ShuffleCase& c = GetParam();
+    folder.write("Hpt.qtn", Record("Which colour?", c.answers));
+    game.Form_Load();
+    platform.failWhenRandomRunsOut();
+    platform.queueRandom(0.0, 20 + 1);
+    for (const double draw : c.draws)
+        platform.queueRandom({draw});
+
+    game.btnBegin_Click();
+
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(window.answerVisible[i], !c.buttons[i].empty());
+        if (!c.buttons[i].empty()) {
+            EXPECT_EQ(window.answerTexts[i], c.buttons[i]);
+        }
+    }
+    EXPECT_EQ(state().correctAnswer, c.answers[0]);
+    EXPECT_EQ(platform.randomLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ShuffleTest,
+    ::testing::Values(ShuffleCase{"KeptInOrder",
+                                  {"Red", "Blue", "Green", ""},
+                                  {kLast, kLast, kLast},
+                                  {"", "Red", "Blue", "Green", ""}},
+                      ShuffleCase{"EachSwappedWithTheFirst",
+                                  {"Red", "Blue", "Green", ""},
+                                  {0.0, 0.0, 0.0},
+                                  {"", "Blue", "Green", "Red", ""}},
+                      ShuffleCase{"Halves",
+                                  {"Red", "Blue", "Green", ""},
+                                  {0.5, 0.5, 0.5},
+                                  {"", "Red", "Green", "Blue", ""}},
+                      // The empty second answer takes part: its hidden button moves with it.
+                      ShuffleCase{"GapMovesToTheLastButton",
+                                  {"Red", "", "Green", "Blue"},
+                                  {0.25, kLast, kLast, kLast},
+                                  {"", "Red", "Blue", "Green", ""}},
+                      ShuffleCase{
+                          "AllEmptyShowsNoButton", {"", "", "", ""}, {}, {"", "", "", "", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReshowCase {
+    const char* name;
+    std::array<std::string, 4> answers;
+    std::set<int> hiddenButtons;
+};
+
+using ReshowTest = GameTestWithCases<ReshowCase>;
+
+TEST_P(ReshowTest, ReshownQuestionComesInEveryOrderAndHidesOnlyTheEmptyAnswersButton)
+{
+    const ReshowCase& c = GetParam();
+    folder.write("Hpt.qtn", Record("Which colour?", c.answers));
+    game.Form_Load();
+    begin();
+    std::set<std::vector<std::string>> orders;
+    std::set<int> hidden;
+    for (int click = 0; click < 400; ++click) {
+        // A mailbox click without an earned opening shows the question again.
+        game.Image1_Click(0);
+        orders.insert(window.visibleAnswers());
+        for (int i = 1; i <= 4; ++i)
+            if (!window.answerVisible[i])
+                hidden.insert(i);
+    }
+
+    EXPECT_EQ(orders.size(), 6u);
+    for (std::vector<std::string> order : orders) {
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, (std::vector<std::string>{"Blue", "Green", "Red"}));
+    }
+    EXPECT_EQ(hidden, c.hiddenButtons);
+    EXPECT_EQ(state().turnsUsed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReshowTest,
+    ::testing::Values(ReshowCase{"FourthEmpty", {"Red", "Blue", "Green", ""}, {4}},
+                      ReshowCase{"SecondEmpty", {"Red", "", "Green", "Blue"}, {1, 2, 3, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestionsTest, RightFirstAnswerSetsTheScoreAndEarnsAnOpening)
+{
+    start();
+    begin();
+
+    answerRight();
+
+    EXPECT_EQ(state().turnsUsed, 1);
+    EXPECT_EQ(state().correctCount, 1);
+    EXPECT_EQ(state().score, 150);
+    EXPECT_EQ(window.label(Label::lblScore), "150");
+    EXPECT_EQ(window.label(Label::lblMessage), "Open a Mailbox.");
+    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_FALSE(window.answerFrameVisible);
+    EXPECT_FALSE(window.questionVisible);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(window.answerVisible[i]) << i;
+    EXPECT_TRUE(window.exitEnabled);
+    EXPECT_TRUE(window.keyPreview);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
+{
+    start();
+    begin();
+    const std::string question = state().currentQuestion;
+    const std::string right = state().correctAnswer;
+
+    answerWrong();
+
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "WRONG!  The correct answer is:");
+    EXPECT_EQ(platform.messages[0].text, right);
+    EXPECT_EQ(state().turnsUsed, 1);
+    EXPECT_EQ(state().firstAttempt, 0);
+    EXPECT_EQ(state().currentQuestion, question);
+    EXPECT_TRUE(window.answerFrameVisible);
+    EXPECT_TRUE(window.keyPreview);
+
+    answerWrong();
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(state().turnsUsed, 1);
+
+    answerRight();
+    EXPECT_EQ(state().turnsUsed, 1);
+    EXPECT_EQ(state().correctCount, 0);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().mayOpenMailbox, 0);
+    EXPECT_EQ(state().firstAttempt, 1);
+    EXPECT_NE(state().currentQuestion, question);
+    EXPECT_TRUE(window.answerFrameVisible);
+}
+
+TEST_F(QuestionsTest, EveryButtonCarryingTheRightTextIsRight)
+{
+    folder.write("Hpt.qtn", Record("Is it so?", {"Yes", "Yes", "No", "Maybe"}));
+    game.Form_Load();
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        begin();
+        std::vector<int16_t> yes;
+        for (int16_t i = 1; i <= 4; ++i)
+            if (window.answerTexts[i] == "Yes")
+                yes.push_back(i);
+        ASSERT_EQ(yes.size(), 2u);
+
+        game.btnAnswer_Click(yes[which]);
+
+        EXPECT_EQ(state().mayOpenMailbox, 1);
+        EXPECT_TRUE(platform.messages.empty());
+    }
+}
+
+TEST_F(QuestionsTest, ScoreFollowsTheRightFirstAnswersNotTheOpenings)
+{
+    start();
+    begin();
+    const auto scoreAfter = [&](auto step) {
+        step();
+        return state().score;
+    };
+    EXPECT_EQ(scoreAfter([&] { answerRight(); }), 150);
+    EXPECT_EQ(scoreAfter([&] { game.Image1_Click(0); }), 250);
+    EXPECT_EQ(scoreAfter([&] { answerRight(); }), 300);
+    EXPECT_EQ(scoreAfter([&] { game.Image1_Click(2); }), 400);
+    EXPECT_EQ(scoreAfter([&] { answerWrong(); }), 400);
+    EXPECT_EQ(scoreAfter([&] { answerRight(); }), 400);
+    EXPECT_EQ(scoreAfter([&] { answerRight(); }), 450);
+    EXPECT_EQ(window.label(Label::lblScore), "450");
+}
+
+struct ScoreCase {
+    int16_t turns;
+    int rights;
+    int32_t score;
+};
+
+using ScoreTest = GameTestWithCases<ScoreCase>;
+
+TEST_P(ScoreTest, ScorePerRightFirstAnswerDependsOnTheTurnsPerGame)
+{
+    const ScoreCase& c = GetParam();
+    start(20);
+    state().turnsPerGame = c.turns;
+    begin();
+    for (int right = 1; right <= c.rights; ++right) {
+        answerRight();
+        if (right < c.rights)
+            game.Image1_Click(
+                1); // the empty mailbox B: the next right answer sets the score anyway
+    }
+    EXPECT_EQ(state().score, c.score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, ScoreTest,
+                         ::testing::Values(ScoreCase{10, 1, 150}, ScoreCase{10, 2, 300},
+                                           ScoreCase{5, 1, 300}, ScoreCase{5, 5, 1500},
+                                           ScoreCase{15, 1, 100}, ScoreCase{15, 5, 500}));
+
+TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffer)
+{
+    start();
+    platform.typedAnswers = {"Lee"};
+    begin();
+    for (int turn = 1; turn <= 9; ++turn) {
+        answerRight();
+        game.Image1_Click(1);
+    }
+    ASSERT_EQ(state().turnsUsed, 9);
+
+    answerWrong();
+
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(window.answerFrameVisible);
+    EXPECT_TRUE(window.beginVisible);
+    EXPECT_EQ(platform.questions.size(), 1u);
+    EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Lee");
+}
+
+} // namespace
+} // namespace heartpost::testing
