@@ -1,0 +1,51 @@
+#include "content/QuestionFile.h"
+
+namespace heartpost {
+
+namespace {
+
+// An empty file, or one of a single byte, holds no question.
+constexpr std::size_t kShortestQuestionFileBytes = 2;
+
+} // namespace
+
+void LoadData(const std::string& path, QuestionBank& bank, int16_t& questionCount)
+{
+    TextLines file(path);
+    LoadData(file, bank, questionCount);
+}
+
+void LoadData(TextLines& file, QuestionBank& bank, int16_t& questionCount)
+{
+    if (!file.isOpen())
+        return;
+    if (file.hasFewerBytesThan(kShortestQuestionFileBytes)) {
+        if (!file.failed())
+            questionCount = 0;
+        return;
+    }
+    std::string line;
+    int j = 1;
+    for (; j <= kMaxQuestions && !file.atEnd(); ++j) {
+        if (!file.readLine(line))
+            return;
+        bank.questionText[j] = line;
+        for (int i = 1; i < kLinesPerQuestion; ++i) {
+            // A record cut short by the end of the file still counts; the answers it lacks
+            // are absent, whatever an earlier load left in those places.
+            if (file.atEnd()) {
+                for (int rest = i; rest < kLinesPerQuestion; ++rest)
+                    bank.answerText[j][rest].clear();
+                break;
+            }
+            if (!file.readLine(line))
+                return;
+            bank.answerText[j][i] = line;
+        }
+    }
+    if (file.failed())
+        return;
+    questionCount = static_cast<int16_t>(j - 1);
+}
+
+} // namespace heartpost
