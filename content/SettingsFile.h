@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/TextLines.h"
 #include "engine/Picture.h"
 
 #include <functional>
@@ -18,12 +19,19 @@ struct Settings {
     std::optional<std::string> treasureListFile;
     std::optional<Picture> logo;
     std::optional<std::string> aboutText;
-    // False when reading stopped early (a logo that could not be loaded, a read error):
-    // then no treasure list may be loaded, even one named before the failing line.
+    // False when reading stopped early (a logo that could not be loaded, a read error) or the
+    // file could not be opened: then no treasure list may be loaded, even one named before
+    // the failing line.
     bool readToEnd = false;
 };
 
-// Reads the settings file at `path`, loading the "logo:" picture as it goes.
+// Reads the settings file at `path`, loading the "logo:" picture as it goes. A line applies
+// the first of "logo:", "gametitle:", "quiz:", "piclist:", "about:" that occurs anywhere in
+// it; its value starts at the character after the key's length, counted from the start of
+// the line, without leading spaces. For each key the last line wins.
 Settings ReadSettings(const std::string& path, const PictureLoader& loadPicture);
+
+// The same on a file that is already open.
+Settings ReadSettings(TextLines& file, const PictureLoader& loadPicture);
 
 } // namespace heartpost
