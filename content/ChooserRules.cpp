@@ -1,0 +1,122 @@
+#include "content/ChooserRules.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace heartpost {
+
+namespace {
+
+constexpr std::string_view kScoreFileExtension = ".scr";
+
+bool IsSeparator(char c)
+{
+#ifdef _WIN32
+    return c == '\\' || c == '/';
+#else
+    return c == kPathSeparator;
+#endif
+}
+
+char FoldCase(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Bytes taken by the character starting at `at`: a whole UTF-8 sequence, or one byte of
+// anything that is not one, so "?" stands for one character as the player sees it.
+std::size_t CharacterLength(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (at + length > text.size())
+        return 1;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+            return 1;
+    return length;
+}
+
+// Wildcard match that backtracks only to the last "*", so no pattern costs more than
+// name length times pattern length.
+bool MatchesOnePattern(std::string_view name, std::string_view pattern)
+{
+    std::size_t n = 0;
+    std::size_t p = 0;
+    std::size_t starAt = std::string_view::npos;
+    std::size_t resumeAt = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (p < pattern.size() && pattern[p] == '?') {
+            ++p;
+            n += CharacterLength(name, n);
+        } else if (p < pattern.size() && FoldCase(pattern[p]) == FoldCase(name[n])) {
+            ++p;
+            ++n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            resumeAt += CharacterLength(name, resumeAt);
+            n = resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::string_view TrimSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::string FullPath(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && IsSeparator(folder.back()))
+        return folder + name;
+    return folder + kPathSeparator + name;
+}
+
+std::string ScoreFileFor(const std::string& questionFile)
+{
+    std::size_t nameStart = 0;
+    for (std::size_t i = 0; i < questionFile.size(); ++i)
+        if (IsSeparator(questionFile[i]))
+            nameStart = i + 1;
+    std::string name = questionFile.substr(nameStart);
+    const std::size_t dot = name.find('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name + std::string(kScoreFileExtension);
+}
+
+bool MatchesFilePattern(const std::string& name, const std::string& patternList)
+{
+    std::string_view rest(patternList);
+    while (true) {
+        const std::size_t semicolon = rest.find(';');
+        const std::string_view pattern = TrimSpaces(rest.substr(0, semicolon));
+        if (!pattern.empty() && MatchesOnePattern(name, pattern))
+            return true;
+        if (semicolon == std::string_view::npos)
+            return false;
+        rest.remove_prefix(semicolon + 1);
+    }
+}
+
+} // namespace heartpost
