@@ -1,0 +1,171 @@
+#include "scores/HighScores.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace heartpost {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+// The new score file is written beside the old one under this suffix, then renamed over it.
+constexpr const char* kTemporarySuffix = ".tmp";
+
+// A score line as the game writes it: spaces, an optional "-", digits, spaces.
+std::optional<int16_t> ParseScoreLine(const std::string& line)
+{
+    std::size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos)
+        return std::nullopt;
+    const bool negative = line[at] == '-';
+    if (negative)
+        ++at;
+    const std::size_t digitsStart = at;
+    long value = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
+        value = value * 10 + (line[at] - '0');
+        if (value > std::numeric_limits<int16_t>::max() + 1L)
+            return std::nullopt;
+    }
+    if (at == digitsStart || line.find_first_not_of(' ', at) != std::string::npos)
+        return std::nullopt;
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return static_cast<int16_t>(value);
+}
+
+bool WriteAndFlush(std::FILE* file, const std::string& bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        return false;
+    if (std::fflush(file) != 0)
+        return false;
+#ifndef _WIN32
+    if (::fsync(::fileno(file)) != 0)
+        return false;
+#endif
+    return true;
+}
+
+} // namespace
+
+void LoadHighScores(const std::string& path, HighScoreTable& table)
+{
+    table.highScoreNames.fill(kDefaultHighScoreName);
+    table.highScores.fill(0);
+    if (path.empty())
+        return;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(std::filesystem::path(path), error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        // "a" creates the file without emptying one that appeared meanwhile.
+        if (std::FILE* created = std::fopen(path.c_str(), "ab"))
+            std::fclose(created);
+    }
+    TextLines file(path);
+    ReadHighScores(file, table);
+}
+
+void ReadHighScores(TextLines& file, HighScoreTable& table)
+{
+    std::string line;
+    for (int n = 0; n < kHighScoreEntries && !file.atEnd(); ++n) {
+        if (!file.readLine(line))
+            return;
+        table.highScoreNames[n] = line;
+        // A last pair without its score line keeps its name with score 0.
+        if (file.atEnd() || !file.readLine(line))
+            return;
+        // A score line that is not a whole number of 16 bits counts as 0 and the load goes on:
+        // one damaged line costs one score, not the rest of the table.
+        table.highScores[n] = ParseScoreLine(line).value_or(0);
+    }
+}
+
+std::string ScoreWithSignPlace(int score)
+{
+    return (score >= 0 ? " " : "") + std::to_string(score);
+}
+
+std::string HighScoreFileText(const HighScoreTable& table)
+{
+    std::string text;
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        text += table.highScoreNames[i];
+        text += kLineEnd;
+        text += ScoreWithSignPlace(table.highScores[i]);
+        text += ' ';
+        text += kLineEnd;
+    }
+    return text;
+}
+
+void SaveHighScores(const std::string& path, const HighScoreTable& table)
+{
+    if (path.empty())
+        return;
+    try {
+        const std::string text = HighScoreFileText(table);
+        const std::string temporary = path + kTemporarySuffix;
+        std::FILE* file = std::fopen(temporary.c_str(), "wb");
+        if (file == nullptr)
+            return;
+        const bool written = WriteAndFlush(file, text);
+        const bool closed = std::fclose(file) == 0;
+        std::error_code error;
+        if (written && closed) {
+            std::filesystem::rename(temporary, path, error);
+            if (!error)
+                return;
+        }
+        std::filesystem::remove(temporary, error);
+    } catch (...) {
+        // Saving is quiet: out of memory here leaves the previous file as it was.
+    }
+}
+
+std::string HighScorePrompt(int score)
+{
+    return "Your score of " + ScoreWithSignPlace(score) +
+           " adds your name to the high score list\rEnter your name:";
+}
+
+bool EnterHighScore(HighScoreTable& table, int32_t& score, int32_t& timeBonus, int16_t correctCount,
+                    const AskName& askName)
+{
+    if (score <= table.highScores[kHighScoreEntries - 1] || correctCount < kMinCorrectForHighScore)
+        return false;
+
+    // A final score fits in 16 bits; the clamp only keeps a larger one from wrapping.
+    std::pair<int16_t, std::string> carried{
+        static_cast<int16_t>(std::min<int32_t>(score, std::numeric_limits<int16_t>::max())),
+        kNewEntryMark};
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        if (carried.first > table.highScores[i]) {
+            std::swap(carried.first, table.highScores[i]);
+            std::swap(carried.second, table.highScoreNames[i]);
+        }
+    }
+    score = 0;
+    timeBonus = 0;
+
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        if (table.highScoreNames[i] == kNewEntryMark)
+            table.highScoreNames[i] =
+                askName ? askName(HighScorePrompt(table.highScores[i]), kHighScoreTitle) : "";
+    }
+    return true;
+}
+
+} // namespace heartpost
