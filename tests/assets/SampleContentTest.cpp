@@ -1,0 +1,219 @@
+#include "content/QuestionFile.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace heartpost::testing {
+namespace {
+
+const std::string kSourceDir = HEARTPOST_SOURCE_DIR;
+const std::string kSampleQuiz = kSourceDir + "/assets/content/Hpt.qtn";
+const std::string kHelpFile = kSourceDir + "/assets/content/hpt.hlp";
+
+// The sample fills the bank, and every question offers all four answers.
+constexpr int kSampleQuestions = 100;
+constexpr int kSampleLines = kSampleQuestions * kLinesPerQuestion;
+constexpr std::size_t kShortestAskedQuestion = 5;
+
+// The answer panel's face and sizes: a bold 9.75-point sans at 96 dots per inch, in a question
+// label and answer buttons 6375 twips wide. The label puts a line break before the question
+// and has room for two lines, so a question that wraps loses its end.
+const QString kPanelFamily = QStringLiteral("Liberation Sans");
+constexpr int kPanelPixelSize = 13;
+constexpr int kPanelWidth = 6375 / 15;
+// A little air on each side, so that no text touches an edge; the buttons also have a
+// 2-pixel border.
+constexpr int kAir = 4;
+constexpr int kQuestionTextWidth = kPanelWidth - 2 * kAir;
+constexpr int kAnswerTextWidth = kPanelWidth - 2 * 2 - 2 * kAir;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct LoadedQuiz {
+    std::unique_ptr<QuestionBank> bank = std::make_unique<QuestionBank>();
+    int16_t questionCount = 0;
+};
+
+LoadedQuiz LoadSampleQuiz()
+{
+    LoadedQuiz quiz;
+    LoadData(kSampleQuiz, *quiz.bank, quiz.questionCount);
+    return quiz;
+}
+
+TEST(SampleQuiz, LoadsAHundredAskableQuestionsEachWithFourDifferentAnswers)
+{
+    const LoadedQuiz quiz = LoadSampleQuiz();
+    ASSERT_EQ(quiz.questionCount, kSampleQuestions);
+
+    std::set<std::string> questions;
+    for (int j = 1; j <= quiz.questionCount; ++j) {
+        const std::string& question = quiz.bank->questionText[j];
+        SCOPED_TRACE("question " + std::to_string(j) + ": " + question);
+        EXPECT_GE(question.size(), kShortestAskedQuestion);
+        EXPECT_TRUE(questions.insert(question).second) << "asked twice";
+        // A wrong answer equal to the right one would be judged right too, and an empty one
+        // hides its button.
+        std::set<std::string> answers;
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_FALSE(quiz.bank->answerText[j][i].empty()) << "answer " << i;
+            answers.insert(quiz.bank->answerText[j][i]);
+        }
+        EXPECT_EQ(answers.size(), 4u) << "two answers alike";
+    }
+}
+
+// A stray blank line would shift every later record by one, turning answers into questions.
+TEST(SampleQuiz, EveryLineIsPlainTextEndedByCrLfWithNoBlankLine)
+{
+    const std::string bytes = ReadBytes(kSampleQuiz);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line has no CR LF";
+
+    int lines = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "line " << lines + 1 << " has no CR LF";
+        const std::string line = bytes.substr(start, end - start);
+        ++lines;
+        SCOPED_TRACE("line " + std::to_string(lines) + ": " + line);
+        EXPECT_FALSE(line.empty()) << "blank line";
+        for (const char c : line)
+            EXPECT_TRUE(c >= ' ' && c <= '~') << "not plain ASCII: byte " << int(c);
+        start = end + 2;
+    }
+    EXPECT_EQ(lines, kSampleLines);
+}
+
+TEST(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
+{
+    QFont font(kPanelFamily);
+    font.setPixelSize(kPanelPixelSize);
+    font.setBold(true);
+    if (QFontInfo(font).family() != kPanelFamily)
+        GTEST_SKIP() << "the panel's face is not installed, so its widths cannot be measured";
+    const QFontMetrics metrics(font);
+
+    const LoadedQuiz quiz = LoadSampleQuiz();
+    ASSERT_EQ(quiz.questionCount, kSampleQuestions);
+    for (int j = 1; j <= quiz.questionCount; ++j) {
+        const std::string& question = quiz.bank->questionText[j];
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(question)), kQuestionTextWidth)
+            << question;
+        for (int i = 1; i <= 4; ++i) {
+            const std::string& answer = quiz.bank->answerText[j][i];
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(answer)), kAnswerTextWidth)
+                << question << " / " << answer;
+        }
+    }
+}
+
+// Records every picture or style sheet the help asks for: the help is one self-contained file.
+class HelpDocument : public QTextDocument {
+  public:
+    QStringList requested;
+
+  protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        requested << name.toString();
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
+struct HelpAnchors {
+    QSet<QString> names;
+    QStringList internalLinks;
+};
+
+// The anchors as the help window's browser sees them once it has read the file.
+HelpAnchors AnchorsOf(const QTextDocument& document)
+{
+    HelpAnchors anchors;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames())
+                anchors.names.insert(name);
+            const QString href = format.anchorHref();
+            if (href.startsWith(QLatin1Char('#')) && !anchors.internalLinks.contains(href))
+                anchors.internalLinks << href;
+        }
+    }
+    return anchors;
+}
+
+class HelpFile : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        QFile file(QString::fromStdString(kHelpFile));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kHelpFile;
+        source = QString::fromUtf8(file.readAll());
+        document.setHtml(source);
+        // Laying the document out is when it fetches its pictures.
+        document.setTextWidth(600);
+        (void)document.size();
+    }
+
+    QString source;
+    HelpDocument document;
+};
+
+TEST_F(HelpFile, ReadsAsOneSelfContainedPageWithATitle)
+{
+    EXPECT_FALSE(document.metaInformation(QTextDocument::DocumentTitle).trimmed().isEmpty());
+    EXPECT_GT(document.characterCount(), 1000) << "the page is next to empty";
+    EXPECT_TRUE(document.requested.isEmpty())
+        << "asks for " << document.requested.join(QStringLiteral(", ")).toStdString();
+    // Qt fetches a style sheet only when its type is given, so look at the text as well.
+    for (const char* tag : {"<script", "<link", "<img", "<object", "<iframe"})
+        EXPECT_FALSE(source.contains(QLatin1String(tag), Qt::CaseInsensitive)) << tag;
+}
+
+// The help window opens at the anchor "contents"; every contents entry must lead somewhere.
+TEST_F(HelpFile, OpensAtItsContentsAndEveryContentsLinkHasItsAnchor)
+{
+    const HelpAnchors anchors = AnchorsOf(document);
+    EXPECT_TRUE(anchors.names.contains(QStringLiteral("contents")));
+    ASSERT_FALSE(anchors.internalLinks.isEmpty());
+    for (const QString& link : anchors.internalLinks)
+        EXPECT_TRUE(anchors.names.contains(link.mid(1))) << link.toStdString();
+
+    // Also as written, in case the document dropped a link it could not read.
+    static const QRegularExpression writtenLink(QStringLiteral("href=\"(#[^\"]*)\""));
+    for (auto match = writtenLink.globalMatch(source); match.hasNext();) {
+        const QString link = match.next().captured(1);
+        EXPECT_TRUE(anchors.internalLinks.contains(link))
+            << "not a link in the page: " << link.toStdString();
+    }
+}
+
+} // namespace
+} // namespace heartpost::testing
