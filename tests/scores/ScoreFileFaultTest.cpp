@@ -1,0 +1,288 @@
+// Faults of the disk and the file system around the score file. Whatever goes wrong while the
+// table is written, the score file that was there before survives byte for byte, and nothing
+// the game leaves behind stops the next save.
+
+#include "fakes/TempFolder.h"
+#include "scores/HighScores.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace heartpost::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A load that takes longer than this is frozen.
+constexpr unsigned kFrozenAfterSeconds = 10;
+
+// A full table whose file is `nameLength` bytes a name longer than a fresh one's.
+HighScoreTable FullTable(const std::string& who, std::size_t nameLength)
+{
+    HighScoreTable table;
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        table.highScoreNames[i] = who + " " + std::to_string(i) + std::string(nameLength, '.');
+        table.highScores[i] = static_cast<int16_t>(9000 - 100 * i);
+    }
+    return table;
+}
+
+// The score file the last good game wrote, as its bytes.
+std::string PreviousScoreFile()
+{
+    std::string bytes;
+    for (int i = 0; i < kHighScoreEntries; ++i)
+        bytes +=
+            "Previous player " + std::to_string(i) + "\r\n " + std::to_string(800 - i) + " \r\n";
+    return bytes;
+}
+
+std::set<std::string> FileNames(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct ChildEnd {
+    bool exited = false;
+    int exitCode = -1;
+    int signal = 0;
+};
+
+// Runs `body` in a child process, so that what is injected there (a limit on the file size,
+// a load that might hang) cannot touch the test process. The child's result is its exit code.
+ChildEnd RunInChild(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    ChildEnd end;
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return end;
+    end.exited = WIFEXITED(status);
+    end.exitCode = end.exited ? WEXITSTATUS(status) : -1;
+    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return end;
+}
+
+// The disk holds only `bytes` more of any file this process writes. With `killed`, going past
+// it ends the process as a power cut would; otherwise the write fails as on a full disk.
+void FillDiskAfter(rlim_t bytes, bool killed)
+{
+    std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+struct DiskFull {
+    const char* what;
+    std::size_t nameLength; // a long one makes the new file outgrow the write buffer
+    long roomBytes;         // below 0: this many bytes short of the whole new file
+};
+
+class DiskFillsDuringSave : public ::testing::TestWithParam<DiskFull> {};
+
+TEST_P(DiskFillsDuringSave, LeavesThePreviousScoreFileWholeAndNoTemporaryFile)
+{
+    const DiskFull& fault = GetParam();
+    TempFolder folder;
+    const std::string previous = PreviousScoreFile();
+    const std::string path = folder.write("Hpt.scr", previous);
+    const HighScoreTable table = FullTable("New", fault.nameLength);
+    const long wholeFile = static_cast<long>(HighScoreFileText(table).size());
+    const long room = fault.roomBytes < 0 ? wholeFile + fault.roomBytes : fault.roomBytes;
+    ASSERT_LT(room, wholeFile);
+
+    const ChildEnd end = RunInChild([&] {
+        FillDiskAfter(static_cast<rlim_t>(room), false);
+        SaveHighScores(path, table);
+        return 0;
+    });
+
+    EXPECT_TRUE(end.exited) << "the save died of signal " << end.signal;
+    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreFileFault, DiskFillsDuringSave,
+                         ::testing::Values(DiskFull{"before the first byte", 0, 0},
+                                           DiskFull{"after one byte", 0, 1},
+                                           DiskFull{"inside the fifth pair", 0, 200},
+                                           DiskFull{"one byte short", 0, -1},
+                                           DiskFull{"inside a long file", 1000, 8 * 1024}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(ScoreFileFault, TheSameSaveWithRoomEnoughReplacesTheFile)
+{
+    // Shows that the disk-full cases fail for the fault, not for the way they are run.
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", PreviousScoreFile());
+    const HighScoreTable table = FullTable("New", 0);
+    const std::string expected = HighScoreFileText(table);
+
+    const ChildEnd end = RunInChild([&] {
+        FillDiskAfter(expected.size(), false);
+        SaveHighScores(path, table);
+        return 0;
+    });
+
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(folder.read("Hpt.scr"), expected);
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+}
+
+TEST(ScoreFileFault, ASaveCutOffByAPowerCutLeavesThePreviousFileAndTheNextSaveSucceeds)
+{
+    TempFolder folder;
+    const std::string previous = PreviousScoreFile();
+    const std::string path = folder.write("Hpt.scr", previous);
+    const HighScoreTable table = FullTable("New", 0);
+
+    const ChildEnd end = RunInChild([&] {
+        FillDiskAfter(100, true);
+        SaveHighScores(path, table);
+        return 0;
+    });
+    ASSERT_EQ(end.signal, SIGXFSZ);
+    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+
+    // What the cut left lying about is no score file, and does not stand in the way.
+    HighScoreTable loaded;
+    LoadHighScores(path, loaded);
+    EXPECT_EQ(loaded.highScoreNames[14], "Previous player 14");
+    SaveHighScores(path, table);
+    EXPECT_EQ(folder.read("Hpt.scr"), HighScoreFileText(table));
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+}
+
+struct NotAFile {
+    const char* what;
+    std::function<std::string(const TempFolder&)> make; // returns the score file's path
+    std::function<bool(const TempFolder&)> untouched;
+};
+
+class ScoreFileThatIsNoFile : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(ScoreFileThatIsNoFile, LoadsAsDefaultsAtOnceAndIsLeftAsItWas)
+{
+    const NotAFile& fault = GetParam();
+    TempFolder folder;
+    const std::string path = fault.make(folder);
+
+    // In a child, so that a load that waits for ever fails here instead of freezing the run.
+    const ChildEnd end = RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        HighScoreTable table = FullTable("Old", 0);
+        LoadHighScores(path, table);
+        const bool defaults = table.highScoreNames[0] == kDefaultHighScoreName &&
+                              table.highScores[0] == 0 &&
+                              table.highScoreNames[14] == kDefaultHighScoreName;
+        return defaults ? 0 : 1;
+    });
+    EXPECT_TRUE(end.exited) << "the load was ended by signal " << end.signal;
+    EXPECT_EQ(end.exitCode, 0) << "the table does not hold the defaults";
+    EXPECT_TRUE(fault.untouched(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoreFileFault, ScoreFileThatIsNoFile,
+    ::testing::Values(
+        NotAFile{"Folder",
+                 [](const TempFolder& folder) {
+                     fs::create_directories(folder.path() / "Hpt.scr" / "kept");
+                     return folder.file("Hpt.scr");
+                 },
+                 [](const TempFolder& folder) {
+                     return fs::is_directory(folder.path() / "Hpt.scr" / "kept");
+                 }},
+        NotAFile{"Pipe",
+                 [](const TempFolder& folder) {
+                     ::mkfifo(folder.file("Hpt.scr").c_str(), 0600);
+                     return folder.file("Hpt.scr");
+                 },
+                 [](const TempFolder& folder) { return fs::is_fifo(folder.path() / "Hpt.scr"); }},
+        NotAFile{"InsideAPlainFile",
+                 [](const TempFolder& folder) {
+                     folder.write("quiz", "not a folder");
+                     return folder.file("quiz/Hpt.scr");
+                 },
+                 [](const TempFolder& folder) { return folder.read("quiz") == "not a folder"; }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ScoreFileFault, SavingOverAFolderLeavesTheFolderAndNoTemporaryFile)
+{
+    TempFolder folder;
+    fs::create_directories(folder.path() / "Hpt.scr" / "kept");
+    SaveHighScores(folder.file("Hpt.scr"), FullTable("New", 0));
+    EXPECT_TRUE(fs::is_directory(folder.path() / "Hpt.scr" / "kept"));
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+}
+
+bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+TEST(ScoreFileFault, AFolderThatCannotBeWrittenKeepsThePreviousFileAndTheNewEntryInMemory)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes into any folder";
+    TempFolder folder;
+    const std::string previous = PreviousScoreFile();
+    const std::string path = folder.write("Hpt.scr", previous);
+    HighScoreTable table;
+    LoadHighScores(path, table);
+    int32_t score = 5000;
+    int32_t timeBonus = 0;
+    ASSERT_TRUE(EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
+                               [](const std::string&, const std::string&) { return "Ann"; }));
+
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    SaveHighScores(path, table);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+
+    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+    EXPECT_EQ(table.highScoreNames[0], "Ann");
+}
+
+TEST(ScoreFileFault, AScoreFileMadeReadOnlyIsNotReplaced)
+{
+    // A teacher who freezes a class's table by taking away its write permission finds it
+    // unchanged: a score file that cannot be written is not written.
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes any file";
+    TempFolder folder;
+    const std::string previous = PreviousScoreFile();
+    const std::string path = folder.write("Hpt.scr", previous);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    SaveHighScores(path, FullTable("New", 0));
+
+    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+}
+
+} // namespace
+} // namespace heartpost::testing
