@@ -1,5 +1,7 @@
 #include "ui/FileBrowser.h"
 
+#include "content/ChooserRules.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -66,28 +67,6 @@ void SortNames(QStringList& names)
     });
 }
 
-// Stand-ins for the content rules until they land.
-bool MatchesPattern(const std::string& name, const std::string& patterns)
-{
-    const QString text = QFile::decodeName(QByteArray::fromStdString(name));
-    for (const QString& one : QFile::decodeName(QByteArray::fromStdString(patterns)).split(';')) {
-        const QString trimmed = one.trimmed();
-        if (trimmed.isEmpty())
-            continue;
-        const QRegularExpression expression(
-            QRegularExpression::wildcardToRegularExpression(trimmed),
-            QRegularExpression::CaseInsensitiveOption);
-        if (expression.match(text).hasMatch())
-            return true;
-    }
-    return false;
-}
-
-std::string FullPath(const std::string& folder, const std::string& name)
-{
-    return folder + (!folder.empty() && folder.back() == '/' ? "" : "/") + name;
-}
-
 std::string Bytes(const QString& text)
 {
     return QFile::encodeName(text).toStdString();
@@ -96,7 +75,7 @@ std::string Bytes(const QString& text)
 // Indents the folder list's rows by their depth, as the classic folder list does: the open
 // folder's ancestors, then its sub-folders one step further in.
 class FolderDelegate : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -214,7 +193,7 @@ bool FileBrowser::setFileFolder(const QString& path)
     QStringList names;
     names.reserve(all.size());
     for (const QString& name : all)
-        if (MatchesPattern(Bytes(name), patterns))
+        if (MatchesFilePattern(Bytes(name), patterns))
             names.append(name);
     SortNames(names);
     fillFileList(names);
@@ -230,8 +209,9 @@ void FileBrowser::setPattern(const QString& pattern)
 
 QString FileBrowser::fileName() const
 {
+    // The current row, not the selection: a click makes a row current before it selects it.
     const QListWidgetItem* item = fileList_->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item ? item->text() : QString();
 }
 
 QString FileBrowser::filePath() const
@@ -248,7 +228,7 @@ bool FileBrowser::chooseFile(const QString& name)
     if (found.isEmpty())
         return false;
     const int row = fileList_->row(found.front());
-    if (row == fileList_->currentRow() && found.front()->isSelected()) {
+    if (row == fileList_->currentRow()) {
         emit fileClicked();
     } else {
         fileList_->setCurrentRow(row);
@@ -261,7 +241,7 @@ bool FileBrowser::eventFilter(QObject* watched, QEvent* event)
     if (watched == fileList_->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const QListWidgetItem* item = fileList_->itemAt(press->position().toPoint());
-        pressOnChosenRow_ = item && item == fileList_->currentItem() && item->isSelected();
+        pressOnChosenRow_ = item && item == fileList_->currentItem();
     }
     return QObject::eventFilter(watched, event);
 }

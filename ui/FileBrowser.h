@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +34,7 @@ std::vector<Drive> SystemDrives();
 // program's current folder.
 class FileBrowser : public QObject {
     Q_OBJECT
-  public:
+public:
     explicit FileBrowser(QWidget& window, DriveSource drives = SystemDrives);
     ~FileBrowser() override;
 
@@ -72,7 +71,7 @@ class FileBrowser : public QObject {
     // is in the list.
     bool chooseFile(const QString& name);
 
-  signals:
+signals:
     // A drive was chosen in the drive list, by mouse or keyboard.
     void driveChanged();
     // The folder list moved to another folder.
@@ -80,10 +79,10 @@ class FileBrowser : public QObject {
     // A file was chosen in the file list, by mouse or keyboard.
     void fileClicked();
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void fillDriveList();
     void showDriveOf(const QString& path);
     int driveIndexOf(const QString& path) const;
@@ -93,9 +92,10 @@ class FileBrowser : public QObject {
     void fileRowChanged(int row);
 
     DriveSource drives_;
-    QPointer<QComboBox> driveList_;
-    QPointer<QListWidget> folderList_;
-    QPointer<QListWidget> fileList_;
+    // Owned by the window, which also owns this browser.
+    QComboBox* driveList_;
+    QListWidget* folderList_;
+    QListWidget* fileList_;
     QString folder_;
     QString fileFolder_;
     QString pattern_ = QStringLiteral("*");

@@ -107,7 +107,7 @@ QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
 
 // The locator's own surface, where a dragged frame of the main window may be dropped.
 class LocatorSurface : public QWidget, public FrameDropTarget {
-  public:
+public:
     explicit LocatorSurface(Form2& form) : QWidget(&form), form_(form)
     {
         setObjectName(QStringLiteral("Form2Surface"));
@@ -117,7 +117,7 @@ class LocatorSurface : public QWidget, public FrameDropTarget {
 
     void dropFrame(QWidget& frame, QPoint point) override { form_.dropFrame(frame, point); }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -125,7 +125,7 @@ class LocatorSurface : public QWidget, public FrameDropTarget {
         painter.drawLine(Pixels(kLineX), 0, Pixels(kLineX), Pixels(kLineBottom));
     }
 
-  private:
+private:
     Form2& form_;
 };
 
@@ -408,15 +408,20 @@ void Form2::LoadListFile(const QString& path)
 
 void Form2::SaveListFile(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    QByteArray bytes;
     for (const std::string& item : list_.paths()) {
         if (item.empty())
             continue;
-        file.write(item.data(), static_cast<qint64>(item.size()));
-        file.write(kListLineEnd);
+        bytes.append(item.data(), static_cast<qsizetype>(item.size()));
+        bytes.append(kListLineEnd);
     }
+    // Unbuffered, so that a disk that fills up part way shows in the count written; a short
+    // write must not replace the old list with the start of the new one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    if (file.write(bytes) != bytes.size())
+        file.cancelWriting();
     file.commit();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Form5.h"
 
+#include "content/ChooserRules.h"
+
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -29,15 +31,6 @@ const QRect kClientArea = TwipsRect(0, 0, 5175, 3540);
 std::string Bytes(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-// Stand-in for the content rule until it lands.
-std::string ScoreFileName(const std::string& questionFileName)
-{
-    const auto dot = questionFileName.find('.');
-    const std::string stem =
-        dot != std::string::npos && dot >= 1 ? questionFileName.substr(0, dot) : questionFileName;
-    return stem + ".scr";
 }
 
 } // namespace
@@ -119,7 +112,7 @@ void Form5::File1_Click()
         label1_->setText(QString::fromLatin1(texts::kQuestionFileLabel) +
                          DisplayText(state_.questionFile));
         // A bare name: every question file keeps its scores in the current folder.
-        state_.scoreFile = ScoreFileName(Bytes(name));
+        state_.scoreFile = ScoreFileFor(Bytes(name));
     } else if (state_.chooserMode == 2) {
         state_.treasureListFile = fullPath;
         state_.reloadTreasures = 1;
