@@ -1,0 +1,226 @@
+#include "tests/fakes/TempFolder.h"
+#include "tests/ui/BrowserDriving.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace heartpost::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// Counts a signal's emissions.
+struct Count {
+    template <typename Signal> Count(FileBrowser& browser, Signal signal)
+    {
+        QObject::connect(&browser, signal, &browser, [this] { ++times; });
+    }
+    int times = 0;
+};
+
+// A window holding one browser, shown so that clicks land on rows.
+struct BrowserWindow {
+    explicit BrowserWindow(DriveSource drives = SystemDrives) : browser(window, std::move(drives))
+    {
+        window.resize(600, 400);
+        browser.driveList()->setGeometry(0, 0, 200, 25);
+        browser.folderList()->setGeometry(0, 30, 200, 360);
+        browser.fileList()->setGeometry(210, 0, 380, 390);
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    FileBrowser browser;
+};
+
+TEST(FileBrowser, ListsMatchingFilesOfTheCurrentFolderSortedWithLetterCaseIgnored)
+{
+    TempFolder folder(true);
+    for (const char* name : {"b.QTN", "a.qtn", "C.Dat", "notes.txt", "qtn", ".qtn", "z.qtn.bak"})
+        folder.write(name, "x");
+    fs::create_directory(folder.path() / "sub.qtn");
+
+    BrowserWindow shown;
+    struct Case {
+        const char* pattern;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"*.qtn;*.dat", {".qtn", "a.qtn", "b.QTN", "C.Dat"}},
+        {"*.qtn; *.dat; *.lst", {".qtn", "a.qtn", "b.QTN", "C.Dat"}},
+        {"*.TXT", {"notes.txt"}},
+        {"*.lst", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        shown.browser.setPattern(QString::fromLatin1(c.pattern));
+        EXPECT_EQ(Texts(*shown.browser.fileList()), c.listed);
+    }
+    EXPECT_EQ(shown.browser.folder(), Q(fs::current_path()));
+    EXPECT_EQ(shown.browser.fileFolder(), Q(fs::current_path()));
+}
+
+TEST(FileBrowser, FolderListShowsAncestorsAndSubFoldersAndMovesWithoutChangingCurrentFolder)
+{
+    TempFolder folder(true);
+    fs::create_directories(folder.path() / "quiz" / "hist");
+    fs::create_directory(folder.path() / "Art");
+    folder.write("quiz/hist/hist.qtn", "x");
+    const fs::path started = fs::current_path();
+
+    BrowserWindow shown;
+    Count folderChanges(shown.browser, &FileBrowser::folderChanged);
+    QListWidget& folders = *shown.browser.folderList();
+    // The open folder is the chosen row; its sub-folders follow it, sorted.
+    EXPECT_EQ(folders.currentItem()->text(), Q(started.filename()));
+    EXPECT_EQ(folders.item(folders.count() - 2)->text(), "Art");
+    EXPECT_EQ(folders.item(folders.count() - 1)->text(), "quiz");
+    EXPECT_EQ(folders.item(0)->text(), shown.browser.drive());
+
+    OpenSubFolder(shown.browser, "quiz");
+    OpenSubFolder(shown.browser, "hist");
+    EXPECT_EQ(shown.browser.folder(), Q(started / "quiz" / "hist"));
+    EXPECT_EQ(folderChanges.times, 2);
+    // The file list follows only when its window links it.
+    EXPECT_EQ(shown.browser.fileFolder(), Q(started));
+
+    // Back up two levels through the ancestor rows.
+    OpenFolderRow(shown.browser, RowNamed(folders, Q(started.filename())));
+    EXPECT_EQ(shown.browser.folder(), Q(started));
+    EXPECT_EQ(fs::current_path(), started);
+}
+
+TEST(FileBrowser, FolderThatCannotBeReadLeavesBothListsWhereTheyWere)
+{
+    TempFolder folder(true);
+    fs::create_directory(folder.path() / "gone");
+    fs::create_directory(folder.path() / "locked");
+    folder.write("a.qtn", "x");
+
+    BrowserWindow shown;
+    shown.browser.setPattern("*.qtn");
+    const QStringList foldersBefore = Texts(*shown.browser.folderList());
+
+    // Removed by another program while the list still shows it.
+    fs::remove(folder.path() / "gone");
+    OpenSubFolder(shown.browser, "gone");
+    EXPECT_EQ(shown.browser.folder(), Q(folder.path()));
+    EXPECT_EQ(Texts(*shown.browser.folderList()), foldersBefore);
+    EXPECT_FALSE(shown.browser.setFileFolder(Q(folder.path() / "gone")));
+    EXPECT_EQ(Texts(*shown.browser.fileList()), QStringList{"a.qtn"});
+
+    if (::geteuid() != 0) { // permissions do not stop the superuser
+        fs::permissions(folder.path() / "locked", fs::perms::none);
+        OpenSubFolder(shown.browser, "locked");
+        EXPECT_EQ(shown.browser.folder(), Q(folder.path()));
+        fs::permissions(folder.path() / "locked", fs::perms::owner_all);
+    }
+
+    // Still usable.
+    OpenSubFolder(shown.browser, "locked");
+    EXPECT_EQ(shown.browser.folder(), Q(folder.path() / "locked"));
+}
+
+TEST(FileBrowser, DriveWithoutMediumLeavesTheListsAndPutsTheDriveListBack)
+{
+    TempFolder folder(true);
+    TempFolder stick;
+    fs::create_directory(stick.path() / "pictures");
+    const QString noMedium = Q(folder.path() / "cdrom-without-disc");
+    const QString stickRoot = Q(stick.path());
+    BrowserWindow shown([&] {
+        return std::vector<Drive>{{"/", ""}, {noMedium, "DISC"}, {stickRoot, "STICK"}};
+    });
+    QObject::connect(&shown.browser, &FileBrowser::driveChanged, &shown.browser,
+                     [&] { shown.browser.openChosenDrive(); });
+    Count folderChanges(shown.browser, &FileBrowser::folderChanged);
+    const QStringList foldersBefore = Texts(*shown.browser.folderList());
+    ASSERT_EQ(shown.browser.drive(), "/");
+    EXPECT_EQ(shown.browser.driveList()->itemText(1), noMedium + " [DISC]");
+
+    ChooseDrive(shown.browser, 1);
+    EXPECT_EQ(shown.browser.drive(), "/");
+    EXPECT_EQ(shown.browser.folder(), Q(folder.path()));
+    EXPECT_EQ(Texts(*shown.browser.folderList()), foldersBefore);
+    EXPECT_EQ(folderChanges.times, 0);
+
+    // A drive that can be read opens at its root; coming back finds the folder left there.
+    ChooseDrive(shown.browser, 2);
+    EXPECT_EQ(shown.browser.folder(), stickRoot);
+    EXPECT_EQ(shown.browser.folderList()->item(0)->text(), stickRoot);
+    OpenSubFolder(shown.browser, "pictures");
+    ChooseDrive(shown.browser, 0);
+    EXPECT_EQ(shown.browser.folder(), Q(folder.path()));
+    ChooseDrive(shown.browser, 2);
+    EXPECT_EQ(shown.browser.folder(), stickRoot + "/pictures");
+}
+
+TEST(FileBrowser, ClickOrKeyboardChoosesAFileAndRefillingChoosesNothing)
+{
+    TempFolder folder(true);
+    folder.write("a.lst", "x");
+    folder.write("b.lst", "x");
+    BrowserWindow shown;
+    shown.browser.setPattern("*.lst");
+    Count clicks(shown.browser, &FileBrowser::fileClicked);
+
+    EXPECT_EQ(shown.browser.fileName(), "");
+    ClickFile(shown.browser, "b.lst");
+    EXPECT_EQ(clicks.times, 1);
+    EXPECT_EQ(shown.browser.filePath(), Q(folder.path() / "b.lst"));
+    ClickFile(shown.browser, "b.lst"); // the same file again counts again
+    EXPECT_EQ(clicks.times, 2);
+    PressKey(*shown.browser.fileList(), Qt::Key_Up);
+    EXPECT_EQ(clicks.times, 3);
+    EXPECT_EQ(shown.browser.fileName(), "a.lst");
+
+    shown.browser.setFileFolder(Q(folder.path()));
+    shown.browser.setPattern("*.*");
+    EXPECT_EQ(clicks.times, 3);
+    EXPECT_EQ(shown.browser.fileName(), "");
+}
+
+TEST(FileBrowser, FileInTheRootFolderGetsOneSeparator)
+{
+    TempFolder folder(true);
+    BrowserWindow shown;
+    shown.browser.setPattern("*");
+    ASSERT_TRUE(shown.browser.setFileFolder("/"));
+    if (shown.browser.fileList()->count() == 0)
+        GTEST_SKIP() << "no file in / to choose";
+    const QString name = shown.browser.fileList()->item(0)->text();
+    ClickRow(*shown.browser.fileList(), 0);
+    EXPECT_EQ(shown.browser.filePath(), "/" + name);
+}
+
+TEST(FileBrowser, ListsAFolderOfTenThousandFilesQuickly)
+{
+    TempFolder folder(true);
+    constexpr int kFiles = 10000;
+    for (int i = 0; i < kFiles; ++i)
+        std::ofstream(folder.path() / ("f" + std::to_string(i) + (i % 2 ? ".qtn" : ".bmp")));
+    BrowserWindow shown;
+    shown.browser.setPattern("*.qtn;*.dat");
+
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(shown.browser.setFileFolder(Q(folder.path())));
+    const qint64 took = timer.elapsed();
+    EXPECT_EQ(shown.browser.fileList()->count(), kFiles / 2);
+    EXPECT_LT(took, 300) << "milliseconds to list the folder";
+}
+
+} // namespace
+} // namespace heartpost::testing

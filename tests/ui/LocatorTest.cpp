@@ -1,0 +1,396 @@
+#include "tests/fakes/TempFolder.h"
+#include "tests/ui/BrowserDriving.h"
+#include "ui/DraggableFrame.h"
+#include "ui/Form2.h"
+#include "ui/PictureBox.h"
+#include "ui/QtPlatform.h"
+
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace heartpost::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// A small picture file of one colour.
+void WritePicture(const fs::path& path, QColor colour)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(Q(path), "BMP"));
+}
+
+QRgb PreviewColour(const Form2& form)
+{
+    const QPixmap pixmap = PixmapOf(form.preview()->picture());
+    return pixmap.isNull() ? 0 : pixmap.toImage().pixel(0, 0);
+}
+
+// The locator over a main window stand-in, with its dialogs answered by the test.
+struct Locator {
+    Locator()
+    {
+        owner.resize(724, 542);
+        LocatorDialogs dialogs{
+            [this](QWidget&) { return listToLoad; },
+            [this](QWidget&) { return listToSave; },
+            [this] { ++beeps; },
+        };
+        window = new Form2("Heartpost by Orlindel", platform, owner, dialogs);
+        window->show();
+        QApplication::processEvents();
+    }
+    ~Locator() { delete window; }
+
+    QStringList listed() const
+    {
+        QStringList texts;
+        const QAbstractItemModel& model = *window->listView()->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, 0).data().toString());
+        return texts;
+    }
+    void selectRow(int row) { ClickRow(*window->listView(), row); }
+    void load(const QString& path)
+    {
+        listToLoad = path;
+        window->loadButton()->click();
+    }
+    void save(const QString& path)
+    {
+        listToSave = path;
+        window->saveButton()->click();
+    }
+    void addPicture(const QString& name)
+    {
+        ClickFile(window->browser(), name);
+        window->addButton()->click();
+    }
+
+    QtPlatform platform;
+    QWidget owner;
+    QPointer<Form2> window;
+    QString listToLoad;
+    QString listToSave;
+    int beeps = 0;
+};
+
+TEST(Locator, OpensEmptyWithBothItemButtonsDisabled)
+{
+    TempFolder folder(true);
+    WritePicture(folder.path() / "heart.bmp", Qt::red);
+    folder.write("notes.txt", "x");
+    Locator locator;
+    Form2& form = *locator.window;
+    EXPECT_EQ(form.windowTitle(), "Heartpost by Orlindel--Picture Locator for Treasure Lists");
+    EXPECT_TRUE(locator.listed().isEmpty());
+    EXPECT_EQ(form.totalBox()->text(), " ");
+    EXPECT_TRUE(form.totalBox()->isReadOnly());
+    EXPECT_EQ(form.pathBox()->text(), "");
+    EXPECT_FALSE(form.addButton()->isEnabled());
+    EXPECT_FALSE(form.removeButton()->isEnabled());
+    EXPECT_EQ(form.exitEntry()->text(), "E&xit to Game");
+    EXPECT_EQ(Texts(*form.browser().fileList()), QStringList{"heart.bmp"});
+    EXPECT_EQ(form.centralWidget()->size(), QSize(559, 344));
+}
+
+TEST(Locator, ButtonsFollowTheListThroughAddRemoveClearAndLoad)
+{
+    TempFolder folder(true);
+    WritePicture(folder.path() / "heart.bmp", Qt::red);
+    const QString empty = Q(folder.write("empty.lst", ""));
+    Locator locator;
+    Form2& form = *locator.window;
+
+    ClickFile(form.browser(), "heart.bmp");
+    EXPECT_EQ(form.pathBox()->text(), Q(folder.path() / "heart.bmp"));
+    EXPECT_EQ(PreviewColour(form), QColor(Qt::red).rgb());
+    EXPECT_TRUE(form.addButton()->isEnabled());
+    EXPECT_FALSE(form.removeButton()->isEnabled());
+
+    form.addButton()->click();
+    EXPECT_EQ(locator.listed(), QStringList{Q(folder.path() / "heart.bmp")});
+    EXPECT_EQ(form.totalBox()->text(), "1");
+    EXPECT_TRUE(form.removeButton()->isEnabled());
+
+    locator.selectRow(0);
+    form.removeButton()->click();
+    EXPECT_TRUE(locator.listed().isEmpty());
+    EXPECT_EQ(form.totalBox()->text(), "0");
+    EXPECT_FALSE(form.removeButton()->isEnabled());
+    EXPECT_TRUE(form.addButton()->isEnabled());
+
+    // A list read to its end enables Remove even when it added nothing.
+    locator.load(empty);
+    EXPECT_TRUE(form.removeButton()->isEnabled());
+    EXPECT_EQ(form.totalBox()->text(), "0");
+
+    form.addButton()->click();
+    form.clearButton()->click();
+    EXPECT_TRUE(locator.listed().isEmpty());
+    EXPECT_EQ(form.totalBox()->text(), "0");
+    EXPECT_FALSE(form.removeButton()->isEnabled());
+}
+
+TEST(Locator, RemoveWithNothingSelectedOnlyBeeps)
+{
+    TempFolder folder(true);
+    const QString list = Q(folder.write("two.lst", "b.bmp\r\na.bmp\r\n"));
+    Locator locator;
+    locator.load(list);
+    locator.window->removeButton()->click();
+    EXPECT_EQ(locator.beeps, 1);
+    EXPECT_EQ(locator.listed(), (QStringList{"a.bmp", "b.bmp"}));
+    EXPECT_EQ(locator.window->totalBox()->text(), "2");
+
+    // After a removal nothing is selected, so a second press beeps again.
+    locator.selectRow(0);
+    locator.window->removeButton()->click();
+    EXPECT_EQ(locator.listed(), QStringList{"b.bmp"});
+    locator.window->removeButton()->click();
+    EXPECT_EQ(locator.beeps, 2);
+    EXPECT_EQ(locator.listed(), QStringList{"b.bmp"});
+    EXPECT_TRUE(locator.window->removeButton()->isEnabled());
+}
+
+TEST(Locator, KeepsItemsInAlphabeticalOrderWithLetterCaseIgnoredAndDuplicates)
+{
+    TempFolder folder(true);
+    for (const char* name : {"Rose.bmp", "apple.bmp", "Zebra.bmp", "mouse.bmp"})
+        WritePicture(folder.path() / name, Qt::blue);
+    Locator locator;
+    for (const char* name : {"Rose.bmp", "Zebra.bmp", "apple.bmp", "mouse.bmp", "Rose.bmp"})
+        locator.addPicture(name);
+    const QString at = Q(folder.path()) + "/";
+    EXPECT_EQ(locator.listed(), (QStringList{at + "apple.bmp", at + "mouse.bmp", at + "Rose.bmp",
+                                             at + "Rose.bmp", at + "Zebra.bmp"}));
+    EXPECT_EQ(locator.window->totalBox()->text(), "5");
+}
+
+TEST(Locator, LoadingTheSameListTwiceListsEveryPathTwiceAndSavingWritesBoth)
+{
+    TempFolder folder(true);
+    // Every line end there is, a blank line, no end on the last line, spaces kept.
+    const QString list =
+        Q(folder.write("mixed.lst", "b.bmp\r\n\r\nA.bmp\rc.bmp\n a.bmp \r\n\n\rD.bmp"));
+    Locator locator;
+    locator.load(list);
+    locator.load(list);
+    EXPECT_EQ(locator.listed(), (QStringList{" a.bmp ", " a.bmp ", "A.bmp", "A.bmp", "b.bmp",
+                                             "b.bmp", "c.bmp", "c.bmp", "D.bmp", "D.bmp"}));
+    EXPECT_EQ(locator.window->totalBox()->text(), "10");
+
+    locator.save(Q(folder.path() / "saved.lst"));
+    EXPECT_EQ(folder.read("saved.lst"), " a.bmp \r\n a.bmp \r\nA.bmp\r\nA.bmp\r\nb.bmp\r\nb.bmp\r\n"
+                                        "c.bmp\r\nc.bmp\r\nD.bmp\r\nD.bmp\r\n");
+}
+
+TEST(Locator, SavedListLoadsBackAsItWas)
+{
+    TempFolder folder(true);
+    // Bytes that are not UTF-8 stay as they are on the way through.
+    const std::string latin = "caf\xe9.bmp";
+    const QString original = Q(folder.write("original.lst", "z.bmp\r\n" + latin + "\r\nm.bmp\r\n"));
+    {
+        Locator locator;
+        locator.load(original);
+        locator.save(Q(folder.path() / "copy.lst"));
+    }
+    EXPECT_EQ(folder.read("copy.lst"), latin + "\r\nm.bmp\r\nz.bmp\r\n");
+    Locator again;
+    again.load(Q(folder.path() / "copy.lst"));
+    EXPECT_EQ(again.listed(), (QStringList{QString::fromUtf8("caf\u00e9.bmp"), "m.bmp", "z.bmp"}));
+
+    // An empty list saves an empty file over the old one.
+    again.window->clearButton()->click();
+    again.save(Q(folder.path() / "copy.lst"));
+    EXPECT_EQ(folder.read("copy.lst"), "");
+}
+
+TEST(Locator, ListFileThatCannotBeOpenedOrWrittenEndsQuietly)
+{
+    TempFolder folder(true);
+    fs::create_directory(folder.path() / "a-folder.lst");
+    const QString list = Q(folder.write("one.lst", "one.bmp\r\n"));
+    Locator locator;
+    for (const fs::path& unreadable :
+         {folder.path() / "missing.lst", folder.path() / "a-folder.lst"}) {
+        SCOPED_TRACE(unreadable.string());
+        locator.load(Q(unreadable));
+        EXPECT_TRUE(locator.listed().isEmpty());
+        EXPECT_EQ(locator.window->totalBox()->text(), " ");
+        EXPECT_FALSE(locator.window->removeButton()->isEnabled());
+    }
+    locator.load(list);
+    locator.save(Q(folder.path() / "no-such-folder" / "out.lst"));
+    locator.save(Q(folder.path() / "a-folder.lst"));
+    EXPECT_FALSE(fs::exists(folder.path() / "no-such-folder"));
+    EXPECT_TRUE(fs::is_directory(folder.path() / "a-folder.lst"));
+    EXPECT_EQ(locator.listed(), QStringList{"one.bmp"});
+    // The dialog cancelled: nothing read or written.
+    locator.load(QString());
+    locator.save(QString());
+    EXPECT_EQ(locator.listed(), QStringList{"one.bmp"});
+}
+
+TEST(Locator, SaveThatFailsPartWayLeavesTheEarlierListWhole)
+{
+    TempFolder folder(true);
+    const QString kept = Q(folder.write("kept.lst", "old.bmp\r\n"));
+    const QString many = Q(folder.write("many.lst", std::string(4000, 'x') + ".bmp\r\n"));
+    Locator locator;
+    locator.load(many);
+
+    // A disk that fills up: writes past a few bytes fail.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    locator.save(kept);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(folder.read("kept.lst"), "old.bmp\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 2) << "a temporary file was left behind";
+}
+
+TEST(Locator, PictureThatCannotBeLoadedLeavesThePreviewAndAddButton)
+{
+    TempFolder folder(true);
+    folder.write("broken.bmp", "not a picture");
+    WritePicture(folder.path() / "good.bmp", Qt::green);
+    Locator locator;
+    Form2& form = *locator.window;
+
+    ClickFile(form.browser(), "broken.bmp");
+    EXPECT_EQ(form.pathBox()->text(), Q(folder.path() / "broken.bmp"));
+    EXPECT_TRUE(form.preview()->picture().isNone());
+    EXPECT_FALSE(form.addButton()->isEnabled());
+
+    ClickFile(form.browser(), "good.bmp");
+    ClickFile(form.browser(), "broken.bmp");
+    EXPECT_EQ(form.pathBox()->text(), Q(folder.path() / "broken.bmp"));
+    EXPECT_EQ(PreviewColour(form), QColor(Qt::green).rgb());
+    EXPECT_TRUE(form.addButton()->isEnabled());
+}
+
+TEST(Locator, ListFileOfAMillionLinesLoadsInOneGoAndTheWindowStaysUsable)
+{
+    TempFolder folder(true);
+    constexpr int kLines = 1000000;
+    std::string bytes;
+    bytes.reserve(kLines * 24);
+    // Written in falling order, so every line lands at the front of the list.
+    for (int i = kLines - 1; i >= 0; --i)
+        bytes += "C:\\pictures\\p" + std::to_string(1000000 + i) + ".bmp\r\n";
+    const QString list = Q(folder.write("huge.lst", bytes));
+    Locator locator;
+
+    QElapsedTimer timer;
+    timer.start();
+    locator.load(list);
+    const qint64 took = timer.elapsed();
+    EXPECT_LT(took, 5000) << "milliseconds to load a million lines";
+    EXPECT_EQ(locator.window->totalBox()->text(), QString::number(kLines));
+    const QAbstractItemModel& model = *locator.window->listView()->model();
+    EXPECT_EQ(model.index(0, 0).data().toString(), "C:\\pictures\\p1000000.bmp");
+    EXPECT_EQ(model.index(kLines - 1, 0).data().toString(), "C:\\pictures\\p1999999.bmp");
+
+    locator.selectRow(0);
+    locator.window->removeButton()->click();
+    EXPECT_EQ(locator.window->totalBox()->text(), QString::number(kLines - 1));
+    locator.window->clearButton()->click();
+    EXPECT_EQ(locator.window->totalBox()->text(), "0");
+}
+
+TEST(Locator, FrameDroppedOnTheSurfaceMovesToTheDropPointInItsOwnWindow)
+{
+    TempFolder folder(true);
+    Locator locator;
+    DraggableFrame frame(&locator.owner);
+    frame.setGeometry(10, 20, 100, 50);
+    auto* target = dynamic_cast<FrameDropTarget*>(locator.window->centralWidget());
+    ASSERT_NE(target, nullptr);
+    target->dropFrame(frame, QPoint(200, 130));
+    EXPECT_EQ(frame.pos(), QPoint(200, 130));
+    EXPECT_EQ(frame.parentWidget(), &locator.owner);
+    // Elements of the window take no drop: only its bare surface does.
+    EXPECT_EQ(dynamic_cast<FrameDropTarget*>(locator.window->listView()), nullptr);
+}
+
+TEST(Locator, ExitToGameClosesAndDestroysTheWindow)
+{
+    TempFolder folder(true);
+    Locator locator;
+    locator.window->exitEntry()->trigger();
+    RunDeferredDeletes();
+    EXPECT_TRUE(locator.window.isNull());
+}
+
+// The real dialogs, answered the way a player would: typing a name and pressing Enter.
+void AnswerNextDialog(const QString& folder, const QString& typed, QStringList& filters)
+{
+    QTimer::singleShot(0, [=, &filters] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filters = dialog->nameFilters();
+        dialog->setDirectory(folder);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(typed);
+        PressKey(*name, Qt::Key_Return);
+    });
+}
+
+TEST(Locator, RealDialogsOfferTheListFiltersAndSavingAddsTheDefaultSuffix)
+{
+    TempFolder folder(true);
+    folder.write("old.lst", "old.bmp\r\n");
+    QtPlatform platform;
+    QWidget owner;
+    QPointer<Form2> form = new Form2("Heartpost by Orlindel", platform, owner);
+    form->show();
+
+    QStringList filters;
+    AnswerNextDialog(Q(folder.path()), "old.lst", filters);
+    form->loadButton()->click();
+    EXPECT_EQ(filters, (QStringList{"Picture List files (*.lst)", "All files (*.*)"}));
+    EXPECT_EQ(form->list().paths(), std::vector<std::string>{"old.bmp"});
+
+    AnswerNextDialog(Q(folder.path()), "mine", filters);
+    form->saveButton()->click();
+    EXPECT_EQ(filters, QStringList{"*.lst"});
+    EXPECT_EQ(folder.read("mine.LST"), "old.bmp\r\n");
+    delete form;
+}
+
+} // namespace
+} // namespace heartpost::testing
