@@ -136,10 +136,10 @@ TEST(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
 
 // Records every picture or style sheet the help asks for: the help is one self-contained file.
 class HelpDocument : public QTextDocument {
-  public:
+public:
     QStringList requested;
 
-  protected:
+protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
         requested << name.toString();
@@ -170,7 +170,7 @@ HelpAnchors AnchorsOf(const QTextDocument& document)
 }
 
 class HelpFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         QFile file(QString::fromStdString(kHelpFile));
