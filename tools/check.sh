@@ -1,0 +1,147 @@
+#!/bin/bash
+# The hardening check of Heartpost, in one command, with no display and no input:
+#   1. the rules library and rules_tests built with AddressSanitizer and UBSan (build-sanitize)
+#      and run by ctest, any sanitizer report failing the run;
+#   2. the torture test of the game's waits again, with many more games;
+#   3. each file reader's fuzz target for a bounded time (build-fuzz), from a copy of its seeds.
+# Installs what it needs first (apt-get; sudo when not root). Safe to run again. Exits non-zero
+# when anything fails, after one summary of every step.
+#
+# Tunable through the environment: HEARTPOST_TORTURE_GAMES (default 5000),
+# HEARTPOST_FUZZ_SECONDS per target (default 45), SANITIZE_BUILD and FUZZ_BUILD (the build
+# folders, default build-sanitize and build-fuzz beside this script's repository).
+set -uo pipefail
+cd "$(dirname "$0")/.."
+repository=$(pwd)
+
+torture_games=${HEARTPOST_TORTURE_GAMES:-5000}
+fuzz_seconds=${HEARTPOST_FUZZ_SECONDS:-45}
+sanitize_build=${SANITIZE_BUILD:-build-sanitize}
+fuzz_build=${FUZZ_BUILD:-build-fuzz}
+jobs=$(nproc)
+
+# The fuzz targets, each with the longest input worth trying for its format.
+fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048"
+
+summary=()
+failed=0
+record() { # step, PASS or FAIL, detail
+    summary+=("$(printf '%-34s %s  %s' "$1" "$2" "$3")")
+    [ "$2" = PASS ] || failed=1
+}
+
+# --- what the check needs -------------------------------------------------------------------
+packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev"
+missing=""
+for package in $packages; do
+    case $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true) in
+        *" installed") ;;
+        *) missing="$missing $package" ;;
+    esac
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=""
+    elif command -v sudo >/dev/null; then
+        as_root="sudo -n" # never waits for a password
+    else
+        echo "check.sh: not root and no sudo; install:$missing" >&2
+        exit 1
+    fi
+    if ! { $as_root env DEBIAN_FRONTEND=noninteractive apt-get update &&
+           $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing; } </dev/null
+    then
+        echo "check.sh: could not install:$missing" >&2
+        exit 1
+    fi
+fi
+
+# Any sanitizer report ends the process that made it with a failure.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-check-XXXXXX")
+logs="$scratch/logs"
+mkdir -p "$logs"
+
+# --- 1. sanitized rules and their tests ------------------------------------------------------
+echo "== Sanitized build in $sanitize_build"
+if cmake -S . -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_SANITIZE=ON \
+        -DHEARTPOST_WITH_UI=OFF -DHEARTPOST_TESTS=ON >"$logs/sanitize-configure.txt" 2>&1 &&
+    cmake --build "$sanitize_build" --parallel "$jobs" >"$logs/sanitize-build.txt" 2>&1; then
+    record "sanitized build" PASS "$sanitize_build"
+    sanitized_built=1
+else
+    tail -n 40 "$logs/sanitize-build.txt" "$logs/sanitize-configure.txt" 2>/dev/null
+    record "sanitized build" FAIL "see $logs/sanitize-build.txt"
+    sanitized_built=0
+fi
+
+if [ "$sanitized_built" = 1 ]; then
+    echo "== rules_tests under the sanitizers"
+    if ctest --test-dir "$sanitize_build" --output-on-failure --parallel "$jobs" --timeout 600 \
+            </dev/null >"$logs/ctest.txt" 2>&1; then
+        record "rules_tests (ctest, sanitized)" PASS "$(grep -E 'tests passed' "$logs/ctest.txt" | tail -n 1)"
+    else
+        grep -E -A3 'Failed|\*\*\*|ERROR: |runtime error' "$logs/ctest.txt" | head -n 60
+        record "rules_tests (ctest, sanitized)" FAIL "$(grep -E 'tests passed|tests failed' "$logs/ctest.txt" | tail -n 1)"
+    fi
+
+    echo "== Torture test, $torture_games games"
+    if HEARTPOST_TORTURE_GAMES=$torture_games "$sanitize_build/tests/rules_tests" \
+            --gtest_filter='Torture*' </dev/null >"$logs/torture.txt" 2>&1 &&
+        grep -q -E '\[  PASSED  \] [1-9]' "$logs/torture.txt"; then
+        record "torture, $torture_games games" PASS "$(grep -E -m1 'games, .* events' "$logs/torture.txt")"
+    else
+        grep -E -B2 -A12 'FAILED|seed|ERROR: |runtime error' "$logs/torture.txt" | head -n 60
+        record "torture, $torture_games games" FAIL "see $logs/torture.txt"
+    fi
+fi
+
+# --- 3. the file readers under libFuzzer -----------------------------------------------------
+echo "== Fuzz build in $fuzz_build"
+if CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DHEARTPOST_FUZZ=ON -DHEARTPOST_WITH_UI=OFF -DHEARTPOST_TESTS=OFF \
+        >"$logs/fuzz-configure.txt" 2>&1 &&
+    cmake --build "$fuzz_build" --parallel "$jobs" >"$logs/fuzz-build.txt" 2>&1; then
+    record "fuzz build" PASS "$fuzz_build"
+    for entry in $fuzz_targets; do
+        target=${entry%%:*}
+        max_len=${entry##*:}
+        corpus="$scratch/corpus/$target"
+        mkdir -p "$corpus" "$scratch/artifacts" "$scratch/tmp/$target"
+        cp "$repository/fuzz/corpus/$target/"* "$corpus/"
+        echo "== Fuzzing $target for ${fuzz_seconds}s"
+        # The target's own temporary files go to the scratch folder too.
+        if TMPDIR="$scratch/tmp/$target" "$fuzz_build/fuzz/fuzz_$target" \
+                -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -max_len="$max_len" \
+                -timeout=10 -print_final_stats=1 \
+                -artifact_prefix="$scratch/artifacts/$target-" "$corpus" \
+                </dev/null >"$logs/fuzz-$target.txt" 2>&1; then
+            runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/fuzz-$target.txt")
+            coverage=$(grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE)' "$logs/fuzz-$target.txt" |
+                tail -n 1 | sed -E 's/.*cov: ([0-9]+) ft: ([0-9]+).*/cov \1, ft \2/')
+            record "fuzz $target" PASS "$runs runs, $coverage"
+        else
+            grep -E -A20 'broken promise|ERROR: |runtime error|deadly signal' \
+                "$logs/fuzz-$target.txt" | head -n 40
+            record "fuzz $target" FAIL "input kept in $scratch/artifacts/"
+        fi
+    done
+else
+    tail -n 40 "$logs/fuzz-build.txt" "$logs/fuzz-configure.txt" 2>/dev/null
+    record "fuzz build" FAIL "see $logs/fuzz-build.txt"
+fi
+
+# --- summary ---------------------------------------------------------------------------------
+echo
+echo "== Heartpost check"
+printf '%s\n' "${summary[@]}"
+if [ "$failed" = 0 ]; then
+    rm -rf "$scratch"
+    echo "All checks passed."
+    exit 0
+fi
+echo "Some checks FAILED; logs and failing inputs are in $scratch"
+exit 1
