@@ -17,7 +17,7 @@ inline constexpr std::size_t kMaxKeptLineBytes = 64 * 1024;
 // the game's files tests `atEnd()` before each line it reads, so "a\r\n" is one line and then
 // the end, and a file stops being read as soon as its reader has what it uses.
 class TextLines {
-  public:
+public:
     // Fills `buffer` with up to `capacity` bytes; returns how many, 0 at the end, -1 on error.
     using ByteSource = std::function<std::ptrdiff_t(char* buffer, std::size_t capacity)>;
 
@@ -38,7 +38,7 @@ class TextLines {
     // Reads the next line into `line`, without its end. False when a read error cut it short.
     bool readLine(std::string& line);
 
-  private:
+private:
     bool fill();
 
     ByteSource source_;

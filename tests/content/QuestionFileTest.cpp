@@ -37,7 +37,7 @@ std::string FullRecords(int count)
 }
 
 class QuestionFileTest : public ::testing::Test {
-  protected:
+protected:
     int16_t load(const std::string& bytes)
     {
         LoadData(folder.write("quiz.qtn", bytes), bank, count);

@@ -13,7 +13,7 @@ namespace heartpost::testing {
 namespace {
 
 class SettingsFileTest : public ::testing::Test {
-  protected:
+protected:
     Settings read(const std::string& bytes)
     {
         return ReadSettings(folder.write("hpt.ini", bytes), pictures.loader());

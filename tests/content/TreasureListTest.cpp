@@ -22,7 +22,7 @@ std::string ListOf(const std::string& prefix, int count)
 }
 
 class TreasureListTest : public ::testing::Test {
-  protected:
+protected:
     TreasureListTest()
     {
         for (int n = 1; n <= kTreasurePictures; ++n)

@@ -33,7 +33,7 @@ HighScoreTable FilledTable()
 }
 
 class ScoreFileTest : public ::testing::Test {
-  protected:
+protected:
     void load(const std::string& bytes) { LoadHighScores(folder.write("Hpt.scr", bytes), table); }
 
     TempFolder folder;
