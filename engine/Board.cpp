@@ -88,7 +88,10 @@ void Game::BeginNewGame()
         window_.setMailboxPicture(i, treasure == 0 ? window_.emptyMailboxPicture()
                                                    : treasures_.picture(treasure));
     }
+    boardOnShow_ = true;
+    boardShowCalledOff_ = false;
     Pause(kBoardShowSeconds);
+    boardOnShow_ = false;
     // A game begun during the show has replaced this one.
     if (gameNumber_ != game)
         return;
@@ -97,6 +100,12 @@ void Game::BeginNewGame()
         window_.setMailboxPicture(i, Picture());
         window_.setMailboxVisible(i, true);
         window_.setMailboxBorder(i, false);
+    }
+    // A menu entry that ends any running game was chosen during the show: the game it would
+    // have become never starts, and the window stays between games.
+    if (boardShowCalledOff_) {
+        window_.setBusyPointer(false);
+        return;
     }
     s.score = 0;
     s.questionsLeft = s.questionCount;

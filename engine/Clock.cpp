@@ -67,6 +67,8 @@ void Game::EndGame()
         s.checkHighScore = 0;
         return;
     }
+    if (boardOnShow_)
+        boardShowCalledOff_ = true;
 
     // Once only: a nested EndGame has already used the bonus up.
     s.score += s.timeBonus;

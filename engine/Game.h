@@ -82,6 +82,9 @@ class Game {
     // The found slots handed out in this game. It runs ahead of foundCount while a zoom waits,
     // so that a treasure found during another find's zoom gets a slot of its own.
     int foundSlotsTaken_ = 0;
+    // A board is on show, and whether a game end during the show has called its game off.
+    bool boardOnShow_ = false;
+    bool boardShowCalledOff_ = false;
 };
 
 } // namespace heartpost

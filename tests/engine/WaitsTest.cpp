@@ -228,6 +228,31 @@ TEST_F(WaitsTest, NewGameBegunDuringABoardShowStandsAlone)
     EXPECT_TRUE(window.answerFrameVisible);
 }
 
+// Found in review: the options entry chosen during the show used to leave the new game
+// running under a visible Begin button.
+TEST_F(WaitsTest, MenuEntryThatEndsTheGameDuringTheShowCallsTheNewGameOff)
+{
+    start();
+    platform.at(36002.0, [&] {
+        state().checkHighScore = 0;
+        game.EndGame();
+    });
+
+    begin();
+
+    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_TRUE(window.beginVisible);
+    EXPECT_FALSE(window.answerFrameVisible);
+    EXPECT_FALSE(window.busyPointer);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(window.mailboxPicture[i].isNone()) << i;
+        EXPECT_FALSE(window.mailboxBorder[i]) << i;
+    }
+    // The next game starts as usual.
+    begin();
+    EXPECT_EQ(state().gameRunning, 1);
+}
+
 TEST_F(WaitsTest, RunningGameSetAsideByANewOneCannotRunOutOfTimeDuringTheShow)
 {
     playToOpening();
