@@ -215,8 +215,8 @@ void PicturePathList::clear()
 
 Form2::Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
              LocatorDialogs dialogs, DriveSource drives)
-    : QMainWindow(&owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint),
+    : QMainWindow(&owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       platform_(platform), dialogs_(std::move(dialogs)), surface_(new LocatorSurface(*this)),
       browser_(*surface_, std::move(drives))
 {
@@ -316,8 +316,10 @@ Form2::Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
     cmdAdd_->setEnabled(false);
     cmdRemove_->setEnabled(false);
 
+    // The surface below the menu bar is the client area that has its place on the screen.
     adjustSize();
-    move(kClientOnScreen - QPoint(0, menuBar()->sizeHint().height()));
+    setFixedSize(size());
+    setGeometry(QRect(kClientOnScreen - QPoint(0, menuBar()->sizeHint().height()), size()));
 }
 
 void Form2::Drive1_Change()

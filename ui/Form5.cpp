@@ -27,6 +27,10 @@ constexpr char kAnyContentPattern[] = "*.qtn; *.dat; *.lst";
 } // namespace texts
 
 const QRect kClientArea = TwipsRect(0, 0, 5175, 3540);
+// A fixed layout has nothing to minimise or maximise, and without those buttons the
+// caption has room in a window this narrow.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 std::string Bytes(const QString& path)
 {
@@ -36,7 +40,7 @@ std::string Bytes(const QString& path)
 } // namespace
 
 Form5::Form5(GameState& state, QWidget& owner, DriveSource drives)
-    : QWidget(&owner, Qt::Window), state_(state), browser_(*this, std::move(drives))
+    : QWidget(&owner, kFrame), state_(state), browser_(*this, std::move(drives))
 {
     setObjectName(QStringLiteral("Form5"));
     setAttribute(Qt::WA_DeleteOnClose);
