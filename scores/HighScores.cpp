@@ -58,6 +58,16 @@ bool WriteAndFlush(std::FILE* file, const std::string& bytes)
     return true;
 }
 
+// Opens for writing without emptying it, only to ask whether the file may be written.
+bool CanWriteExisting(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
 } // namespace
 
 void LoadHighScores(const std::string& path, HighScoreTable& table)
@@ -116,20 +126,39 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table)
     if (path.empty())
         return;
     try {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::file_status previous = fs::status(fs::path(path), error);
+        const bool hadFile = fs::exists(previous);
+        // Replacing needs only the folder's permission, so the old file's own rules are
+        // checked first: a score file made read-only (a table frozen on purpose) stays as it
+        // is, and something that is no file (a pipe, a device) is never replaced.
+        if (hadFile && (!fs::is_regular_file(previous) || !CanWriteExisting(path)))
+            return;
+        // A linked score file is replaced where it lives, so the link goes on naming it.
+        fs::path target(path);
+        if (hadFile) {
+            target = fs::canonical(target, error);
+            if (error)
+                return;
+        }
+
         const std::string text = HighScoreFileText(table);
-        const std::string temporary = path + kTemporarySuffix;
+        const std::string temporary = target.string() + kTemporarySuffix;
         std::FILE* file = std::fopen(temporary.c_str(), "wb");
         if (file == nullptr)
             return;
         const bool written = WriteAndFlush(file, text);
         const bool closed = std::fclose(file) == 0;
-        std::error_code error;
         if (written && closed) {
-            std::filesystem::rename(temporary, path, error);
+            // The new file keeps who may read and write the old one, as an overwrite would.
+            if (hadFile)
+                fs::permissions(temporary, previous.permissions(), error);
+            fs::rename(temporary, target, error);
             if (!error)
                 return;
         }
-        std::filesystem::remove(temporary, error);
+        fs::remove(temporary, error);
     } catch (...) {
         // Saving is quiet: out of memory here leaves the previous file as it was.
     }

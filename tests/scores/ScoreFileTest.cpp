@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -203,6 +204,34 @@ TEST_F(ScoreFileTest, ASaveThatCannotReplaceTheFileLeavesNoTrace)
     SaveHighScores(folder.file("folder.scr"), table);
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "folder.scr" / "inside"));
     SaveHighScores(folder.file("no/such/Hpt.scr"), table);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(ScoreFileTest, ASaveWritesTheFileThePathNamesAndKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.path() / "shared");
+    folder.write("shared/Hpt.scr", PairsFile(3));
+    fs::permissions(folder.path() / "shared" / "Hpt.scr",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write);
+    fs::create_symlink(folder.path() / "shared" / "Hpt.scr", folder.path() / "Hpt.scr");
+    SaveHighScores(folder.file("Hpt.scr"), table);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "Hpt.scr"));
+    EXPECT_EQ(folder.read("shared/Hpt.scr"), HighScoreFileText(table));
+    EXPECT_EQ(fs::status(folder.path() / "shared" / "Hpt.scr").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "shared"), {}), 1);
+}
+
+TEST_F(ScoreFileTest, AScoreFileThatIsAPipeIsNeitherReplacedNorWaitedOn)
+{
+    ASSERT_EQ(::mkfifo(folder.file("Hpt.scr").c_str(), 0600), 0);
+    SaveHighScores(folder.file("Hpt.scr"), table);
+    LoadHighScores(folder.file("Hpt.scr"), table);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "Hpt.scr"));
+    EXPECT_EQ(table.highScoreNames[0], kTwentySpaces);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
