@@ -1,0 +1,225 @@
+#pragma once
+
+#include "fakes/TempFolder.h"
+#include "ui/Form1.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace heartpost::testing {
+
+// Game time runs this much faster than the wall clock in window tests: the four-second board
+// show takes 80 ms.
+inline constexpr double kTestTimeScale = 50.0;
+inline constexpr int kPatienceMs = 5000;
+
+// Runs the event loop until `done` holds or the patience runs out; says whether it held.
+inline bool WaitUntil(const std::function<bool()>& done, int patienceMs = kPatienceMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > patienceMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+inline void RunEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Closes every modal box as it opens, the way a player would, and notes what it said.
+// Name prompts are answered from `replies` in turn; nothing left there cancels the prompt.
+class ModalCloser {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        bool prompt;
+    };
+
+    ModalCloser()
+    {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { closeModal(); });
+        timer_.start();
+    }
+
+    std::deque<std::optional<QString>> replies;
+    std::vector<Seen> seen;
+
+private:
+    void closeModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.push_back({box->windowTitle(), box->text(), false});
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+            seen.push_back({prompt->windowTitle(), prompt->labelText(), true});
+            std::optional<QString> reply;
+            if (!replies.empty()) {
+                reply = replies.front();
+                replies.pop_front();
+            }
+            if (reply) {
+                prompt->setTextValue(*reply);
+                prompt->accept();
+            } else {
+                prompt->reject();
+            }
+        }
+    }
+
+    QTimer timer_;
+};
+
+// A left click on a control, pressed and released at its centre.
+inline void Click(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isVisible());
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+inline void ClickButton(QPushButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+}
+
+// A typed character, delivered as the windowing system delivers it: to the window that has
+// the keyboard.
+inline void Type(QWindow* window, QChar character)
+{
+    ASSERT_NE(window, nullptr);
+    const QString text(character);
+    const int key = character.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(window, &release);
+}
+
+inline bool Activate(QWidget& window)
+{
+    window.raise();
+    window.activateWindow();
+    return WaitUntil([&] {
+        return window.isActiveWindow() && QGuiApplication::focusWindow() == window.windowHandle();
+    });
+}
+
+// Twelve questions "Question number n?" whose right answer is "Right n".
+inline std::string TwelveQuestions()
+{
+    std::string file;
+    for (int n = 1; n <= 12; ++n)
+        file += "Question number " + std::to_string(n) + "?\r\nRight " + std::to_string(n) +
+                "\r\nWrong A\r\nWrong B\r\nWrong C\r\n";
+    return file;
+}
+
+// A main window started in a folder of its own with the twelve questions, on a fast clock.
+// The end of the program is only noted.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.write("Hpt.qtn", TwelveQuestions());
+        writeContent();
+        platform = std::make_unique<QtPlatform>(kTestTimeScale);
+        startWindow();
+    }
+
+    // A main window of its own for each run of the program.
+    void startWindow()
+    {
+        window.reset();
+        processEnds = 0;
+        window = std::make_unique<Form1>(*platform, [this] { ++processEnds; });
+        window->Form_Load();
+        window->show();
+        ASSERT_TRUE(Activate(*window));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // More files for the folder, before the window starts.
+    virtual void writeContent() {}
+
+    template <typename T = QWidget> T* find(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    QAction* action(const char* name) const { return find<QAction>(name); }
+    GameState& state() { return window->game().state(); }
+
+    // The answer button that carries the right answer, or a wrong one.
+    QPushButton* answerButton(bool right)
+    {
+        for (int i = 1; i <= 4; ++i) {
+            auto* candidate = button(("btnAnswer_" + std::to_string(i)).c_str());
+            if (candidate->isVisible() && (window->answerText(i) == state().correctAnswer) == right)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // A mailbox that still hides a treasure, or an empty one.
+    int mailbox(bool withTreasure)
+    {
+        for (int i = 0; i < 20; ++i)
+            if ((state().mailboxTreasure[i] != 0) == withTreasure)
+                return i;
+        return -1;
+    }
+
+    QWidget* cover(int index) const { return find(("Image1_" + std::to_string(index)).c_str()); }
+
+    TempFolder folder{true};
+    ModalCloser closer;
+    std::unique_ptr<QtPlatform> platform;
+    std::unique_ptr<Form1> window;
+    int processEnds = 0;
+};
+
+} // namespace heartpost::testing

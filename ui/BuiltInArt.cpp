@@ -1,0 +1,94 @@
+#include "ui/BuiltInArt.h"
+
+#include "ui/QtPlatform.h"
+
+#include <QColor>
+#include <QImageReader>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <string>
+
+namespace heartpost {
+
+namespace {
+
+constexpr char kBoardPath[] = ":/heartpost/board.svg";
+constexpr char kLogoPath[] = ":/heartpost/logo.svg";
+constexpr char kEmptyPath[] = ":/heartpost/empty.svg";
+constexpr char kIconPath[] = ":/heartpost/icon.svg";
+
+constexpr QSize kBoardSize(640, 480);
+constexpr QSize kLogoSize(200, 237);
+constexpr QSize kEmptySize(63, 70);
+constexpr QSize kIconSize(32, 32);
+
+// The sizes the thirty built-in treasures were drawn at, picture 1 first.
+constexpr std::array<QSize, kTreasurePictures> kTreasureSizes = {{
+    {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {106, 47},  {200, 155}, {200, 111},
+    {200, 135}, {200, 135}, {250, 110}, {250, 159}, {200, 110}, {200, 150}, {300, 164}, {235, 139},
+    {200, 60},  {200, 115}, {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
+    {209, 143}, {247, 162}, {250, 204}, {200, 150}, {267, 131}, {219, 138},
+}};
+
+// Stand-ins are grey, so a treasure that is missing still differs from an empty mailbox.
+const QColor kStandInTreasure(0xE0, 0xE0, 0xE0);
+const QColor kStandInPlain(Qt::white);
+const QColor kStandInIcon(0x00, 0xFF, 0xFF);
+
+QPixmap PlainPixmap(QSize size, const QColor& colour)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+Picture LoadOrStandIn(Platform& platform, const std::string& path, QSize size, const QColor& colour)
+{
+    if (auto picture = platform.loadPicture(path); picture && !PixmapOf(*picture).isNull())
+        return *picture;
+    return MakePicture(PlainPixmap(size, colour));
+}
+
+std::string TreasurePath(int number)
+{
+    return QStringLiteral(":/heartpost/treasures/treasure%1.svg")
+        .arg(number, 2, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
+} // namespace
+
+Picture BuiltInBoardPicture(Platform& platform)
+{
+    return LoadOrStandIn(platform, kBoardPath, kBoardSize, kStandInPlain);
+}
+
+Picture BuiltInLogoPicture(Platform& platform)
+{
+    return LoadOrStandIn(platform, kLogoPath, kLogoSize, kStandInTreasure);
+}
+
+Picture BuiltInEmptyPicture(Platform& platform)
+{
+    return LoadOrStandIn(platform, kEmptyPath, kEmptySize, kStandInPlain);
+}
+
+TreasureSet BuiltInTreasures(Platform& platform)
+{
+    TreasureSet set;
+    for (int number = 1; number <= kTreasurePictures; ++number)
+        set.treasurePicture[number - 1] = LoadOrStandIn(
+            platform, TreasurePath(number), kTreasureSizes[number - 1], kStandInTreasure);
+    return set;
+}
+
+QPixmap BuiltInIconPixmap()
+{
+    QImageReader reader(QString::fromLatin1(kIconPath));
+    const QImage image = reader.read();
+    return image.isNull() ? PlainPixmap(kIconSize, kStandInIcon) : QPixmap::fromImage(image);
+}
+
+} // namespace heartpost

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Picture.h"
+
+#include <QWidget>
+
+namespace heartpost {
+
+// An image control: stretches its picture to its own size, with or without a single-line
+// border, and reports a click. With no picture it is see-through, so a mailbox cover shows
+// the board beneath it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
+    void setBorder(bool border);
+    bool hasBorder() const { return border_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Picture picture_;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace heartpost

@@ -1,0 +1,131 @@
+#include "ui/QtPlatform.h"
+
+#include "ui/GameText.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace heartpost {
+
+namespace {
+
+constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr double kNanosecondsPerSecond = 1e9;
+// A random double takes the top 53 bits of a 64-bit draw, so it is always below 1.
+constexpr int kRandomBits = 53;
+
+uint64_t SeedFromTimeOfDay()
+{
+    return static_cast<uint64_t>(QTime::currentTime().msecsSinceStartOfDay()) ^
+           static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+} // namespace
+
+QPixmap PixmapOf(const Picture& picture)
+{
+    const auto* data = dynamic_cast<const QtPictureData*>(picture.data());
+    return data ? data->pixmap() : QPixmap();
+}
+
+Picture MakePicture(QPixmap pixmap)
+{
+    return Picture(std::make_shared<QtPictureData>(std::move(pixmap)));
+}
+
+QtPlatform::QtPlatform(double timeScale, std::optional<uint64_t> seed)
+    : timeScale_(timeScale > 0 ? timeScale : 1.0),
+      startSeconds_(QTime::currentTime().msecsSinceStartOfDay() / kMillisecondsPerSecond),
+      randomSource_(seed.value_or(SeedFromTimeOfDay())), empty_(MakePicture(QPixmap()))
+{
+    elapsed_.start();
+}
+
+double QtPlatform::clock()
+{
+    // A steady clock counted from the time of day at start-up: it runs on past midnight.
+    return startSeconds_ + elapsed_.nsecsElapsed() / kNanosecondsPerSecond * timeScale_;
+}
+
+double QtPlatform::random()
+{
+    return static_cast<double>(randomSource_() >> (64 - kRandomBits)) *
+           std::ldexp(1.0, -kRandomBits);
+}
+
+void QtPlatform::handlePendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void QtPlatform::handleEventsUntil(double deadline)
+{
+    const double wallMilliseconds = (deadline - clock()) / timeScale_ * kMillisecondsPerSecond;
+    if (wallMilliseconds <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    // One millisecond over, so the wait never ends a hair before the deadline.
+    const int wait =
+        static_cast<int>(std::min(std::ceil(wallMilliseconds) + 1, static_cast<double>(INT_MAX)));
+    QEventLoop loop;
+    QTimer deadlineTimer;
+    deadlineTimer.setSingleShot(true);
+    deadlineTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadlineTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadlineTimer.start(wait);
+    loop.exec();
+}
+
+void QtPlatform::showMessage(const std::string& title, const std::string& text)
+{
+    QMessageBox box(owner_);
+    box.setWindowTitle(DisplayText(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(WithLineBreaks(DisplayText(text)));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setIcon(QMessageBox::NoIcon);
+    box.exec();
+}
+
+std::string QtPlatform::askText(const std::string& prompt, const std::string& title)
+{
+    QInputDialog box(owner_);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(DisplayText(title));
+    box.setLabelText(WithLineBreaks(DisplayText(prompt)));
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return StoredText(box.textValue());
+}
+
+std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
+{
+    if (path.empty())
+        return emptyPicture();
+    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+    // Picture files are often named by habit rather than by format (".rle" bitmaps).
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return MakePicture(QPixmap::fromImage(image));
+}
+
+Picture QtPlatform::emptyPicture()
+{
+    return empty_;
+}
+
+} // namespace heartpost

@@ -1,0 +1,50 @@
+#include "ui/WindowLook.h"
+
+#include "ui/BuiltInArt.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace heartpost {
+
+namespace {
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+} // namespace
+
+QFont GameFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(points * kPixelsPerPoint)));
+    font.setBold(bold);
+    return font;
+}
+
+QIcon GameIcon()
+{
+    static const QIcon icon(BuiltInIconPixmap());
+    return icon;
+}
+
+void CentreOn(QWidget& window, const QWidget& owner)
+{
+    const QRect ownerFrame = owner.frameGeometry();
+    QRect placed(QPoint(), window.frameGeometry().size());
+    placed.moveCenter(ownerFrame.center());
+    window.move(placed.topLeft());
+}
+
+void CentreOnScreen(QWidget& window, const QWidget& owner)
+{
+    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect placed(QPoint(), window.frameGeometry().size());
+    placed.moveCenter(screen->availableGeometry().center());
+    window.move(placed.topLeft());
+}
+
+} // namespace heartpost
