@@ -1,12 +1,18 @@
+#include "ui/Form1.h"
+#include "ui/QtPlatform.h"
+#include "ui/WindowLook.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Heartpost by Orlindel");
-    window.resize(724, 542);
+    QApplication::setApplicationName(QStringLiteral("Heartpost"));
+    QApplication::setWindowIcon(heartpost::GameIcon());
+
+    heartpost::QtPlatform platform;
+    heartpost::Form1 window(platform);
+    window.Form_Load();
     window.show();
     return app.exec();
 }

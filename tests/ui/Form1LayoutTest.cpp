@@ -1,0 +1,187 @@
+#include "UiTestSupport.h"
+
+#include "ui/PictureBox.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace heartpost::testing {
+namespace {
+
+using Form1Layout = GameWindowTest;
+
+struct Place {
+    const char* name;
+    int x, y, w, h; // pixels, in the parent's coordinates
+};
+
+// The layout at 15 twips a pixel. The board covers must sit on the painted mailboxes of the
+// 640 x 480 board picture, so one pixel off is a fault.
+constexpr Place kPlaces[] = {
+    {"Image1_0", -4, -1, 84, 73},      {"Image1_1", 78, -1, 82, 73},
+    {"Image1_2", 156, -1, 82, 73},     {"Image1_3", 235, -1, 82, 73},
+    {"Image1_4", 316, -1, 82, 73},     {"Image1_5", -3, 79, 82, 73},
+    {"Image1_6", 77, 79, 82, 73},      {"Image1_7", 158, 79, 82, 73},
+    {"Image1_8", 235, 79, 82, 73},     {"Image1_9", 316, 79, 82, 73},
+    {"Image1_10", 0, 153, 82, 73},     {"Image1_11", 80, 153, 82, 73},
+    {"Image1_12", 160, 153, 82, 73},   {"Image1_13", 236, 153, 82, 73},
+    {"Image1_14", 317, 153, 82, 73},   {"Image1_15", 1, 230, 82, 73},
+    {"Image1_16", 79, 230, 82, 73},    {"Image1_17", 157, 230, 82, 73},
+    {"Image1_18", 237, 230, 82, 73},   {"Image1_19", 317, 230, 82, 73},
+    {"imgHpt_0", 412, 79, 104, 73},    {"imgHpt_1", 518, 82, 104, 73},
+    {"imgHpt_2", 622, 83, 104, 73},    {"imgHpt_3", 412, 151, 104, 73},
+    {"imgHpt_4", 517, 154, 104, 73},   {"imgHpt_5", 622, 157, 104, 73},
+    {"imgHpt_6", 412, 227, 104, 73},   {"imgHpt_7", 517, 227, 104, 73},
+    {"imgHpt_8", 622, 230, 104, 73},   {"imgHpt_9", 412, 300, 104, 73},
+    {"imgHpt_10", 517, 298, 104, 73},  {"imgHpt_11", 622, 302, 104, 73},
+    {"imgHpt_12", 412, 371, 104, 73},  {"imgHpt_13", 517, 368, 104, 73},
+    {"imgHpt_14", 622, 373, 104, 73},  {"Image2", 396, 152, 325, 218},
+    {"Image7", 492, 9, 209, 73},       {"Image6", 423, 391, 43, 73},
+    {"Frame2", 71, 266, 462, 219},     {"lblQuestion", 16, 32, 425, 33},
+    {"btnAnswer_1", 16, 72, 425, 33},  {"btnAnswer_2", 16, 104, 425, 33},
+    {"btnAnswer_3", 16, 136, 425, 33}, {"btnAnswer_4", 16, 168, 425, 33},
+    {"Frame1", -27, 480, 710, 61},     {"btnBegin", 0, 8, 289, 46},
+    {"lblMessage", 8, 8, 281, 49},     {"Label1", 296, 8, 71, 15},
+    {"lblmin", 376, 8, 17, 14},        {"Label2", 392, 8, 33, 13},
+    {"lblsec", 424, 8, 21, 16},        {"Label3", 440, 8, 28, 15},
+    {"Label7", 296, 32, 73, 17},       {"lblTurnsLeft", 376, 32, 33, 17},
+    {"Label4", 488, 8, 54, 16},        {"lblScore", 544, 8, 54, 15},
+    {"Label5", 488, 32, 52, 17},       {"lblBonus", 544, 32, 55, 14},
+    {"Command1", 608, 8, 97, 49},
+};
+
+TEST_F(Form1Layout, EveryElementSitsWhereTheLayoutPutsItAndStaysThereOnResize)
+{
+    // The client area below the menu bar.
+    EXPECT_EQ(find("ClientArea")->size(), QSize(724, 542));
+    EXPECT_EQ(find("ClientArea")->geometry().top(), window->menuBar()->geometry().bottom() + 1);
+    for (const bool resized : {false, true}) {
+        if (resized) {
+            window->resize(1000, 800);
+            WaitUntil([&] { return find("ClientArea")->width() > 724; });
+        }
+        for (const Place& place : kPlaces) {
+            SCOPED_TRACE(std::string(place.name) + (resized ? " after a resize" : ""));
+            const QWidget* widget = find(place.name);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->geometry(), QRect(place.x, place.y, place.w, place.h));
+        }
+    }
+}
+
+TEST_F(Form1Layout, EveryCaptionFitsItsBox)
+{
+    struct Caption {
+        const char* name;
+        QString widest; // the longest text the element shows in play
+    };
+    const Caption captions[] = {
+        {"Label1", "Time Left:"}, {"Label2", "min."},
+        {"Label3", "sec."},       {"Label7", "Turns Left:"},
+        {"Label4", "Score:"},     {"Label5", "Bonus:"},
+        {"lblmin", "10"},         {"lblsec", "59"},
+        {"lblTurnsLeft", "15"},   {"lblScore", "31600"},
+        {"lblBonus", "30000"},    {"btnBegin", "BEGIN NEW GAME"},
+        {"Command1", "Exit"},     {"lblQuestion", "Question"},
+    };
+    for (const Caption& caption : captions) {
+        SCOPED_TRACE(caption.name);
+        const QWidget* widget = find(caption.name);
+        ASSERT_NE(widget, nullptr);
+        const QFontMetrics metrics(widget->font());
+        const bool button = qobject_cast<const QPushButton*>(widget) != nullptr;
+        const int margin = button ? 8 : 0;
+        EXPECT_LE(metrics.horizontalAdvance(caption.widest) + margin, widget->width());
+        EXPECT_LE(metrics.ascent(), widget->height());
+    }
+    // The message line wraps within its two lines.
+    const auto* message = find<QLabel>("lblMessage");
+    const QRect needed = QFontMetrics(message->font())
+                             .boundingRect(message->rect(), Qt::TextWordWrap | Qt::AlignHCenter,
+                                           QStringLiteral("Make note of the locations."));
+    EXPECT_LE(needed.height(), message->height());
+    EXPECT_EQ(find("Label1")->font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(find("Label1")->font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(Form1Layout, FramesAndButtonsLieAboveTheImagesAndTheZoomAboveTheStrip)
+{
+    QWidget* board = find("ClientArea");
+    window->setAnswerFrameVisible(true);
+    window->setZoomVisible(true);
+    const QWidget* frame2 = find("Frame2");
+    const QWidget* zoom = find("Image2");
+    struct Probe {
+        const char* what;
+        QPoint at;
+        const QWidget* expected;
+    };
+    const Probe probes[] = {
+        {"lower half of mailbox Q", {120, 290}, frame2},
+        {"upper half of mailbox Q", {120, 240}, cover(16)},
+        {"found slot 4 under the zoom", {560, 200}, zoom},
+        {"answer panel over the zoom", {450, 300}, frame2},
+        {"mailbox A", {30, 30}, cover(0)},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        QWidget* hit = board->childAt(probe.at);
+        while (hit && hit->parentWidget() != board)
+            hit = hit->parentWidget();
+        EXPECT_EQ(hit, probe.expected);
+    }
+}
+
+TEST_F(Form1Layout, StartsWithTheBoardCoveredTheBeginButtonShownAndEveryValueAtZero)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Heartpost by Orlindel"));
+    EXPECT_FALSE(find("Frame2")->isVisible());
+    EXPECT_TRUE(find("lblQuestion")->isHidden());
+    EXPECT_TRUE(button("btnBegin")->isVisible());
+    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_FALSE(find("Image2")->isVisible());
+    EXPECT_FALSE(find("Image6")->isVisible());
+    for (const char* name : {"lblmin", "lblsec", "lblTurnsLeft", "lblScore", "lblBonus"})
+        EXPECT_EQ(find<QLabel>(name)->text(), QStringLiteral("0")) << name;
+    EXPECT_EQ(find<QLabel>("lblMessage")->text(), QString());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(find<PictureBox>(("Image1_" + std::to_string(i)).c_str())->picture().isNone());
+    for (int k = 0; k < 15; ++k) {
+        const auto* slot = find<PictureBox>(("imgHpt_" + std::to_string(k)).c_str());
+        EXPECT_TRUE(slot->isVisible());
+        EXPECT_TRUE(slot->picture().isNone());
+    }
+    EXPECT_FALSE(find<PictureBox>("Image7")->picture().isNone());
+    EXPECT_FALSE(window->emptyMailboxPicture().isNone());
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(Form1Layout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
+{
+    const QList<QAction*> bar = window->menuBar()->actions();
+    QStringList barCaptions;
+    for (const QAction* entry : bar)
+        barCaptions << entry->text();
+    EXPECT_EQ(barCaptions, (QStringList{"&Files", "&Options", "&High Scores", "&Help"}));
+    // "&High Scores" is a command on the bar itself.
+    EXPECT_EQ(bar[2]->menu(), nullptr);
+    EXPECT_EQ(bar[2], action("mnuScores"));
+
+    auto entries = [&](int index) {
+        QStringList captions;
+        for (const QAction* entry : bar[index]->menu()->actions())
+            captions << entry->text();
+        return captions;
+    };
+    EXPECT_EQ(entries(0),
+              (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures", "E&xit"}));
+    EXPECT_EQ(entries(1), (QStringList{"&Game Length", "Select New &Pictures"}));
+    EXPECT_EQ(entries(3), (QStringList{"&Help", "&About"}));
+    for (const QAction* entry : window->findChildren<QAction*>())
+        EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
+}
+
+} // namespace
+} // namespace heartpost::testing

@@ -1,0 +1,204 @@
+#include "UiTestSupport.h"
+
+#include "ui/DraggableFrame.h"
+#include "ui/Form6.h"
+#include "ui/PictureBox.h"
+#include "ui/frmAbout.h"
+
+#include <QLabel>
+#include <QRubberBand>
+
+namespace heartpost::testing {
+namespace {
+
+using Form1Play = GameWindowTest;
+
+TEST_F(Form1Play, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHighScores)
+{
+    // The board on show for four seconds: every cover bordered, the empty ones white.
+    bool sawBoardShow = false;
+    QTimer::singleShot(30, [&] {
+        int bordered = 0;
+        int white = 0;
+        for (int i = 0; i < 20; ++i) {
+            const auto* box = static_cast<PictureBox*>(cover(i));
+            bordered += box->hasBorder();
+            white += box->picture() == window->emptyMailboxPicture();
+        }
+        sawBoardShow = state().gameRunning == 0 && bordered == 20 && white == 5 &&
+                       find<QLabel>("lblMessage")->text() == "Make note of the locations.";
+    });
+    closer.replies = {QStringLiteral("Ada")};
+    ClickButton(button("btnBegin"));
+    EXPECT_TRUE(sawBoardShow);
+    ASSERT_EQ(state().gameRunning, 1);
+    for (int i = 0; i < 20; ++i) {
+        const auto* box = static_cast<PictureBox*>(cover(i));
+        EXPECT_TRUE(box->picture().isNone() && !box->hasBorder()) << "cover " << i;
+    }
+    EXPECT_FALSE(button("btnBegin")->isVisible());
+    EXPECT_FALSE(button("Command1")->isEnabled());
+    EXPECT_TRUE(find("lblQuestion")->isVisible());
+    EXPECT_EQ(find<QLabel>("lblQuestion")->text(),
+              "\n" + QString::fromStdString(state().currentQuestion));
+
+    // A wrong first answer shows the right one, uses the turn and asks again.
+    const std::string right = state().correctAnswer;
+    ClickButton(answerButton(false));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(closer.seen[0].title, QStringLiteral("WRONG!  The correct answer is:"));
+    EXPECT_EQ(closer.seen[0].text, QString::fromStdString(right));
+    EXPECT_EQ(state().correctAnswer, right);
+    ClickButton(answerButton(true));
+
+    // Nine right first answers, each opening a treasure: by a click, then by its letter.
+    for (int turn = 2; turn <= 10; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        ASSERT_TRUE(find("Frame2")->isVisible());
+        ClickButton(answerButton(true));
+        EXPECT_EQ(find<QLabel>("lblMessage")->text(), QStringLiteral("Open a Mailbox."));
+        EXPECT_FALSE(find("Frame2")->isVisible());
+        const int box = mailbox(true);
+        ASSERT_GE(box, 0);
+        const Picture treasure = window->game().treasures().picture(state().mailboxTreasure[box]);
+        const int slot = state().foundCount;
+        if (turn % 2 == 0) {
+            Click(cover(box));
+        } else {
+            // The box that told of the wrong answer has gone; the main window has the keys.
+            ASSERT_TRUE(Activate(*window));
+            Type(QGuiApplication::focusWindow(), QChar(turn % 4 == 1 ? 'a' + box : 'A' + box));
+        }
+        EXPECT_EQ(window->foundPicture(slot), treasure);
+        if (turn < 10) {
+            EXPECT_TRUE(find(("imgHpt_" + std::to_string(slot)).c_str())->isVisible());
+        }
+    }
+
+    // The turns are used up: the name is asked for and the table shown.
+    ASSERT_TRUE(WaitUntil([&] { return window->highScoreWindow() != nullptr; }));
+    ASSERT_EQ(closer.seen.size(), 2u);
+    const int16_t best = state().highScoreTable.highScores[0];
+    EXPECT_TRUE(closer.seen[1].prompt);
+    EXPECT_EQ(closer.seen[1].title, QStringLiteral("High Score"));
+    EXPECT_EQ(closer.seen[1].text,
+              QStringLiteral("Your score of  %1 adds your name to the high score list\n"
+                             "Enter your name:")
+                  .arg(best));
+    Form6* scores = window->highScoreWindow();
+    EXPECT_TRUE(scores->isVisible());
+    EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel Scores--Hpt.scr"));
+    EXPECT_EQ(scores->nameLabel(0)->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(scores->scoreLabel(0)->text(), QString::number(best));
+    EXPECT_NE(folder.read("Hpt.scr").find("Ada\r\n"), std::string::npos);
+    EXPECT_TRUE(button("btnBegin")->isVisible());
+    EXPECT_TRUE(button("Command1")->isEnabled());
+}
+
+TEST_F(Form1Play, LettersReachTheBoardOnlyWhileTheMainWindowIsActive)
+{
+    ClickButton(button("btnBegin"));
+    ClickButton(answerButton(true));
+    ASSERT_EQ(state().mayOpenMailbox, 1);
+    const int box = mailbox(true);
+
+    action("mnuAbout")->trigger();
+    ASSERT_TRUE(Activate(*window->aboutWindow()));
+    Type(window->windowHandle(), QChar('A' + box));
+    Type(QGuiApplication::focusWindow(), QChar('A' + box));
+    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_EQ(state().foundCount, 0);
+
+    ASSERT_TRUE(Activate(*window));
+    Type(QGuiApplication::focusWindow(), QChar('a' + box));
+    EXPECT_EQ(state().foundCount, 1);
+}
+
+TEST_F(Form1Play, KeysOtherThanTheTwentyLettersOpenNothing)
+{
+    ClickButton(button("btnBegin"));
+    ClickButton(answerButton(true));
+    for (const QChar key : {QChar('U'), QChar('5'), QChar(' '), QChar(0x00E9)})
+        Type(QGuiApplication::focusWindow(), key);
+    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_EQ(find<QLabel>("lblMessage")->text(), QStringLiteral("Open a Mailbox."));
+}
+
+TEST_F(Form1Play, AClickOnTheCoveredLowerHalfOfQReachesTheAnswerPanel)
+{
+    ClickButton(button("btnBegin"));
+    QWidget* board = find("ClientArea");
+    QWidget* hit = board->childAt(120, 290);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == find("Frame2") || find("Frame2")->isAncestorOf(hit));
+}
+
+class DropSurface : public QWidget, public FrameDropTarget {
+public:
+    void dropFrame(QWidget& frame, QPoint point) override
+    {
+        dropped = &frame;
+        at = point;
+    }
+    QWidget* dropped = nullptr;
+    QPoint at;
+};
+
+void Drag(QWidget* frame, QPoint from, QPoint toGlobal)
+{
+    const QPointF start(from);
+    const QPointF startGlobal = frame->mapToGlobal(start);
+    QMouseEvent press(QEvent::MouseButtonPress, start, startGlobal, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(frame, &press);
+    const QPointF end = frame->mapFromGlobal(QPointF(toGlobal));
+    QMouseEvent move(QEvent::MouseMove, end, QPointF(toGlobal), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(frame, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, end, QPointF(toGlobal), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &release);
+}
+
+TEST_F(Form1Play, DraggedFramesMoveOnlyWhenDroppedOnASurfaceThatTakesThem)
+{
+    auto* statusBar = find<DraggableFrame>("Frame1");
+    const QRect before = statusBar->geometry();
+
+    // An outline follows the pointer; released over the main window nothing moves.
+    const QPoint bare(300, 55);
+    ASSERT_EQ(statusBar->childAt(bare), nullptr);
+    const QPointF startGlobal = statusBar->mapToGlobal(QPointF(bare));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(bare), startGlobal, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(statusBar, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(600, 20), statusBar->mapToGlobal(QPointF(600, 20)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(statusBar, &move);
+    EXPECT_TRUE(statusBar->isDragging());
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(600, 20),
+                        statusBar->mapToGlobal(QPointF(600, 20)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(statusBar, &release);
+    EXPECT_FALSE(statusBar->isDragging());
+    EXPECT_EQ(statusBar->geometry(), before);
+
+    // A press on a label inside the frame drags nothing.
+    QWidget* label = find("Label1");
+    Drag(label, QPoint(5, 5), label->mapToGlobal(QPoint(-200, -200)));
+    EXPECT_FALSE(statusBar->isDragging());
+
+    // Over a surface that takes frames, the frame is handed over with the drop point.
+    DropSurface surface;
+    surface.setGeometry(100, window->frameGeometry().bottom() + 30, 300, 150);
+    surface.show();
+    ASSERT_TRUE(WaitUntil([&] { return surface.isVisible(); }));
+    const QPoint target = surface.mapToGlobal(QPoint(40, 30));
+    Drag(statusBar, bare, target);
+    EXPECT_EQ(surface.dropped, statusBar);
+    EXPECT_EQ(surface.at, QPoint(40, 30));
+    EXPECT_EQ(statusBar->geometry(), before);
+}
+
+} // namespace
+} // namespace heartpost::testing

@@ -1,0 +1,721 @@
+#include "ui/Form1.h"
+
+#include "ui/BuiltInArt.h"
+#include "ui/DraggableFrame.h"
+#include "ui/Form4.h"
+#include "ui/Form6.h"
+#include "ui/GameText.h"
+#include "ui/HelpWindow.h"
+#include "ui/PictureBox.h"
+#include "ui/QtPlatform.h"
+#include "ui/WindowLook.h"
+#include "ui/frmAbout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace heartpost {
+
+namespace {
+
+namespace texts {
+constexpr char kFiles[] = "&Files";
+constexpr char kBegin[] = "&Begin New Game";
+constexpr char kQuiz[] = "&New Questions";
+constexpr char kTreasures[] = "Load New &Treasures";
+constexpr char kExit[] = "E&xit";
+constexpr char kOptions[] = "&Options";
+constexpr char kGameLength[] = "&Game Length";
+constexpr char kNewPictures[] = "Select New &Pictures";
+constexpr char kScores[] = "&High Scores";
+constexpr char kHelp[] = "&Help";
+constexpr char kLovecardHelp[] = "&Help";
+constexpr char kAbout[] = "&About";
+constexpr char kQuestion[] = "Question";
+constexpr char kAnswer[] = "Answer %1";
+constexpr char kBeginButton[] = "&BEGIN NEW GAME";
+constexpr char kExitButton[] = "E&xit";
+constexpr char kTimeLeft[] = "Time Left:";
+constexpr char kMinutes[] = "min.";
+constexpr char kSeconds[] = "sec.";
+constexpr char kTurnsLeft[] = "Turns Left:";
+constexpr char kScore[] = "Score:";
+constexpr char kBonus[] = "Bonus:";
+constexpr char kZero[] = "0";
+constexpr char kScoresCaption[] = "--";
+} // namespace texts
+
+constexpr QSize kClientArea(724, 542);
+constexpr int kAnswerButtons = 4;
+
+// Font sizes of the layout, in points.
+constexpr double kPanelPoints = 9.75;
+constexpr double kMessagePoints = 13.5;
+constexpr double kBeginPoints = 18;
+constexpr double kExitPoints = 24;
+
+const QColor kPanelBackground(0xFF, 0xC0, 0xC0);
+const QColor kPanelText(0xFF, 0x00, 0x00);
+const QColor kQuestionBackground(0xC0, 0x00, 0x00);
+// The question sits on dark red; white keeps it readable.
+const QColor kQuestionText(Qt::white);
+
+// The mailbox covers, A to T, over the painted mailboxes of the board picture.
+constexpr std::array<QRect, Form1::kCovers> kCoverPlaces = {{
+    TwipsRect(-60, -15, 1260, 1095),   TwipsRect(1170, -15, 1230, 1095),
+    TwipsRect(2340, -15, 1230, 1095),  TwipsRect(3525, -15, 1230, 1095),
+    TwipsRect(4740, -15, 1230, 1095),  TwipsRect(-45, 1185, 1230, 1095),
+    TwipsRect(1155, 1185, 1230, 1095), TwipsRect(2370, 1185, 1230, 1095),
+    TwipsRect(3525, 1185, 1230, 1095), TwipsRect(4740, 1185, 1230, 1095),
+    TwipsRect(0, 2295, 1230, 1095),    TwipsRect(1200, 2295, 1230, 1095),
+    TwipsRect(2400, 2295, 1230, 1095), TwipsRect(3540, 2295, 1230, 1095),
+    TwipsRect(4755, 2295, 1230, 1095), TwipsRect(15, 3450, 1230, 1095),
+    TwipsRect(1185, 3450, 1230, 1095), TwipsRect(2355, 3450, 1230, 1095),
+    TwipsRect(3555, 3450, 1230, 1095), TwipsRect(4755, 3450, 1230, 1095),
+}};
+
+constexpr int kFoundWidth = 1560;
+constexpr int kFoundHeight = 1095;
+constexpr std::array<QPoint, Form1::kFoundStripSlots> kFoundPlaces = {{
+    {6180, 1185},
+    {7770, 1230},
+    {9330, 1245},
+    {6180, 2265},
+    {7755, 2310},
+    {9330, 2355},
+    {6180, 3405},
+    {7755, 3405},
+    {9330, 3450},
+    {6180, 4500},
+    {7755, 4470},
+    {9330, 4530},
+    {6180, 5565},
+    {7755, 5520},
+    {9330, 5595},
+}};
+
+constexpr QRect kZoom = TwipsRect(5940, 2280, 4875, 3270);
+constexpr QRect kLogo = TwipsRect(7380, 135, 3135, 1095);
+constexpr QRect kEmptyHolder = TwipsRect(6345, 5865, 645, 1100);
+
+constexpr QRect kAnswerFrame = TwipsRect(1065, 3990, 6930, 3285);
+constexpr QRect kQuestionLabel = TwipsRect(240, 480, 6375, 495);
+constexpr int kAnswerLeft = 240;
+constexpr int kFirstAnswerTop = 1080;
+constexpr int kAnswerStep = 480;
+constexpr int kAnswerWidth = 6375;
+constexpr int kAnswerHeight = 495;
+
+constexpr QRect kStatusFrame = TwipsRect(-405, 7200, 10650, 915);
+constexpr QRect kBeginButton = TwipsRect(0, 120, 4335, 690);
+constexpr QRect kExitButton = TwipsRect(9120, 120, 1455, 735);
+constexpr QRect kMessageLabel = TwipsRect(120, 120, 4215, 735);
+
+struct StatusLabel {
+    const char* name;
+    const char* caption;
+    QRect place;
+    std::optional<Label> value; // the labels the rules write
+};
+
+const std::array<StatusLabel, 11> kStatusLabels = {{
+    {"Label1", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt},
+    {"lblmin", texts::kZero, TwipsRect(5640, 120, 255, 210), Label::lblmin},
+    {"Label2", texts::kMinutes, TwipsRect(5880, 120, 495, 195), std::nullopt},
+    {"lblsec", texts::kZero, TwipsRect(6360, 120, 315, 240), Label::lblsec},
+    {"Label3", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt},
+    {"Label7", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt},
+    {"lblTurnsLeft", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::lblTurnsLeft},
+    {"Label4", texts::kScore, TwipsRect(7320, 120, 810, 240), std::nullopt},
+    {"lblScore", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::lblScore},
+    {"Label5", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt},
+    {"lblBonus", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::lblBonus},
+}};
+
+// The answer buttons' faces are drawn in their own colour, raised like any button.
+constexpr char kAnswerButtonLook[] = "QPushButton { background-color: #FF0000; color: black;"
+                                     " border: 2px outset #FF8080; }"
+                                     "QPushButton:pressed { border-style: inset; }"
+                                     "QPushButton:focus { border-color: #FFE0E0; }";
+
+// The client area: white, with the board picture unscaled at its top left.
+class BoardView : public QWidget {
+public:
+    BoardView(QPixmap board, QWidget* parent) : QWidget(parent), board_(std::move(board))
+    {
+        setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override { return kClientArea; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawPixmap(0, 0, board_);
+    }
+
+private:
+    QPixmap board_;
+};
+
+void EndProcessNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void CloseIfOpen(QWidget* window)
+{
+    if (window)
+        window->close();
+}
+
+QString Latin(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+Form1::Form1(QtPlatform& platform, EndProcess endProcess)
+    : platform_(platform), endProcess_(endProcess ? std::move(endProcess) : EndProcessNow)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(GameIcon());
+    board_ = new BoardView(PixmapOf(BuiltInBoardPicture(platform_)), this);
+    board_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(board_);
+    buildBoard();
+    buildAnswerPanel();
+    buildStatusBar();
+    buildMenus();
+    menuBar()->ensurePolished();
+    resize(kClientArea.width(),
+           kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
+
+    timer1_.setTimerType(Qt::PreciseTimer);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        if (!ended())
+            game_->Timer1_Timer();
+    });
+
+    platform_.setDialogOwner(this);
+    game_ = std::make_unique<Game>(*this, platform_, BuiltInTreasures(platform_));
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildBoard()
+{
+    for (int i = 0; i < static_cast<int>(mailboxes_.size()); ++i) {
+        auto* cover = new PictureBox(board_);
+        cover->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        cover->setGeometry(kCoverPlaces[i]);
+        connect(cover, &PictureBox::clicked, this, [this, i] {
+            if (!ended())
+                game_->Image1_Click(static_cast<int16_t>(i));
+        });
+        mailboxes_[i] = cover;
+    }
+    for (int k = 0; k < static_cast<int>(found_.size()); ++k) {
+        auto* slot = new PictureBox(board_);
+        slot->setObjectName(QStringLiteral("imgHpt_%1").arg(k));
+        slot->setGeometry(
+            TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
+        connect(slot, &PictureBox::clicked, this, [this, k] {
+            if (!ended())
+                game_->imgHpt_Click(static_cast<int16_t>(k));
+        });
+        found_[k] = slot;
+    }
+    // Created after the strip, so the zoom is drawn above it.
+    zoom_ = new PictureBox(board_);
+    zoom_->setObjectName(QStringLiteral("Image2"));
+    zoom_->setGeometry(kZoom);
+    zoom_->hide();
+    connect(zoom_, &PictureBox::clicked, this, [this] {
+        if (!ended())
+            game_->Image2_Click();
+    });
+
+    emptyHolder_ = new PictureBox(board_);
+    emptyHolder_->setObjectName(QStringLiteral("Image6"));
+    emptyHolder_->setGeometry(kEmptyHolder);
+    emptyHolder_->setPicture(BuiltInEmptyPicture(platform_));
+    emptyHolder_->hide();
+
+    logo_ = new PictureBox(board_);
+    logo_->setObjectName(QStringLiteral("Image7"));
+    logo_->setGeometry(kLogo);
+    logo_->setPicture(BuiltInLogoPicture(platform_));
+}
+
+void Form1::buildAnswerPanel()
+{
+    // The frames come after every image, so they are drawn above them.
+    answerFrame_ = new DraggableFrame(board_);
+    answerFrame_->setObjectName(QStringLiteral("Frame2"));
+    answerFrame_->setGeometry(kAnswerFrame);
+    answerFrame_->setFrameStyle(QFrame::NoFrame);
+    QPalette pink = answerFrame_->palette();
+    pink.setColor(QPalette::Window, kPanelBackground);
+    pink.setColor(QPalette::WindowText, kPanelText);
+    answerFrame_->setPalette(pink);
+    answerFrame_->setAutoFillBackground(true);
+
+    auto* question = new QLabel(Latin(texts::kQuestion), answerFrame_);
+    question->setObjectName(QStringLiteral("lblQuestion"));
+    question->setTextFormat(Qt::PlainText);
+    question->setGeometry(kQuestionLabel);
+    question->setFont(GameFont(kPanelPoints, true));
+    question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    question->setWordWrap(true);
+    QPalette darkRed = question->palette();
+    darkRed.setColor(QPalette::Window, kQuestionBackground);
+    darkRed.setColor(QPalette::WindowText, kQuestionText);
+    question->setPalette(darkRed);
+    question->setAutoFillBackground(true);
+    question->hide();
+    labels_[static_cast<int>(Label::lblQuestion)] = question;
+
+    for (int i = 1; i <= kAnswerButtons; ++i) {
+        auto* button = new QPushButton(Latin(texts::kAnswer).arg(i), answerFrame_);
+        button->setObjectName(QStringLiteral("btnAnswer_%1").arg(i));
+        button->setGeometry(TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
+                                      kAnswerWidth, kAnswerHeight));
+        button->setFont(GameFont(kPanelPoints, true));
+        button->setStyleSheet(Latin(kAnswerButtonLook));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (!ended())
+                game_->btnAnswer_Click(static_cast<int16_t>(i));
+        });
+        answers_[i] = button;
+        answerBytes_[i] = "Answer " + std::to_string(i);
+    }
+    answerFrame_->hide();
+}
+
+void Form1::buildStatusBar()
+{
+    statusFrame_ = new DraggableFrame(board_);
+    statusFrame_->setObjectName(QStringLiteral("Frame1"));
+    statusFrame_->setGeometry(kStatusFrame);
+    statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    statusFrame_->setLineWidth(1);
+    QPalette face = statusFrame_->palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    statusFrame_->setPalette(face);
+    statusFrame_->setAutoFillBackground(true);
+
+    // The message lies under the begin button: it shows once the button is hidden.
+    auto* message = new QLabel(statusFrame_);
+    message->setObjectName(QStringLiteral("lblMessage"));
+    message->setTextFormat(Qt::PlainText);
+    message->setGeometry(kMessageLabel);
+    message->setFont(GameFont(kMessagePoints, true));
+    message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    message->setWordWrap(true);
+    labels_[static_cast<int>(Label::lblMessage)] = message;
+
+    for (const StatusLabel& layout : kStatusLabels) {
+        auto* label = new QLabel(Latin(layout.caption), statusFrame_);
+        label->setObjectName(Latin(layout.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(layout.place);
+        label->setFont(GameFont(kPanelPoints, true));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (layout.value)
+            labels_[static_cast<int>(*layout.value)] = label;
+    }
+
+    beginButton_ = new QPushButton(Latin(texts::kBeginButton), statusFrame_);
+    beginButton_->setObjectName(QStringLiteral("btnBegin"));
+    beginButton_->setGeometry(kBeginButton);
+    beginButton_->setFont(GameFont(kBeginPoints, true));
+    connect(beginButton_, &QPushButton::clicked, this, [this] {
+        if (!ended())
+            game_->btnBegin_Click();
+    });
+
+    exitButton_ = new QPushButton(Latin(texts::kExitButton), statusFrame_);
+    exitButton_->setObjectName(QStringLiteral("Command1"));
+    exitButton_->setGeometry(kExitButton);
+    exitButton_->setFont(GameFont(kExitPoints, true));
+    connect(exitButton_, &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+QAction* Form1::addMenuEntry(QWidget* menu, const char* name, const char* caption,
+                             void (Form1::*handler)())
+{
+    auto* action = new QAction(Latin(caption), this);
+    action->setObjectName(Latin(name));
+    connect(action, &QAction::triggered, this, [this, handler] {
+        if (!ended())
+            (this->*handler)();
+    });
+    menu->addAction(action);
+    return action;
+}
+
+void Form1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* files = bar->addMenu(Latin(texts::kFiles));
+    files->setObjectName(QStringLiteral("mnuFiles"));
+    addMenuEntry(files, "mnuBegin", texts::kBegin, &Form1::mnuBegin_Click);
+    addMenuEntry(files, "mnuQuiz", texts::kQuiz, &Form1::mnuQuiz_Click);
+    addMenuEntry(files, "mnuTreasures", texts::kTreasures, &Form1::mnuTreasures_Click);
+    addMenuEntry(files, "mnuExit", texts::kExit, &Form1::mnuExit_Click);
+
+    QMenu* options = bar->addMenu(Latin(texts::kOptions));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    addMenuEntry(options, "mnuGameLength", texts::kGameLength, &Form1::mnuGameLength_Click);
+    addMenuEntry(options, "mnuNewPictures", texts::kNewPictures, &Form1::mnuNewPictures_Click);
+
+    // A bar entry that is itself a command.
+    addMenuEntry(bar, "mnuScores", texts::kScores, &Form1::mnuScores_Click);
+
+    QMenu* help = bar->addMenu(Latin(texts::kHelp));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addMenuEntry(help, "mnuLovecardHelp", texts::kLovecardHelp, &Form1::mnuLovecardHelp_Click);
+    addMenuEntry(help, "mnuAbout", texts::kAbout, &Form1::mnuAbout_Click);
+}
+
+void Form1::Form_Load()
+{
+    game_->Form_Load();
+}
+
+Form4* Form1::optionsWindow() const
+{
+    return form4_;
+}
+
+Form6* Form1::highScoreWindow() const
+{
+    return form6_;
+}
+
+frmAbout* Form1::aboutWindow() const
+{
+    return about_;
+}
+
+HelpWindow* Form1::helpWindow() const
+{
+    return help_;
+}
+
+void Form1::mnuBegin_Click()
+{
+    game_->mnuBegin_Click();
+}
+
+void Form1::mnuExit_Click()
+{
+    ExitProgram();
+}
+
+void Form1::Command1_Click()
+{
+    if (!ended())
+        ExitProgram();
+}
+
+Form4& Form1::ensureOptionsWindow()
+{
+    if (!form4_) {
+        form4_ = new Form4(game_->state(), this);
+        // Loading the options window puts away the question on show.
+        setAnswerFrameVisible(false);
+        CentreOn(*form4_, *this);
+    }
+    return *form4_;
+}
+
+void Form1::SyncOptionButtons()
+{
+    Form4& options = ensureOptionsWindow();
+    const GameState& state = game_->state();
+    constexpr std::array<int16_t, 3> kTurns = {5, 10, 15};
+    constexpr std::array<int16_t, 4> kSeconds = {60, 180, 300, 600};
+    for (std::size_t i = 0; i < kTurns.size(); ++i)
+        if (state.turnsPerGame == kTurns[i])
+            options.option(static_cast<int>(i) + 1)->setChecked(true);
+    for (std::size_t i = 0; i < kSeconds.size(); ++i)
+        if (state.gameSeconds == kSeconds[i])
+            options.option(static_cast<int>(i) + 4)->setChecked(true);
+}
+
+void Form1::mnuGameLength_Click()
+{
+    SyncOptionButtons();
+    form4_->show();
+    game_->state().checkHighScore = 0;
+    game_->EndGame();
+}
+
+void Form1::mnuScores_Click()
+{
+    const GameState& state = game_->state();
+    showHighScores(state.gameTitle + texts::kScoresCaption + state.scoreFile);
+}
+
+void Form1::mnuLovecardHelp_Click()
+{
+    if (!help_) {
+        help_ = new HelpWindow(game_->state().gameTitle, this);
+        CentreOn(*help_, *this);
+    }
+    help_->showContents();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void Form1::mnuAbout_Click()
+{
+    if (about_) {
+        about_->show();
+        return;
+    }
+    // The settings file's logo and description hold for every opening.
+    const Picture logo = game_->settingsLogo().value_or(BuiltInLogoPicture(platform_));
+    const std::string description = game_->settingsAbout().value_or(frmAbout::builtInDescription());
+    about_ = new frmAbout(game_->state().gameTitle, logo, description, this);
+    CentreOnScreen(*about_, *this);
+    about_->show();
+}
+
+void Form1::ExitProgram()
+{
+    if (exited_)
+        return;
+    exited_ = true;
+    timer1_.stop();
+    CloseIfOpen(form2_);
+    // Form3, the holder of the treasure pictures, is no window here: the game keeps them.
+    CloseIfOpen(form4_);
+    CloseIfOpen(form5_);
+    CloseIfOpen(form6_);
+    CloseIfOpen(about_);
+    CloseIfOpen(help_);
+    showMinimized();
+    endProcess_();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The close box leaves the program like the exit button; no window outlives this one.
+    event->ignore();
+    ExitProgram();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!filterInstalled_ && windowHandle()) {
+        // Watching the window itself sees each typed character once, before the focused
+        // control, and only while this window has the keyboard.
+        windowHandle()->installEventFilter(this);
+        filterInstalled_ = true;
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ &&
+        isActiveWindow())
+        forwardKey(static_cast<const QKeyEvent&>(*event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Without key preview the board hears only keys that no control has taken.
+    const QWidget* focused = focusWidget();
+    if (!keyPreview_ && (!focused || focused == this))
+        forwardKey(*event);
+    QMainWindow::keyPressEvent(event);
+}
+
+void Form1::forwardKey(const QKeyEvent& event)
+{
+    if (ended() || event.text().isEmpty() || (event.modifiers() & Qt::AltModifier))
+        return;
+    const QList<uint> characters = event.text().toUcs4();
+    if (characters.isEmpty())
+        return;
+    if (const auto code = Windows1252Code(characters.front()))
+        game_->Form_KeyPress(static_cast<int16_t>(*code));
+}
+
+// What the rules do to this window.
+
+void Form1::setCaption(const std::string& caption)
+{
+    setWindowTitle(DisplayText(caption));
+}
+
+void Form1::setKeyPreview(bool on)
+{
+    keyPreview_ = on;
+}
+
+void Form1::setBusyPointer(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void Form1::setLabelText(Label label, const std::string& text)
+{
+    labels_[static_cast<int>(label)]->setText(WithLineBreaks(DisplayText(text)));
+}
+
+void Form1::setQuestionVisible(bool visible)
+{
+    labels_[static_cast<int>(Label::lblQuestion)]->setVisible(visible);
+}
+
+void Form1::setAnswerText(int index, const std::string& text)
+{
+    // The rules judge an answer by the exact bytes it was given, so keep them.
+    answerBytes_.at(index) = text;
+    answers_.at(index)->setText(LiteralForButton(DisplayText(text)));
+}
+
+std::string Form1::answerText(int index) const
+{
+    return answerBytes_.at(index);
+}
+
+void Form1::setAnswerVisible(int index, bool visible)
+{
+    answers_.at(index)->setVisible(visible);
+}
+
+void Form1::setAnswerFrameVisible(bool visible)
+{
+    answerFrame_->setVisible(visible);
+}
+
+void Form1::setBeginVisible(bool visible)
+{
+    beginButton_->setVisible(visible);
+}
+
+void Form1::setExitEnabled(bool enabled)
+{
+    exitButton_->setEnabled(enabled);
+}
+
+void Form1::setMailboxPicture(int index, const Picture& picture)
+{
+    mailboxes_.at(index)->setPicture(picture);
+}
+
+void Form1::setMailboxBorder(int index, bool border)
+{
+    mailboxes_.at(index)->setBorder(border);
+}
+
+void Form1::setMailboxVisible(int index, bool visible)
+{
+    mailboxes_.at(index)->setVisible(visible);
+}
+
+void Form1::setFoundPicture(int slot, const Picture& picture)
+{
+    found_.at(slot)->setPicture(picture);
+}
+
+Picture Form1::foundPicture(int slot) const
+{
+    return found_.at(slot)->picture();
+}
+
+void Form1::setFoundVisible(int slot, bool visible)
+{
+    found_.at(slot)->setVisible(visible);
+}
+
+void Form1::setZoomPicture(const Picture& picture)
+{
+    zoom_->setPicture(picture);
+}
+
+void Form1::setZoomBorder(bool border)
+{
+    zoom_->setBorder(border);
+}
+
+void Form1::setZoomVisible(bool visible)
+{
+    zoom_->setVisible(visible);
+}
+
+Picture Form1::emptyMailboxPicture() const
+{
+    return emptyHolder_->picture();
+}
+
+void Form1::setLogoPicture(const Picture& picture)
+{
+    logo_->setPicture(picture);
+}
+
+void Form1::setTimerInterval(int milliseconds)
+{
+    timerInterval_ = milliseconds;
+    applyTimer();
+}
+
+void Form1::setTimerEnabled(bool enabled)
+{
+    timerEnabled_ = enabled;
+    applyTimer();
+}
+
+void Form1::applyTimer()
+{
+    // A timer without an interval does not tick, enabled or not.
+    if (!timerEnabled_ || timerInterval_ <= 0 || ended()) {
+        timer1_.stop();
+        return;
+    }
+    const int interval =
+        std::max(1, static_cast<int>(std::lround(timerInterval_ / platform_.timeScale())));
+    if (!timer1_.isActive() || timer1_.interval() != interval)
+        timer1_.start(interval);
+}
+
+void Form1::showHighScores(const std::string& caption)
+{
+    const bool opening = !form6_;
+    if (opening)
+        form6_ = new Form6(this);
+    form6_->fill(game_->state().highScoreTable);
+    form6_->setWindowTitle(DisplayText(caption));
+    if (opening)
+        CentreOn(*form6_, *this);
+    form6_->show();
+    form6_->raise();
+}
+
+} // namespace heartpost

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "engine/MainWindowElements.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace heartpost {
+
+class DraggableFrame;
+class Form4;
+class Form6;
+class frmAbout;
+class HelpWindow;
+class PictureBox;
+class QtPlatform;
+
+// The main window: the board, the answer panel, the found strip, the status bar and the
+// menus. Its handlers forward to the game; the windows it opens are created on first use and
+// destroyed when closed.
+class Form1 : public QMainWindow, public MainWindowElements {
+    Q_OBJECT
+public:
+    // Ends the program on the spot. The game's own leaves the process at once; a test hands
+    // in one that only notes the call.
+    using EndProcess = std::function<void()>;
+
+    static constexpr int kCovers = 20;
+    static constexpr int kFoundStripSlots = 15;
+
+    explicit Form1(QtPlatform& platform, EndProcess endProcess = {});
+    ~Form1() override;
+
+    Game& game() { return *game_; }
+
+    // Start-up, before the window is first shown.
+    void Form_Load();
+
+    // Menu entries and the exit button.
+    void mnuBegin_Click();
+    void mnuQuiz_Click();
+    void mnuTreasures_Click();
+    void mnuExit_Click();
+    void mnuGameLength_Click();
+    void mnuNewPictures_Click();
+    void mnuScores_Click();
+    void mnuLovecardHelp_Click();
+    void mnuAbout_Click();
+    void Command1_Click();
+
+    // Marks the options window's buttons from the stored turns and game length, creating
+    // the window first when it is not open.
+    void SyncOptionButtons();
+
+    // The one way out: closes every other window, minimises this one and ends the program.
+    // Nothing of the game runs after it.
+    void ExitProgram();
+
+    // The secondary windows while they are open; null otherwise.
+    Form4* optionsWindow() const;
+    Form6* highScoreWindow() const;
+    frmAbout* aboutWindow() const;
+    HelpWindow* helpWindow() const;
+    QWidget* pictureLocator() const { return form2_; }
+    QWidget* contentChooser() const { return form5_; }
+
+    // What the rules do to this window.
+    void setCaption(const std::string& caption) override;
+    void setKeyPreview(bool on) override;
+    void setBusyPointer(bool busy) override;
+    void setLabelText(Label label, const std::string& text) override;
+    void setQuestionVisible(bool visible) override;
+    void setAnswerText(int index, const std::string& text) override;
+    std::string answerText(int index) const override;
+    void setAnswerVisible(int index, bool visible) override;
+    void setAnswerFrameVisible(bool visible) override;
+    void setBeginVisible(bool visible) override;
+    void setExitEnabled(bool enabled) override;
+    void setMailboxPicture(int index, const Picture& picture) override;
+    void setMailboxBorder(int index, bool border) override;
+    void setMailboxVisible(int index, bool visible) override;
+    void setFoundPicture(int slot, const Picture& picture) override;
+    Picture foundPicture(int slot) const override;
+    void setFoundVisible(int slot, bool visible) override;
+    void setZoomPicture(const Picture& picture) override;
+    void setZoomBorder(bool border) override;
+    void setZoomVisible(bool visible) override;
+    Picture emptyMailboxPicture() const override;
+    void setLogoPicture(const Picture& picture) override;
+    void setTimerInterval(int milliseconds) override;
+    void setTimerEnabled(bool enabled) override;
+    void showHighScores(const std::string& caption) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBoard();
+    void buildAnswerPanel();
+    void buildStatusBar();
+    void buildMenus();
+    QAction* addMenuEntry(QWidget* menu, const char* name, const char* caption,
+                          void (Form1::*handler)());
+    void forwardKey(const QKeyEvent& event);
+    void applyTimer();
+    Form4& ensureOptionsWindow();
+    // Events that reach the window after the program has ended are dropped.
+    bool ended() const { return exited_; }
+
+    QtPlatform& platform_;
+    EndProcess endProcess_;
+    std::unique_ptr<Game> game_;
+
+    QWidget* board_ = nullptr;
+    std::array<PictureBox*, kCovers> mailboxes_{};
+    std::array<PictureBox*, kFoundStripSlots> found_{};
+    PictureBox* zoom_ = nullptr;
+    PictureBox* emptyHolder_ = nullptr;
+    PictureBox* logo_ = nullptr;
+    DraggableFrame* answerFrame_ = nullptr;
+    DraggableFrame* statusFrame_ = nullptr;
+    std::array<QLabel*, 7> labels_{};
+    std::array<QPushButton*, 5> answers_{};
+    std::array<std::string, 5> answerBytes_;
+    QPushButton* beginButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+
+    QTimer timer1_;
+    int timerInterval_ = 0;
+    bool timerEnabled_ = true;
+    bool keyPreview_ = false;
+    bool filterInstalled_ = false;
+    bool exited_ = false;
+
+    // Form2 (picture locator) and Form5 (content-file chooser) belong to the content menus.
+    QPointer<QWidget> form2_;
+    QPointer<Form4> form4_;
+    QPointer<QWidget> form5_;
+    QPointer<Form6> form6_;
+    QPointer<frmAbout> about_;
+    QPointer<HelpWindow> help_;
+};
+
+} // namespace heartpost

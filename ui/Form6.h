@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scores/HighScores.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace heartpost {
+
+// The high-score window: the fifteen entries of the table, name beside score, best first.
+class Form6 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget* owner);
+
+    // Shows the table as it is now; called on every show, also while the window is open.
+    void fill(const HighScoreTable& table);
+
+    QLabel* nameLabel(int entry) const { return names_.at(entry); }
+    QLabel* scoreLabel(int entry) const { return scores_.at(entry); }
+
+private:
+    std::array<QLabel*, kHighScoreEntries> names_{};
+    std::array<QLabel*, kHighScoreEntries> scores_{};
+};
+
+} // namespace heartpost

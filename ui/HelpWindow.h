@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <string>
+
+class QTextBrowser;
+
+namespace heartpost {
+
+// The game's help viewer: shows the help file "hpt.hlp" (HTML) at its contents. Modeless; it
+// never holds up the game.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    HelpWindow(const std::string& gameTitle, QWidget* owner);
+
+    // Loads the help file again and goes to its contents.
+    void showContents();
+
+    // Where the help file is looked for, in order: the current folder, then beside the
+    // installed program (its own folder and ../share/heartpost).
+    static QStringList helpFolders();
+
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};
+
+} // namespace heartpost

@@ -1,0 +1,97 @@
+#include "ui/frmAbout.h"
+
+#include "ui/GameText.h"
+#include "ui/PictureBox.h"
+#include "ui/WindowLook.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace heartpost {
+
+namespace {
+
+namespace texts {
+constexpr char kCaption[] = "About ";
+constexpr char kVersion[] = "Version 2.0    by Orlindel";
+// Spelled as the game has always shown it.
+constexpr char kDescription[] = "Answer mutliple-choice questions about Lovecards and love in "
+                                "order to seek lovecards in mailboxes.";
+constexpr char kOk[] = "OK";
+} // namespace texts
+
+const QRect kClientArea = TwipsRect(0, 0, 5835, 3555);
+const QColor kSeparatorGrey(0x80, 0x80, 0x80);
+
+QFrame* MakeLine(QWidget* parent, QRect place, const QColor& colour)
+{
+    auto* line = new QFrame(parent);
+    line->setGeometry(place);
+    line->setAutoFillBackground(true);
+    QPalette look = line->palette();
+    look.setColor(QPalette::Window, colour);
+    line->setPalette(look);
+    return line;
+}
+
+} // namespace
+
+frmAbout::frmAbout(const std::string& gameTitle, const Picture& logo,
+                   const std::string& description, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowIcon(GameIcon());
+    setWindowTitle(DisplayText(texts::kCaption + gameTitle));
+    setFont(GameFont(kWindowFontPoints));
+    setFixedSize(kClientArea.size());
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto* image = new PictureBox(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(TwipsRect(1200, 0, 3585, 1485));
+    image->setPicture(logo);
+
+    auto* version = new QLabel(QString::fromLatin1(texts::kVersion), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setTextFormat(Qt::PlainText);
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    version->setGeometry(TwipsRect(720, 1575, 4245, 225));
+
+    auto* about = new QLabel(DisplayText(description), this);
+    about->setObjectName(QStringLiteral("lblDescription"));
+    about->setTextFormat(Qt::PlainText);
+    about->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    about->setWordWrap(true);
+    about->setGeometry(TwipsRect(480, 1920, 4905, 690));
+
+    // An etched separator: a grey line with a white one beneath it.
+    MakeLine(this, QRect(Pixels(120), Pixels(2640), Pixels(5684 - 120), 1), kSeparatorGrey);
+    MakeLine(this, QRect(Pixels(120), Pixels(2640) + 1, Pixels(5669 - 120), 1), Qt::white);
+
+    auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(TwipsRect(2160, 3105, 1260, 345));
+    QPalette face = ok->palette();
+    face.setColor(QPalette::Button, Qt::white);
+    ok->setPalette(face);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    ok->setFocus();
+    // Enter presses OK, Esc rejects; either way the dialog closes and, closed, is destroyed.
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+const char* frmAbout::builtInDescription()
+{
+    return texts::kDescription;
+}
+
+} // namespace heartpost
