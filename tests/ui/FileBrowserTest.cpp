@@ -45,6 +45,24 @@ struct BrowserWindow {
     FileBrowser browser;
 };
 
+TEST(FileBrowser, SystemDrivesAreTheRootAndVisibleMountsNotTheKernelsOwn)
+{
+    TempFolder folder(true);
+    const std::vector<Drive> drives = SystemDrives();
+    QStringList roots;
+    for (const Drive& drive : drives)
+        roots.append(drive.rootPath);
+    EXPECT_TRUE(roots.contains("/"));
+    for (const QString& root : roots) {
+        SCOPED_TRACE(root.toStdString());
+        for (const char* hidden : {"/proc", "/sys", "/dev", "/snap", "/boot/efi"})
+            EXPECT_FALSE(root == hidden || root.startsWith(QString(hidden) + "/"));
+        if (root.startsWith("/run/"))
+            EXPECT_TRUE(root.startsWith("/run/media/"));
+    }
+    EXPECT_EQ(roots.removeDuplicates(), 0);
+}
+
 TEST(FileBrowser, ListsMatchingFilesOfTheCurrentFolderSortedWithLetterCaseIgnored)
 {
     TempFolder folder(true);
