@@ -38,7 +38,7 @@ LocatorDialogs SystemLocatorDialogs();
 // order with letter case ignored. Equal paths may occur more than once; a path added after an
 // equal one goes after it.
 class PicturePathList : public QAbstractListModel {
-  public:
+public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,14 +52,14 @@ class PicturePathList : public QAbstractListModel {
     void remove(int row);
     void clear();
 
-  private:
+private:
     std::vector<std::string> paths_;
 };
 
 // The picture locator: browses picture files, previews them and builds treasure lists.
 class Form2 : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
           LocatorDialogs dialogs = SystemLocatorDialogs(), DriveSource drives = SystemDrives);
 
@@ -93,7 +93,7 @@ class Form2 : public QMainWindow {
     // that fails leaves an earlier list of that name whole.
     void SaveListFile(const QString& path);
 
-  private:
+private:
     void refreshTotal();
     // A frame of the main window dropped on this window's surface moves there, within the
     // main window.
