@@ -284,5 +284,36 @@ TEST(ScoreFileFault, AScoreFileMadeReadOnlyIsNotReplaced)
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
 }
 
+class NameWithALineBreak : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NameWithALineBreak, DoesNotShiftTheRestOfTheTableOutOfPlace)
+{
+    // The name box is one line, but a name pasted into it keeps the pasted line breaks.
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", PreviousScoreFile());
+    HighScoreTable table;
+    LoadHighScores(path, table);
+    int32_t score = 5000;
+    int32_t timeBonus = 0;
+    const std::string pasted = std::string("Ann") + GetParam() + "Bob";
+    ASSERT_TRUE(EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
+                               [&](const std::string&, const std::string&) { return pasted; }));
+
+    SaveHighScores(path, table);
+    HighScoreTable reloaded;
+    LoadHighScores(path, reloaded);
+
+    EXPECT_EQ(reloaded.highScores, table.highScores);
+    for (int i = 1; i < kHighScoreEntries; ++i)
+        EXPECT_EQ(reloaded.highScoreNames[i], table.highScoreNames[i]) << "entry " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScoreFileFault, NameWithALineBreak, ::testing::Values("\r\n", "\n", "\r"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0   ? "CrLf"
+                                                : info.index == 1 ? "Lf"
+                                                                  : "Cr");
+                         });
+
 } // namespace
 } // namespace heartpost::testing
