@@ -12,7 +12,7 @@ namespace heartpost::bench {
 // A program run by the benchmark: its output read line by line, its processor time read
 // while it runs, and its peak memory taken from the kernel when it ends.
 class ChildProcess {
-  public:
+public:
     struct Exit {
         int status = -1;     // the exit status; -1 when it was killed or died of a signal
         long maxRssKb = 0;   // peak resident memory, as wait4 reports it
@@ -45,7 +45,7 @@ class ChildProcess {
     double secondsSinceStart() const;
     const std::string& output() const { return output_; }
 
-  private:
+private:
     // Reads what is there within `timeoutSeconds`; false at the end of its output.
     bool readSome(double timeoutSeconds);
     Exit reap(bool killed);

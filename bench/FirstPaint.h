@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/ReportLines.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -9,11 +11,6 @@
 #include <utility>
 
 namespace heartpost::bench {
-
-// The line a program of the benchmark prints once its main window has been painted.
-inline constexpr char kFirstPaintLine[] = "heartpost: first paint";
-// The line printed just before a benchmark run clicks Begin.
-inline constexpr char kBeginLine[] = "heartpost: begin";
 
 inline void PrintLine(const char* line)
 {
@@ -25,13 +22,13 @@ inline void PrintLine(const char* line)
 // queued behind the paint, so the window's children are painted and the picture is on its way
 // to the screen by then.
 class FirstPaint : public QObject {
-  public:
+public:
     FirstPaint(QObject& window, std::function<void()> then) : then_(std::move(then))
     {
         window.installEventFilter(this);
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && then_) {
@@ -41,7 +38,7 @@ class FirstPaint : public QObject {
         return false;
     }
 
-  private:
+private:
     std::function<void()> then_;
 };
 

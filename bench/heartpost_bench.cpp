@@ -1,11 +1,14 @@
 // Heartpost's speed and memory benchmark: runs the game and a minimal Qt program side by side
 // on this machine and compares each figure with its target. Run by tools/bench.sh:
 //   heartpost_bench --game <heartpost> --stand-in <game window> --minimal <minimal window>
-//                   --probe <probe> --data <folder> [--runs N] [--idle-seconds S] [--smoke]
+//                   --probe <probe> --data <folder> [--runs N] [--idle-seconds S]
+//                   [--only startup,cpu,treasures,filelist] [--verbose] [--smoke]
 // Prints one line per figure; exits 1 when a figure misses its target or could not be
-// measured. --smoke runs every program once on small data and checks only that it works.
+// measured. --only measures some of the figures; --verbose shows every run; --smoke runs every
+// program once on small data and checks only that it works.
 
 #include "bench/ChildProcess.h"
+#include "bench/ReportLines.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,10 +29,6 @@ namespace heartpost::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The lines the programs print; bench/FirstPaint.h prints them in the stand-in and the yardstick.
-constexpr char kFirstPaintLine[] = "heartpost: first paint";
-constexpr char kBeginLine[] = "heartpost: begin";
 
 // Targets.
 constexpr double kStartupRatioTarget = 1.3;
@@ -62,6 +61,8 @@ constexpr int kFitWidth = 650;
 constexpr int kFitHeight = 436;
 
 constexpr double kStartTimeout = 20;
+// Whether the game program answers a hook is seen at once: it starts in well under a second.
+constexpr double kHookTimeout = 5;
 constexpr double kQuitTimeout = 10;
 constexpr double kProbeTimeout = 300;
 constexpr double kKilobytesPerMegabyte = 1024;
@@ -73,6 +74,13 @@ struct Options {
     int runs = kStartupRuns;
     double idleSeconds = kIdleSeconds;
     bool smoke = false;
+    bool verbose = false;
+    std::string only;
+
+    bool measures(const std::string& part) const
+    {
+        return only.empty() || ("," + only + ",").find("," + part + ",") != std::string::npos;
+    }
 };
 
 enum class Verdict { ok, missed, notMeasured };
@@ -139,6 +147,31 @@ std::vector<double> All(const std::multimap<std::string, double>& values, const 
     return all;
 }
 
+// A folder of its own under TMPDIR, removed with everything in it at the end.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const char* temporary = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(temporary && *temporary ? temporary : "/tmp") + "/heartpost-bench.XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a scratch folder in " + pattern);
+        path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
 Options Absolute(Options options)
 {
     for (std::string* path :
@@ -148,7 +181,7 @@ Options Absolute(Options options)
 }
 
 class Bench {
-  public:
+public:
     // The programs are started in the play folder, so their paths are made absolute first.
     explicit Bench(Options options)
         : options_(Absolute(std::move(options))), data_(options_.data), play_(data_ / "play"),
@@ -158,7 +191,7 @@ class Bench {
 
     int run();
 
-  private:
+private:
     std::vector<std::string> environment(std::vector<std::string> extra) const
     {
         extra.push_back("QT_QPA_PLATFORM=offscreen");
@@ -265,14 +298,16 @@ std::optional<std::pair<double, long>> Bench::firstPaint(const std::string& prog
 
 bool Bench::answersFirstPaint(const std::string& program)
 {
-    std::string why;
-    return firstPaint(program, why).has_value();
+    ChildProcess child({program}, environment({"HEARTPOST_QUIT_AFTER_FIRST_PAINT=1"}),
+                       play_.string());
+    return child.waitForLine(kFirstPaintLine, kHookTimeout).has_value() &&
+           child.waitForExit(kQuitTimeout).status == 0;
 }
 
 bool Bench::answersBegin(const std::string& program)
 {
     ChildProcess child({program}, environment({"HEARTPOST_BENCH=begin"}), play_.string());
-    return child.waitForLine(kBeginLine, kStartTimeout).has_value();
+    return child.waitForLine(kBeginLine, kHookTimeout).has_value();
 }
 
 void Bench::measureStartup()
@@ -299,6 +334,11 @@ void Bench::measureStartup()
                    "see above");
             return;
         }
+        if (options_.verbose)
+            Note("start-up run " + std::to_string(run) + ": " + measured + " " +
+                 Format("%.4f s", gameRun->first) + " " + Format("%.0f kB", gameRun->second) +
+                 ", minimal " + Format("%.4f s", minimalRun->first) + " " +
+                 Format("%.0f kB", minimalRun->second));
         if (run < kWarmUpRuns)
             continue;
         gameSeconds.push_back(gameRun->first);
@@ -476,7 +516,8 @@ int Bench::smoke()
     check(painted, "minimal window reports its first paint " + why);
     painted = firstPaint(options_.standIn, why).has_value();
     check(painted, "stand-in reports its first paint " + why);
-    check(answersBegin(options_.standIn), "stand-in begins a game");
+    const bool begins = answersBegin(options_.standIn);
+    check(begins, "stand-in begins a game");
     std::string output;
     bool passed = runProbe({"treasures", (photos_ / "treasures.lst").string()}, output) &&
                   All(Values(output), "loaded") == std::vector<double>{2};
@@ -495,10 +536,14 @@ int Bench::run()
         return smoke();
     std::printf("Heartpost benchmark on this machine (%ld processors)\n",
                 sysconf(_SC_NPROCESSORS_ONLN));
-    measureStartup();
-    measureProcessorTime();
-    measureTreasures();
-    measureFileList();
+    if (options_.measures("startup"))
+        measureStartup();
+    if (options_.measures("cpu"))
+        measureProcessorTime();
+    if (options_.measures("treasures"))
+        measureTreasures();
+    if (options_.measures("filelist"))
+        measureFileList();
     if (missedCount == 0 && notMeasuredCount == 0) {
         std::printf("all figures meet their targets\n");
         return 0;
@@ -536,6 +581,10 @@ int main(int argc, char** argv)
             options.runs = std::max(1, std::atoi(value().c_str()));
         else if (argument == "--idle-seconds")
             options.idleSeconds = std::max(1.0, std::atof(value().c_str()));
+        else if (argument == "--only")
+            options.only = value();
+        else if (argument == "--verbose")
+            options.verbose = true;
         else if (argument == "--smoke")
             options.smoke = true;
         else {
@@ -545,11 +594,15 @@ int main(int argc, char** argv)
         }
     }
     if (options.game.empty() || options.standIn.empty() || options.minimal.empty() ||
-        options.probe.empty() || options.data.empty()) {
+        options.probe.empty() || (options.data.empty() && !options.smoke)) {
         std::fprintf(stderr, "usage: see the top of bench/heartpost_bench.cpp\n");
         return 2;
     }
     try {
+        // A smoke run without a data folder gets a fresh one, so runs side by side never share.
+        std::optional<heartpost::bench::ScratchFolder> scratch;
+        if (options.data.empty())
+            options.data = scratch.emplace().path();
         return heartpost::bench::Bench(options).run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());

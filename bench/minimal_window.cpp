@@ -44,10 +44,10 @@ QPixmap Background()
 }
 
 class Board : public QWidget {
-  public:
+public:
     explicit Board(QWidget* parent) : QWidget(parent), background_(Background()) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -55,7 +55,7 @@ class Board : public QWidget {
         painter.drawPixmap(0, 0, background_);
     }
 
-  private:
+private:
     QPixmap background_;
 };
 
