@@ -64,6 +64,8 @@ check_tree() {
     check "desktop entry passes desktop-file-validate" desktop-file-validate "$entry"
     check "metainfo passes appstreamcli validate" \
         appstreamcli validate --no-net --no-color "$metainfo"
+    check "installed tree passes appstreamcli validate-tree" \
+        appstreamcli validate-tree --no-net --no-color "$root"
     grep -qx "Icon=$app_id" "$entry" || fail "desktop entry's Icon= is not $app_id"
     grep -qx "Categories=Game;Education;" "$entry" || fail "desktop entry's Categories="
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
