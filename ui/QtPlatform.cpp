@@ -2,10 +2,13 @@
 
 #include "ui/GameText.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -24,6 +27,8 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr double kNanosecondsPerSecond = 1e9;
 // A random double takes the top 53 bits of a 64-bit draw, so it is always below 1.
 constexpr int kRandomBits = 53;
+// Room beside a window title for the icon and the buttons of the window frame.
+constexpr int kTitleBarButtonsWidth = 120;
 
 uint64_t SeedFromTimeOfDay()
 {
@@ -96,6 +101,16 @@ void QtPlatform::showMessage(const std::string& title, const std::string& text)
     box.setText(WithLineBreaks(DisplayText(text)));
     box.setStandardButtons(QMessageBox::Ok);
     box.setIcon(QMessageBox::NoIcon);
+    // The title says what the text means ("WRONG!  The correct answer is:"), so the box is
+    // made wide enough for the window frame to show all of it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+        grid->addItem(new QSpacerItem(titleWidth + kTitleBarButtonsWidth, 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

@@ -203,6 +203,11 @@ struct OpenWindowCase {
     bool endsTheGame; // then the game is begun with the window open
 };
 
+std::ostream& operator<<(std::ostream& out, const OpenWindowCase& open)
+{
+    return out << open.windowName;
+}
+
 class ClockWhileOpen : public GameWindowTest,
                        public ::testing::WithParamInterface<OpenWindowCase> {};
 

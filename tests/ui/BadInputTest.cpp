@@ -1,0 +1,91 @@
+#include "UiTestSupport.h"
+
+#include "ui/BuiltInArt.h"
+#include "ui/Form6.h"
+#include "ui/PictureBox.h"
+
+#include <QLabel>
+
+#include <filesystem>
+#include <set>
+
+namespace heartpost::testing {
+namespace {
+
+// A platform whose picture loader can read nothing, as in a build without its artwork.
+class NoPicturesPlatform : public QtPlatform {
+public:
+    using QtPlatform::QtPlatform;
+    std::optional<Picture> loadPicture(const std::string&) override { return std::nullopt; }
+};
+
+TEST(BuiltInArt, PicturesThatCannotBeLoadedGiveStandInsOfTheirSize)
+{
+    NoPicturesPlatform platform;
+    const TreasureSet treasures = BuiltInTreasures(platform);
+    std::set<const PictureData*> distinct;
+    for (int number = 1; number <= kTreasurePictures; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(PixmapOf(treasures.picture(number)).isNull());
+        distinct.insert(treasures.picture(number).data());
+    }
+    EXPECT_EQ(distinct.size(), std::size_t(kTreasurePictures));
+    EXPECT_EQ(PixmapOf(treasures.picture(1)).size(), QSize(250, 160));
+    EXPECT_EQ(PixmapOf(BuiltInBoardPicture(platform)).size(), QSize(640, 480));
+    EXPECT_EQ(PixmapOf(BuiltInLogoPicture(platform)).size(), QSize(200, 237));
+    EXPECT_EQ(PixmapOf(BuiltInEmptyPicture(platform)).size(), QSize(63, 70));
+    // A missing treasure must not pass for an empty mailbox.
+    EXPECT_NE(PixmapOf(treasures.picture(1)).toImage().pixel(0, 0),
+              PixmapOf(BuiltInEmptyPicture(platform)).toImage().pixel(0, 0));
+}
+
+TEST(BuiltInArt, TheShippedPicturesLoadAtTheirSizes)
+{
+    QtPlatform platform;
+    EXPECT_EQ(PixmapOf(BuiltInBoardPicture(platform)).size(), QSize(640, 480));
+    EXPECT_EQ(PixmapOf(BuiltInLogoPicture(platform)).size(), QSize(200, 237));
+    EXPECT_EQ(PixmapOf(BuiltInEmptyPicture(platform)).size(), QSize(63, 70));
+    EXPECT_EQ(BuiltInIconPixmap().size(), QSize(32, 32));
+    EXPECT_EQ(PixmapOf(BuiltInTreasures(platform).picture(6)).size(), QSize(106, 47));
+}
+
+TEST(BadInput, AGameWithoutAnyPictureStillPlays)
+{
+    TempFolder folder(true);
+    folder.write("Hpt.qtn", TwelveQuestions());
+    NoPicturesPlatform platform(kTestTimeScale);
+    Form1 window(platform, [] {});
+    window.Form_Load();
+    window.show();
+    window.findChild<QPushButton*>(QStringLiteral("btnBegin"))->click();
+    EXPECT_EQ(window.game().state().gameRunning, 1);
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible());
+}
+
+class UnwritableScores : public GameWindowTest {
+protected:
+    // A folder where the score file should be: it can be neither read nor written.
+    void writeContent() override { std::filesystem::create_directory(folder.path() / "Hpt.scr"); }
+};
+
+TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenStillAsksTheNameAndShowsTheTable)
+{
+    state().turnsPerGame = 5;
+    closer.replies = {QStringLiteral("Ada")};
+    ClickButton(button("btnBegin"));
+    for (int turn = 1; turn <= 5; ++turn) {
+        ClickButton(answerButton(true));
+        Click(cover(mailbox(true)));
+    }
+    ASSERT_NE(window->highScoreWindow(), nullptr);
+    EXPECT_EQ(window->highScoreWindow()->nameLabel(0)->text(), QStringLiteral("Ada"));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_TRUE(closer.seen[0].prompt);
+
+    // The window goes on: the next game begins as usual.
+    ClickButton(button("btnBegin"));
+    EXPECT_EQ(state().gameRunning, 1);
+}
+
+} // namespace
+} // namespace heartpost::testing
