@@ -264,6 +264,12 @@ void TortureRun::scriptedMove()
 {
     if (stopped_ || movesMade_ >= kMovesPerRun)
         return;
+    if (modalBoxesOpen_ > 0) {
+        // A modal box is open: the toolkit throws away clicks and keys meant for the windows
+        // behind it, even when a tick inside the box lets the pending events run.
+        note("a click thrown away behind a modal box");
+        return;
+    }
     ++scriptedDepth_;
     perform(pickMove(false));
     --scriptedDepth_;
@@ -447,6 +453,7 @@ void TortureRun::insideModalBox(const char* box)
     // A modal box keeps the player's clicks from the main window, but the timer may still
     // tick while the box is open.
     std::uniform_real_distribution<double> chance(0.0, 1.0);
+    ++modalBoxesOpen_;
     for (int i = 0; !stopped_ && i < 2 && chance(player_) < 0.5; ++i) {
         platform_.setClock(platform_.clock() + 0.2 + 2.8 * chance(player_));
         startTimer();
@@ -454,6 +461,7 @@ void TortureRun::insideModalBox(const char* box)
         engine([&] { game_.Timer1_Timer(); });
         checkAlways();
     }
+    --modalBoxesOpen_;
 }
 
 std::string TortureRun::typedName()
@@ -514,6 +522,8 @@ void TortureRun::note(const std::string& what)
     ++eventIndex_;
     if (inEngine_ > 0)
         ++stats_.eventsInsideWaits;
+    if (platform_.inEndGamePass > 0)
+        ++stats_.eventsInEndGamePass;
     stats_.deepestNesting = std::max(stats_.deepestNesting, inEngine_);
     std::ostringstream line;
     line << "#" << eventIndex_ << " t=" << std::fixed << platform_.clock() << " in " << inEngine_
@@ -558,6 +568,13 @@ void TortureRun::checkAlways()
     for (const int16_t flag : {s.mayOpenMailbox, s.reloadQuestions, s.reloadTreasures,
                                s.firstAttempt, s.checkHighScore, s.gameRunning})
         require(flag == 0 || flag == 1, "flags hold 0 or 1");
+
+    // Each question on show takes at most one first answer, and the turns are checked before
+    // every question is shown; only the options window, changing the turns, can upset that.
+    require(s.correctCount >= 0 && s.correctCount <= s.turnsUsed,
+            "more right first answers than turns used");
+    if (s.gameRunning == 1 && !fewestTurns_.count(gamesBegun()))
+        require(s.turnsUsed <= s.turnsPerGame, "more turns used than the game has");
 
     std::array<bool, kTreasurePictures + 1> placed{};
     for (int i = 0; i < kMailboxes; ++i) {

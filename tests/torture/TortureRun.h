@@ -35,11 +35,21 @@ public:
         return onAsk ? onAsk() : std::string();
     }
     std::function<std::string()> onAsk;
+
+    // Only EndGame asks for one pass over the pending events.
+    void handlePendingEvents() override
+    {
+        ++inEndGamePass;
+        FakePlatform::handlePendingEvents();
+        --inEndGamePass;
+    }
+    int inEndGamePass = 0;
 };
 
 // What a run went through, to show that the player reached the corners it is meant to.
 struct TortureStats {
     long eventsInsideWaits = 0;
+    long eventsInEndGamePass = 0;
     int deepestNesting = 0;
     long messageBoxes = 0;
     long treasuresFound = 0;
@@ -120,6 +130,7 @@ private:
     long movesMade_ = 0;
     int inEngine_ = 0;
     int scriptedDepth_ = 0;
+    int modalBoxesOpen_ = 0;
     bool stopped_ = false;
     std::string failure_;
     std::deque<std::string> recent_;

@@ -43,17 +43,18 @@ TEST_P(TortureShard, EveryRuleHoldsAfterEveryEventOfEveryGame)
         events += run.events();
         ++runs;
         total.eventsInsideWaits += run.stats().eventsInsideWaits;
+        total.eventsInEndGamePass += run.stats().eventsInEndGamePass;
         total.deepestNesting = std::max(total.deepestNesting, run.stats().deepestNesting);
         total.messageBoxes += run.stats().messageBoxes;
         total.treasuresFound += run.stats().treasuresFound;
         total.highScoreOffers += run.stats().highScoreOffers;
-        ASSERT_EQ(failure, "");
+        ASSERT_TRUE(failure.empty()) << failure;
     }
     std::cout << "torture shard " << shard << ": " << games << " games, " << events << " events, "
-              << runs << " runs; " << total.eventsInsideWaits << " events inside waits, nested "
-              << total.deepestNesting << " deep; " << total.messageBoxes << " wrong-answer boxes, "
-              << total.treasuresFound << " treasures found, " << total.highScoreOffers
-              << " high scores entered\n";
+              << runs << " runs; " << total.eventsInsideWaits << " events inside waits ("
+              << total.eventsInEndGamePass << " in EndGame's pass), nested " << total.deepestNesting
+              << " deep; " << total.messageBoxes << " wrong-answer boxes, " << total.treasuresFound
+              << " treasures found, " << total.highScoreOffers << " high scores entered\n";
     RecordProperty("games", static_cast<int>(games));
     RecordProperty("events", static_cast<int>(events));
 }
@@ -66,7 +67,8 @@ TEST(TortureReplay, PlaysTheSeedGivenInTheEnvironmentEventByEvent)
     if (seed == nullptr)
         GTEST_SKIP() << "set HEARTPOST_TORTURE_SEED to replay one run";
     TortureRun run(static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)), true);
-    EXPECT_EQ(run.play(), "");
+    const std::string failure = run.play();
+    EXPECT_TRUE(failure.empty()) << failure;
 }
 
 } // namespace
