@@ -7,14 +7,16 @@
 # Installs what it needs first (apt-get; sudo when not root). Safe to run again. Exits non-zero
 # when anything fails, after one summary of every step.
 #
-# Tunable through the environment: HEARTPOST_TORTURE_GAMES (default 5000),
+# Tunable through the environment: HEARTPOST_TORTURE_GAMES (default 20000),
 # HEARTPOST_FUZZ_SECONDS per target (default 45), SANITIZE_BUILD and FUZZ_BUILD (the build
 # folders, default build-sanitize and build-fuzz beside this script's repository).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 repository=$(pwd)
 
-torture_games=${HEARTPOST_TORTURE_GAMES:-5000}
+torture_games=${HEARTPOST_TORTURE_GAMES:-20000}
+# As many as the torture test shares its games out over.
+torture_shards=4
 fuzz_seconds=${HEARTPOST_FUZZ_SECONDS:-45}
 sanitize_build=${SANITIZE_BUILD:-build-sanitize}
 fuzz_build=${FUZZ_BUILD:-build-fuzz}
@@ -88,14 +90,27 @@ if [ "$sanitized_built" = 1 ]; then
         record "rules_tests (ctest, sanitized)" FAIL "$(grep -E 'tests passed|tests failed' "$logs/ctest.txt" | tail -n 1)"
     fi
 
+    # The torture test's shards, side by side.
     echo "== Torture test, $torture_games games"
-    if HEARTPOST_TORTURE_GAMES=$torture_games "$sanitize_build/tests/rules_tests" \
-            --gtest_filter='Torture*' </dev/null >"$logs/torture.txt" 2>&1 &&
-        grep -q -E '\[  PASSED  \] [1-9]' "$logs/torture.txt"; then
-        record "torture, $torture_games games" PASS "$(grep -E -m1 'games, .* events' "$logs/torture.txt")"
+    torture_failed=0
+    shard_pids=()
+    for shard in $(seq 0 $((torture_shards - 1))); do
+        HEARTPOST_TORTURE_GAMES=$torture_games "$sanitize_build/tests/rules_tests" \
+            --gtest_filter="Torture/TortureShard.*/$shard" </dev/null \
+            >"$logs/torture-$shard.txt" 2>&1 &
+        shard_pids+=($!)
+    done
+    for pid in "${shard_pids[@]}"; do
+        wait "$pid" || torture_failed=1
+    done
+    shards_done=$(cat "$logs"/torture-*.txt | grep -c '^torture shard ')
+    if [ "$torture_failed" = 0 ] && [ "$shards_done" = "$torture_shards" ]; then
+        record "torture, $torture_games games" PASS "$(cat "$logs"/torture-*.txt |
+            awk '/^torture shard / { games += $4; events += $6 }
+                 END { printf "%d games, %d events", games, events }')"
     else
-        grep -E -B2 -A12 'FAILED|seed|ERROR: |runtime error' "$logs/torture.txt" | head -n 60
-        record "torture, $torture_games games" FAIL "see $logs/torture.txt"
+        cat "$logs"/torture-*.txt | grep -E -A40 'Failure|ERROR: |runtime error' | head -n 60
+        record "torture, $torture_games games" FAIL "see $logs/torture-*.txt"
     fi
 fi
 
