@@ -114,6 +114,23 @@ TEST_F(Form1Play, LettersReachTheBoardOnlyWhileTheMainWindowIsActive)
     EXPECT_EQ(state().foundCount, 1);
 }
 
+TEST_F(Form1Play, BeforeTheFirstAnswerClickLettersReachTheBoardOnlyWhenNoControlHasTheFocus)
+{
+    ClickButton(button("btnBegin"));
+    ASSERT_EQ(state().gameRunning, 1);
+    // A letter that reaches the board now re-asks the question, which rewrites the message.
+    const auto typedLetterReachedTheBoard = [&] {
+        window->setLabelText(Label::lblMessage, "unchanged");
+        Type(QGuiApplication::focusWindow(), QChar('C'));
+        return find<QLabel>("lblMessage")->text() != QStringLiteral("unchanged");
+    };
+    button("btnAnswer_1")->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return button("btnAnswer_1")->hasFocus(); }));
+    EXPECT_FALSE(typedLetterReachedTheBoard());
+    window->focusWidget()->clearFocus();
+    EXPECT_TRUE(typedLetterReachedTheBoard());
+}
+
 TEST_F(Form1Play, KeysOtherThanTheTwentyLettersOpenNothing)
 {
     ClickButton(button("btnBegin"));
