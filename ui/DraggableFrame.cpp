@@ -2,9 +2,41 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QRubberBand>
+#include <QPainter>
 
 namespace heartpost {
+
+namespace {
+
+constexpr int kOutlineWidth = 2;
+
+// The dragged frame's outline: a window of the frame's size that is only its rim, so the
+// windows beneath stay in sight while it moves.
+class FrameOutline : public QWidget {
+public:
+    FrameOutline()
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowTransparentForInput)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const QRegion whole(rect());
+        setMask(whole.subtracted(QRegion(
+            rect().adjusted(kOutlineWidth, kOutlineWidth, -kOutlineWidth, -kOutlineWidth))));
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::darkGray);
+    }
+};
+
+} // namespace
 
 DraggableFrame::DraggableFrame(QWidget* parent) : QFrame(parent) {}
 
@@ -31,7 +63,7 @@ void DraggableFrame::mouseMoveEvent(QMouseEvent* event)
         if ((event->position().toPoint() - grabOffset_).manhattanLength() <
             QApplication::startDragDistance())
             return;
-        outline_ = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
+        outline_ = std::make_unique<FrameOutline>();
     }
     moveOutline(pointer);
     outline_->show();

@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class QRubberBand;
-
 namespace heartpost {
 
 // A window surface that takes a dragged frame: the picture locator's, which moves the frame
@@ -39,7 +37,7 @@ private:
 
     bool pressed_ = false;
     QPoint grabOffset_;
-    std::unique_ptr<QRubberBand> outline_;
+    std::unique_ptr<QWidget> outline_;
 };
 
 } // namespace heartpost

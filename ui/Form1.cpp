@@ -292,6 +292,7 @@ void Form1::buildAnswerPanel()
     labels_[static_cast<int>(Label::lblQuestion)] = question;
 
     for (int i = 1; i <= kAnswerButtons; ++i) {
+        answerBytes_[i] = Latin(texts::kAnswer).arg(i).toStdString();
         auto* button = new QPushButton(Latin(texts::kAnswer).arg(i), answerFrame_);
         button->setObjectName(QStringLiteral("btnAnswer_%1").arg(i));
         button->setGeometry(TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
@@ -303,7 +304,6 @@ void Form1::buildAnswerPanel()
                 game_->btnAnswer_Click(static_cast<int16_t>(i));
         });
         answers_[i] = button;
-        answerBytes_[i] = "Answer " + std::to_string(i);
     }
     answerFrame_->hide();
 }

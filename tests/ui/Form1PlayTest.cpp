@@ -6,7 +6,6 @@
 #include "ui/frmAbout.h"
 
 #include <QLabel>
-#include <QRubberBand>
 
 namespace heartpost::testing {
 namespace {
