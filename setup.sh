@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")"
 what=${1:-run}
 
-packages="cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev libgmock-dev fonts-liberation2"
+packages="cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev libgmock-dev fonts-liberation2 desktop-file-utils appstream"
 missing=""
 for package in $packages; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
