@@ -65,6 +65,8 @@ constexpr double kPanelPoints = 9.75;
 constexpr double kMessagePoints = 13.5;
 constexpr double kBeginPoints = 18;
 constexpr double kExitPoints = 24;
+// Below this a long question would be too small to read; it is cut instead.
+constexpr int kSmallestQuestionPixels = 9;
 
 const QColor kPanelBackground(0xFF, 0xC0, 0xC0);
 const QColor kPanelText(0xFF, 0x00, 0x00);
@@ -585,7 +587,32 @@ void Form1::setBusyPointer(bool busy)
 
 void Form1::setLabelText(Label label, const std::string& text)
 {
+    if (label == Label::lblQuestion) {
+        showQuestion(WithLineBreaks(DisplayText(text)));
+        return;
+    }
     labels_[static_cast<int>(label)]->setText(WithLineBreaks(DisplayText(text)));
+}
+
+void Form1::showQuestion(QString text)
+{
+    // The question sits below a blank line. One too long for a single line takes the blank
+    // line as well and, if it must, a smaller font, so the player always reads all of it.
+    QLabel* question = labels_[static_cast<int>(Label::lblQuestion)];
+    QFont font = GameFont(kPanelPoints, true);
+    const auto fits = [&] {
+        const QRect room(0, 0, question->width(), QWIDGETSIZE_MAX);
+        return QFontMetrics(font)
+                   .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text)
+                   .height() <= question->height();
+    };
+    if (!fits())
+        while (text.startsWith(QLatin1Char('\n')))
+            text.remove(0, 1);
+    while (!fits() && font.pixelSize() > kSmallestQuestionPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    question->setFont(font);
+    question->setText(text);
 }
 
 void Form1::setQuestionVisible(bool visible)

@@ -116,6 +116,7 @@ private:
     QAction* addMenuEntry(QWidget* menu, const char* name, const char* caption,
                           void (Form1::*handler)());
     void forwardKey(const QKeyEvent& event);
+    void showQuestion(QString text);
     void applyTimer();
     Form4& ensureOptionsWindow();
     // Events that reach the window after the program has ended are dropped.

@@ -25,8 +25,8 @@ QFont GameFont(double points, bool bold)
 
 QIcon GameIcon()
 {
-    static const QIcon icon(BuiltInIconPixmap());
-    return icon;
+    // Made afresh for each window: a static icon would outlive the application object.
+    return QIcon(BuiltInIconPixmap());
 }
 
 void CentreOn(QWidget& window, const QWidget& owner)

@@ -103,6 +103,24 @@ TEST_F(Form1Layout, EveryCaptionFitsItsBox)
                                            QStringLiteral("Make note of the locations."));
     EXPECT_LE(needed.height(), message->height());
     EXPECT_EQ(find("Label1")->font().family(), QStringLiteral("Liberation Sans"));
+
+    // A question shows below a blank line; a long one is shown whole all the same.
+    auto* question = find<QLabel>("lblQuestion");
+    window->setLabelText(Label::lblQuestion, "\rWho wrote it?");
+    EXPECT_EQ(question->text(), QStringLiteral("\nWho wrote it?"));
+    for (const std::string& longQuestion :
+         {std::string("In Japan, who traditionally gives chocolates on Valentine's Day?"),
+          std::string("According to the old story told on the fourteenth of February, which Roman "
+                      "priest secretly married young couples against the emperor's orders?")}) {
+        SCOPED_TRACE(longQuestion);
+        window->setLabelText(Label::lblQuestion, "\r" + longQuestion);
+        const QRect needed =
+            QFontMetrics(question->font())
+                .boundingRect(question->rect(), Qt::TextWordWrap | Qt::AlignHCenter,
+                              question->text());
+        EXPECT_LE(needed.height(), question->height());
+        EXPECT_EQ(question->text().trimmed(), QString::fromStdString(longQuestion));
+    }
     EXPECT_EQ(QFontInfo(find("Label1")->font()).family(), QStringLiteral("Liberation Sans"));
 }
 
