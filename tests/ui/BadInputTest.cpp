@@ -73,10 +73,7 @@ TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenStillAsksTheNameAndShowsTh
     state().turnsPerGame = 5;
     closer.replies = {QStringLiteral("Ada")};
     ClickButton(button("btnBegin"));
-    for (int turn = 1; turn <= 5; ++turn) {
-        ClickButton(answerButton(true));
-        Click(cover(mailbox(true)));
-    }
+    playRightAnswers(5);
     ASSERT_NE(window->highScoreWindow(), nullptr);
     EXPECT_EQ(window->highScoreWindow()->nameLabel(0)->text(), QStringLiteral("Ada"));
     ASSERT_EQ(closer.seen.size(), 1u);

@@ -15,19 +15,7 @@ namespace {
 
 using MenuWindows = GameWindowTest;
 
-class PlayedMenuWindows : public GameWindowTest {
-protected:
-    // Right first answers, each followed by the opening of a treasure.
-    void playRightAnswers(int answers)
-    {
-        for (int i = 0; i < answers; ++i) {
-            ClickButton(answerButton(true));
-            Click(cover(mailbox(true)));
-        }
-    }
-};
-
-TEST_F(PlayedMenuWindows, OptionsWindowEndsARunningGameWithoutAScoreOfferAndKeepsTheChoices)
+TEST_F(MenuWindows, OptionsWindowEndsARunningGameWithoutAScoreOfferAndKeepsTheChoices)
 {
     ClickButton(button("btnBegin"));
     // Five right first answers: a score that would enter the table.
@@ -253,13 +241,15 @@ TEST_F(MenuWindows, AMenuEntryChosenDuringTheBoardShowActsAtOnce)
 
 TEST_F(MenuWindows, ExitClosesEveryWindowInItsOrderMinimisesAndWritesNoScore)
 {
+    action("mnuNewPictures")->trigger();
     action("mnuGameLength")->trigger();
+    action("mnuQuiz")->trigger();
     action("mnuScores")->trigger();
     action("mnuAbout")->trigger();
     action("mnuLovecardHelp")->trigger();
     ClickButton(button("btnBegin"));
-    ClickButton(answerButton(true));
-    Click(cover(mailbox(true)));
+    // A score that would enter the table, were the game to end.
+    playRightAnswers(5);
 
     std::vector<QString> closed;
     class CloseRecorder : public QObject {
@@ -275,15 +265,18 @@ TEST_F(MenuWindows, ExitClosesEveryWindowInItsOrderMinimisesAndWritesNoScore)
     private:
         std::vector<QString>& closed_;
     } recorder(closed);
-    for (QWidget* open :
-         std::initializer_list<QWidget*>{window->helpWindow(), window->aboutWindow(),
-                                         window->highScoreWindow(), window->optionsWindow()})
+    for (QWidget* open : std::initializer_list<QWidget*>{
+             window->helpWindow(), window->aboutWindow(), window->highScoreWindow(),
+             window->contentChooser(), window->optionsWindow(), window->pictureLocator()}) {
+        ASSERT_NE(open, nullptr);
         open->installEventFilter(&recorder);
+    }
 
     const std::string scoresBefore = folder.read("Hpt.scr");
     action("mnuExit")->trigger();
     EXPECT_EQ(processEnds, 1);
-    EXPECT_EQ(closed, (std::vector<QString>{"Form4", "Form6", "frmAbout", "HelpWindow"}));
+    EXPECT_EQ(closed,
+              (std::vector<QString>{"Form2", "Form4", "Form5", "Form6", "frmAbout", "HelpWindow"}));
     EXPECT_TRUE(window->isMinimized() || window->windowState() & Qt::WindowMinimized);
 
     // Nothing of the game goes on: no tick, no click, no offer, no score written.
@@ -291,8 +284,12 @@ TEST_F(MenuWindows, ExitClosesEveryWindowInItsOrderMinimisesAndWritesNoScore)
     RunEventsFor(int(3 * 1000 / kTestTimeScale));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(state().secondsLeft, secondsLeft);
+    for (const QWidget* open : QApplication::topLevelWidgets())
+        EXPECT_TRUE(open == window.get() || !open->isVisible())
+            << open->objectName().toStdString() << " stays open";
     EXPECT_EQ(window->optionsWindow(), nullptr);
     EXPECT_EQ(window->aboutWindow(), nullptr);
+    EXPECT_EQ(window->pictureLocator(), nullptr);
     button("btnAnswer_1")->click();
     window->close();
     EXPECT_EQ(processEnds, 1);

@@ -213,6 +213,15 @@ protected:
         return -1;
     }
 
+    // Right first answers, each followed by the opening of a treasure.
+    void playRightAnswers(int answers)
+    {
+        for (int i = 0; i < answers; ++i) {
+            ClickButton(answerButton(true));
+            Click(cover(mailbox(true)));
+        }
+    }
+
     QWidget* cover(int index) const { return find(("Image1_" + std::to_string(index)).c_str()); }
 
     TempFolder folder{true};
