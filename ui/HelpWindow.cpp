@@ -43,9 +43,11 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
 
 QStringList HelpWindow::helpFolders()
 {
+    // Installed, the program sits in bin/ or in libexec/heartpost/ beside share/heartpost/.
     const QString programFolder = QCoreApplication::applicationDirPath();
     return {QDir::currentPath(), programFolder,
-            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost"))};
+            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost")),
+            QDir::cleanPath(programFolder + QStringLiteral("/../../share/heartpost"))};
 }
 
 void HelpWindow::showContents()
