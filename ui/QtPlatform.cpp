@@ -122,7 +122,13 @@ std::string QtPlatform::askText(const std::string& prompt, const std::string& ti
     box.setLabelText(WithLineBreaks(DisplayText(prompt)));
     if (box.exec() != QDialog::Accepted)
         return {};
-    return StoredText(box.textValue());
+    // A one-line box holds one line: text pasted with line breaks in it becomes one line, so
+    // a name can never split a line of the score file.
+    QString typed = box.textValue();
+    typed.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    typed.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return StoredText(typed);
 }
 
 std::optional<Picture> QtPlatform::loadPicture(const std::string& path)

@@ -172,10 +172,13 @@ TEST(QtPlatform, InputBoxGivesTheTypedTextOrNothingOnCancel)
 {
     QtPlatform platform;
     ModalCloser closer;
-    closer.replies = {QStringLiteral("Zo\u00EB"), std::nullopt};
+    closer.replies = {QStringLiteral("Zo\u00EB"), std::nullopt,
+                      QStringLiteral("Ann\r\nand\nBo\rb")};
     EXPECT_EQ(platform.askText("Your score\rEnter your name:", "High Score"), "Zo\xC3\xAB");
     EXPECT_EQ(platform.askText("Again\rEnter your name:", "High Score"), "");
-    ASSERT_EQ(closer.seen.size(), 2u);
+    // Pasted with line breaks, a name still keeps to its one line of the score file.
+    EXPECT_EQ(platform.askText("Once more\rEnter your name:", "High Score"), "Ann and Bo b");
+    ASSERT_EQ(closer.seen.size(), 3u);
     EXPECT_EQ(closer.seen[0].title, QStringLiteral("High Score"));
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Your score\nEnter your name:"));
 }
