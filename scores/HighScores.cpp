@@ -68,6 +68,20 @@ bool CanWriteExisting(const std::string& path)
     return true;
 }
 
+// A name is one line of the score file: a line break pasted into the name box would push
+// every later entry out of its place, so each break becomes a space.
+std::string OneLineName(const std::string& typed)
+{
+    std::string name;
+    name.reserve(typed.size());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n')
+            continue;
+        name += (typed[i] == '\r' || typed[i] == '\n') ? ' ' : typed[i];
+    }
+    return name;
+}
+
 } // namespace
 
 void LoadHighScores(const std::string& path, HighScoreTable& table)
@@ -191,8 +205,8 @@ bool EnterHighScore(HighScoreTable& table, int32_t& score, int32_t& timeBonus, i
 
     for (int i = 0; i < kHighScoreEntries; ++i) {
         if (table.highScoreNames[i] == kNewEntryMark)
-            table.highScoreNames[i] =
-                askName ? askName(HighScorePrompt(table.highScores[i]), kHighScoreTitle) : "";
+            table.highScoreNames[i] = OneLineName(
+                askName ? askName(HighScorePrompt(table.highScores[i]), kHighScoreTitle) : "");
     }
     return true;
 }
