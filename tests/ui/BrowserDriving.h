@@ -5,9 +5,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,28 @@ inline void PressKey(QWidget& widget, Qt::Key key)
     QApplication::sendEvent(&widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(&widget, &release);
+}
+
+// Answers the next file dialog as a player does: goes to the folder, types a name, Enter.
+// `filters`, when given, receives the name filters the dialog offered.
+inline void AnswerNextFileDialog(const QString& folder, const QString& typed,
+                                 QStringList* filters = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (filters)
+            *filters = dialog->nameFilters();
+        dialog->setDirectory(folder);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(typed);
+        PressKey(*name, Qt::Key_Return);
+    });
 }
 
 inline void ClickRow(QAbstractItemView& view, int row)

@@ -55,24 +55,6 @@ int PictureNumberOf(const Picture& picture)
     return -1;
 }
 
-// Answers the next file dialog as a player does: goes to the folder, types a name, Enter.
-void AnswerNextFileDialog(const QString& folder, const QString& typed)
-{
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->setDirectory(folder);
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (!name) {
-            dialog->reject();
-            return;
-        }
-        name->setText(typed);
-        PressKey(*name, Qt::Key_Return);
-    });
-}
-
 class ContentMenus : public GameWindowTest {
 protected:
     Form5* chooser() const { return qobject_cast<Form5*>(window->contentChooser()); }

@@ -57,8 +57,9 @@ TEST(FileBrowser, SystemDrivesAreTheRootAndVisibleMountsNotTheKernelsOwn)
         SCOPED_TRACE(root.toStdString());
         for (const char* hidden : {"/proc", "/sys", "/dev", "/snap", "/boot/efi"})
             EXPECT_FALSE(root == hidden || root.startsWith(QString(hidden) + "/"));
-        if (root.startsWith("/run/"))
+        if (root.startsWith("/run/")) {
             EXPECT_TRUE(root.startsWith("/run/media/"));
+        }
     }
     EXPECT_EQ(roots.removeDuplicates(), 0);
 }

@@ -351,25 +351,6 @@ TEST(Locator, ExitToGameClosesAndDestroysTheWindow)
     EXPECT_TRUE(locator.window.isNull());
 }
 
-// The real dialogs, answered the way a player would: typing a name and pressing Enter.
-void AnswerNextDialog(const QString& folder, const QString& typed, QStringList& filters)
-{
-    QTimer::singleShot(0, [=, &filters] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        filters = dialog->nameFilters();
-        dialog->setDirectory(folder);
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (!name) {
-            dialog->reject();
-            return;
-        }
-        name->setText(typed);
-        PressKey(*name, Qt::Key_Return);
-    });
-}
-
 TEST(Locator, RealDialogsOfferTheListFiltersAndSavingAddsTheDefaultSuffix)
 {
     TempFolder folder(true);
@@ -380,12 +361,12 @@ TEST(Locator, RealDialogsOfferTheListFiltersAndSavingAddsTheDefaultSuffix)
     form->show();
 
     QStringList filters;
-    AnswerNextDialog(Q(folder.path()), "old.lst", filters);
+    AnswerNextFileDialog(Q(folder.path()), "old.lst", &filters);
     form->loadButton()->click();
     EXPECT_EQ(filters, (QStringList{"Picture List files (*.lst)", "All files (*.*)"}));
     EXPECT_EQ(form->list().paths(), std::vector<std::string>{"old.bmp"});
 
-    AnswerNextDialog(Q(folder.path()), "mine", filters);
+    AnswerNextFileDialog(Q(folder.path()), "mine", &filters);
     form->saveButton()->click();
     EXPECT_EQ(filters, QStringList{"*.lst"});
     EXPECT_EQ(folder.read("mine.LST"), "old.bmp\r\n");
