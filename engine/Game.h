@@ -14,7 +14,7 @@ namespace heartpost {
 // The rules of play. Holds the state and both seams; every handler of the main window that
 // belongs to the game forwards here.
 class Game {
-  public:
+public:
     // `builtInTreasures` are the thirty pictures that ship with the game.
     Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTreasures);
 
@@ -67,7 +67,7 @@ class Game {
     void LoadHighScores();
     void LoadTreasureList();
 
-  private:
+private:
     void SetAsideRunningGame();
     bool IsStillGame(int game) const;
     PictureLoader pictureLoader();

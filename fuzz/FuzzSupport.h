@@ -35,7 +35,7 @@ namespace heartpost::fuzz {
 // The readers take paths, so each input goes to a file in a folder of this process's own,
 // made once and removed when the process ends normally. TMPDIR decides where it lives.
 class ScratchFolder {
-  public:
+public:
     static ScratchFolder& instance()
     {
         static ScratchFolder folder;
@@ -73,7 +73,7 @@ class ScratchFolder {
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  private:
+private:
     ScratchFolder()
     {
         std::string pattern =
@@ -138,7 +138,7 @@ inline bool IsReadablePictureName(const std::string& name)
 
 // Loads every name except the unreadable ones, and keeps the names it was asked for.
 class RecordingLoader {
-  public:
+public:
     PictureLoader loader()
     {
         return [this](const std::string& path) -> std::optional<Picture> {

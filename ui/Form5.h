@@ -23,7 +23,7 @@ inline constexpr char kNewTreasuresSubtitle[] = "--Load New Treasures";
 // mode of `chooserMode` at the moment of the choice, and ignores choices while that is 0.
 class Form5 : public QWidget {
     Q_OBJECT
-  public:
+public:
     Form5(GameState& state, QWidget& owner, DriveSource drives = SystemDrives);
 
     FileBrowser& browser() { return browser_; }
@@ -40,7 +40,7 @@ class Form5 : public QWidget {
     void File1_Click();
     void Command1_Click();
 
-  private:
+private:
     GameState& state_;
     FileBrowser browser_;
     QLabel* label1_ = nullptr;

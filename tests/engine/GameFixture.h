@@ -21,7 +21,7 @@ inline constexpr double kLast = 0.999;
 // scripted to zero, which gives the fixed board below; every later draw comes from a seeded
 // generator unless the test scripts it.
 class GameTest : public ::testing::Test {
-  protected:
+protected:
     // Empty mailboxes of the fixed board: B, Q, R, S, T.
     static constexpr int kEmptyOnBoard[] = {1, 16, 17, 18, 19};
 

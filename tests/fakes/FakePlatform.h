@@ -19,7 +19,7 @@ class FakeWindow;
 // A platform whose clock moves only when the test or the event pump moves it, whose random
 // source plays a given sequence, and whose pump runs events scripted for given clock times.
 class FakePlatform : public Platform {
-  public:
+public:
     explicit FakePlatform(double startClock = 36000.25) : clock_(startClock) {}
 
     double clock() override { return clock_; }
@@ -78,7 +78,7 @@ class FakePlatform : public Platform {
 
     static constexpr const char* kEmptyPictureName = "(empty)";
 
-  private:
+private:
     bool runNextEventDueBy(double deadline);
 
     double clock_;

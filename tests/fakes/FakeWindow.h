@@ -16,7 +16,7 @@ namespace heartpost::testing {
 // found slots visible without pictures, zoom view hidden, timer enabled without an interval.
 // An index outside an element array fails the running test.
 class FakeWindow : public MainWindowElements {
-  public:
+public:
     FakeWindow();
 
     void setCaption(const std::string& caption) override;

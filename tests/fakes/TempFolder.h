@@ -23,9 +23,9 @@ public:
         for (char& c : name)
             if (c == '/' || c == '\\')
                 c = '_';
-        path_ = std::filesystem::temp_directory_path() /
-                ("heartpost-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + "-" +
-                 name);
+        path_ =
+            std::filesystem::temp_directory_path() / ("heartpost-" + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(serial++) + "-" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         if (entered_) {
