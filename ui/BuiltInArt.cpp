@@ -44,11 +44,19 @@ QPixmap PlainPixmap(QSize size, const QColor& colour)
     return pixmap;
 }
 
-Picture LoadOrStandIn(Platform& platform, const std::string& path, QSize size, const QColor& colour)
+QPixmap LoadOrStandIn(Platform& platform, const std::string& path, QSize size, const QColor& colour)
 {
-    if (auto picture = platform.loadPicture(path); picture && !PixmapOf(*picture).isNull())
-        return *picture;
-    return MakePicture(PlainPixmap(size, colour));
+    if (auto picture = platform.loadPicture(path))
+        if (QPixmap pixmap = PixmapOf(*picture); !pixmap.isNull())
+            return pixmap;
+    return PlainPixmap(size, colour);
+}
+
+Picture DrawnOnFirstUse(Platform& platform, std::string path, QSize size, const QColor& colour)
+{
+    return MakePictureDrawnOnFirstUse([&platform, path = std::move(path), size, colour] {
+        return LoadOrStandIn(platform, path, size, colour);
+    });
 }
 
 std::string TreasurePath(int number)
@@ -62,26 +70,32 @@ std::string TreasurePath(int number)
 
 Picture BuiltInBoardPicture(Platform& platform)
 {
-    return LoadOrStandIn(platform, kBoardPath, kBoardSize, kStandInPlain);
+    return MakePicture(LoadOrStandIn(platform, kBoardPath, kBoardSize, kStandInPlain));
 }
 
 Picture BuiltInLogoPicture(Platform& platform)
 {
-    return LoadOrStandIn(platform, kLogoPath, kLogoSize, kStandInTreasure);
+    return DrawnOnFirstUse(platform, kLogoPath, kLogoSize, kStandInTreasure);
 }
 
 Picture BuiltInEmptyPicture(Platform& platform)
 {
-    return LoadOrStandIn(platform, kEmptyPath, kEmptySize, kStandInPlain);
+    return MakePicture(LoadOrStandIn(platform, kEmptyPath, kEmptySize, kStandInPlain));
 }
 
 TreasureSet BuiltInTreasures(Platform& platform)
 {
     TreasureSet set;
     for (int number = 1; number <= kTreasurePictures; ++number)
-        set.treasurePicture[number - 1] = LoadOrStandIn(
+        set.treasurePicture[number - 1] = DrawnOnFirstUse(
             platform, TreasurePath(number), kTreasureSizes[number - 1], kStandInTreasure);
     return set;
+}
+
+void DrawWaitingPictures(const TreasureSet& set)
+{
+    for (const Picture& picture : set.treasurePicture)
+        PixmapOf(picture);
 }
 
 QPixmap BuiltInIconPixmap()

@@ -9,15 +9,18 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace heartpost {
 
@@ -29,6 +32,9 @@ constexpr double kNanosecondsPerSecond = 1e9;
 constexpr int kRandomBits = 53;
 // Room beside a window title for the icon and the buttons of the window frame.
 constexpr int kTitleBarButtonsWidth = 120;
+// The game's own pictures, compiled into the program. Each is drawn for the place it is
+// shown in, the board unscaled, so the bound for the player's pictures does not apply.
+constexpr char kOwnPicturePrefix[] = ":/heartpost/";
 
 uint64_t SeedFromTimeOfDay()
 {
@@ -36,7 +42,25 @@ uint64_t SeedFromTimeOfDay()
            static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
 }
 
+double PrimaryScreenPixelRatio()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+bool Exceeds(QSize size, QSize bound)
+{
+    return size.width() > bound.width() || size.height() > bound.height();
+}
+
 } // namespace
+
+const QPixmap& QtPictureData::pixmap() const
+{
+    if (drawing_)
+        pixmap_ = std::exchange(drawing_, {})();
+    return pixmap_;
+}
 
 QPixmap PixmapOf(const Picture& picture)
 {
@@ -47,6 +71,24 @@ QPixmap PixmapOf(const Picture& picture)
 Picture MakePicture(QPixmap pixmap)
 {
     return Picture(std::make_shared<QtPictureData>(std::move(pixmap)));
+}
+
+Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing)
+{
+    return Picture(std::make_shared<QtPictureData>(std::move(drawing)));
+}
+
+bool IsDrawn(const Picture& picture)
+{
+    const auto* data = dynamic_cast<const QtPictureData*>(picture.data());
+    return data && data->isDrawn();
+}
+
+QSize LoadedPictureBound(double devicePixelRatio)
+{
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    return QSize(static_cast<int>(std::ceil(kLargestPictureView.width() * ratio)),
+                 static_cast<int>(std::ceil(kLargestPictureView.height() * ratio)));
 }
 
 QtPlatform::QtPlatform(double timeScale, std::optional<uint64_t> seed)
@@ -135,13 +177,25 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
 {
     if (path.empty())
         return emptyPicture();
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    QImageReader reader(name);
     // Picture files are often named by habit rather than by format (".rle" bitmaps).
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    std::optional<QSize> bound;
+    if (!name.startsWith(QLatin1String(kOwnPicturePrefix)))
+        bound = LoadedPictureBound(PrimaryScreenPixelRatio());
+    // Told the size beforehand, the JPEG reader decodes a camera's photo at a fraction of its
+    // size directly, and an SVG is rendered at the size wanted.
+    if (const QSize own = reader.size(); bound && own.isValid() && Exceeds(own, *bound))
+        reader.setScaledSize(own.boundedTo(*bound));
+    QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    return MakePicture(QPixmap::fromImage(image));
+    // A format that cannot tell its size before it is read is bounded after.
+    if (bound && Exceeds(image.size(), *bound))
+        image = image.scaled(image.size().boundedTo(*bound), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    return MakePicture(QPixmap::fromImage(std::move(image)));
 }
 
 Picture QtPlatform::emptyPicture()
