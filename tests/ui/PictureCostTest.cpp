@@ -1,6 +1,7 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BuiltInArt.h"
+#include "ui/GameProgram.h"
 #include "ui/QtPlatform.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace heartpost::testing {
 namespace {
@@ -152,6 +154,38 @@ TEST(PictureCost, BuiltInTreasuresAreDrawnOnFirstUseAndStayTheSamePictures)
     const Picture logo = BuiltInLogoPicture(platform);
     EXPECT_EQ(platform.loads, 1);
     EXPECT_EQ(PixmapOf(logo).size(), QSize(200, 237));
+}
+
+TEST(PictureCost, TheProgramDrawsTheTreasuresRightAfterItsFirstPaint)
+{
+    TempFolder folder(true);
+    folder.write("Hpt.qtn", TwelveQuestions());
+    std::vector<std::string> calls;
+    std::vector<const PictureData*> atStart;
+    int drawnAtFirstPaint = -1;
+    ProgramHooks hooks;
+    hooks.firstPaint = [&](Form1& window) {
+        calls.push_back("first paint");
+        drawnAtFirstPaint = 0;
+        for (const Picture& picture : window.game().treasures().treasurePicture)
+            drawnAtFirstPaint += IsDrawn(picture);
+    };
+    hooks.ready = [&](Form1&) { calls.push_back("ready"); };
+    GameProgram program(hooks, [] {});
+    for (const Picture& picture : program.window().game().treasures().treasurePicture)
+        atStart.push_back(picture.data());
+
+    ASSERT_TRUE(WaitUntil([&] { return calls.size() == 2; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first paint", "ready"}));
+    EXPECT_EQ(drawnAtFirstPaint, 0);
+    const TreasureSet& treasures = program.window().game().treasures();
+    for (int slot = 0; slot < kTreasurePictures; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(IsDrawn(treasures.treasurePicture[slot]));
+        EXPECT_EQ(treasures.treasurePicture[slot].data(), atStart[slot]);
+    }
+    RunEventsFor(20);
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "ui/GameProgram.h"
+
+#include "ui/BuiltInArt.h"
+#include "ui/WindowLook.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <utility>
+
+namespace heartpost {
+
+namespace {
+// The desktop entry and the metainfo under packaging/ carry this id.
+constexpr char kDesktopFileName[] = "io.github.orlindel.Heartpost";
+} // namespace
+
+GameProgram::GameProgram(ProgramHooks hooks, Form1::EndProcess endProcess)
+    : hooks_(std::move(hooks)), window_(platform_, std::move(endProcess))
+{
+    window_.installEventFilter(this);
+    window_.Form_Load();
+    window_.show();
+}
+
+bool GameProgram::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::Paint) {
+        window_.removeEventFilter(this);
+        // Queued behind the paint, so the whole window is on its way to the screen first.
+        QTimer::singleShot(0, this, &GameProgram::afterFirstPaint);
+    }
+    return false;
+}
+
+void GameProgram::afterFirstPaint()
+{
+    if (hooks_.firstPaint)
+        hooks_.firstPaint(window_);
+    QTimer::singleShot(0, this, &GameProgram::drawPutOffPictures);
+}
+
+void GameProgram::drawPutOffPictures()
+{
+    DrawWaitingPictures(window_.game().treasures());
+    if (hooks_.ready)
+        hooks_.ready(window_);
+}
+
+int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Heartpost"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    QApplication::setWindowIcon(GameIcon());
+
+    GameProgram program(hooks);
+    return QApplication::exec();
+}
+
+} // namespace heartpost

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/Form1.h"
+#include "ui/QtPlatform.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace heartpost {
+
+// What a caller may add to the game program without the game reading anything more: the
+// benchmark times the program's own start-up through these. The game passes none.
+struct ProgramHooks {
+    // Called once, from the event loop, right after the main window's first paint.
+    std::function<void(Form1& window)> firstPaint;
+    // Called once after that, when the work put off past the first paint is done: the game
+    // is then as a player finds it.
+    std::function<void(Form1& window)> ready;
+};
+
+// The game's main window as the program starts it, on an application object that exists
+// already: the platform, the window loaded and shown, and the treasures drawn right after the
+// first paint, so that neither start-up nor the first board show waits for them.
+class GameProgram : public QObject {
+public:
+    explicit GameProgram(ProgramHooks hooks = {}, Form1::EndProcess endProcess = {});
+
+    Form1& window() { return window_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void afterFirstPaint();
+    void drawPutOffPictures();
+
+    ProgramHooks hooks_;
+    QtPlatform platform_;
+    Form1 window_;
+};
+
+// The game program: the application object, the game and its event loop. Returns the exit
+// status.
+int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks = {});
+
+} // namespace heartpost
