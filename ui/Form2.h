@@ -20,8 +20,9 @@ namespace heartpost {
 class LocatorSurface;
 class PictureBox;
 
-// The picture files the locator lists.
-inline constexpr char kPicturePattern[] = "*.bmp;*.rle;*.ico;*.ccc";
+// The picture files the locator lists: the bitmaps and icons of old, and the pictures that
+// cameras and drawing programs make today, all of which the game loads.
+inline constexpr char kPicturePattern[] = "*.bmp;*.rle;*.ico;*.ccc;*.png;*.jpg;*.jpeg;*.gif;*.svg";
 
 // What the locator asks of the desktop: the list file to load or to save (empty when the
 // player cancels) and the system beep. Tests answer these without a modal box.

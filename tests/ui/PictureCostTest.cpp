@@ -1,7 +1,10 @@
 #include "tests/fakes/TempFolder.h"
+#include "tests/ui/BrowserDriving.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BuiltInArt.h"
+#include "ui/Form2.h"
 #include "ui/GameProgram.h"
+#include "ui/PictureBox.h"
 #include "ui/QtPlatform.h"
 
 #include <QBuffer>
@@ -186,6 +189,28 @@ TEST(PictureCost, TheProgramDrawsTheTreasuresRightAfterItsFirstPaint)
     }
     RunEventsFor(20);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST(PictureCost, TheLocatorListsThePicturesOfCamerasAndDrawingPrograms)
+{
+    TempFolder folder(true);
+    folder.write("heart.bmp", PictureBytes({8, 6}, "BMP"));
+    folder.write("heart.png", PictureBytes({8, 6}, "PNG"));
+    folder.write("PHOTO.JPG", PictureBytes({640, 480}, "JPEG"));
+    folder.write("notes.txt", "x");
+    QtPlatform platform;
+    QWidget owner;
+    Form2 locator("Heartpost by Orlindel", platform, owner,
+                  {[](QWidget&) { return QString(); }, [](QWidget&) { return QString(); }, [] {}});
+    locator.show();
+    QApplication::processEvents();
+
+    QStringList listed = Texts(*locator.browser().fileList());
+    listed.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(listed, (QStringList{"heart.bmp", "heart.png", "PHOTO.JPG"}));
+    ClickFile(locator.browser(), QStringLiteral("PHOTO.JPG"));
+    EXPECT_TRUE(locator.addButton()->isEnabled());
+    EXPECT_EQ(PixmapOf(locator.preview()->picture()).size(), ThisScreensBound());
 }
 
 } // namespace
