@@ -80,7 +80,7 @@ Picture BuiltInLogoPicture(Platform& platform)
 
 Picture BuiltInEmptyPicture(Platform& platform)
 {
-    return MakePicture(LoadOrStandIn(platform, kEmptyPath, kEmptySize, kStandInPlain));
+    return DrawnOnFirstUse(platform, kEmptyPath, kEmptySize, kStandInPlain);
 }
 
 TreasureSet BuiltInTreasures(Platform& platform)
@@ -92,10 +92,15 @@ TreasureSet BuiltInTreasures(Platform& platform)
     return set;
 }
 
-void DrawWaitingPictures(const TreasureSet& set)
+void DrawNow(const Picture& picture)
+{
+    PixmapOf(picture);
+}
+
+void DrawNow(const TreasureSet& set)
 {
     for (const Picture& picture : set.treasurePicture)
-        PixmapOf(picture);
+        DrawNow(picture);
 }
 
 QPixmap BuiltInIconPixmap()

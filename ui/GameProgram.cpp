@@ -43,7 +43,8 @@ void GameProgram::afterFirstPaint()
 
 void GameProgram::drawPutOffPictures()
 {
-    DrawWaitingPictures(window_.game().treasures());
+    DrawNow(window_.game().treasures());
+    DrawNow(window_.emptyMailboxPicture());
     if (hooks_.ready)
         hooks_.ready(window_);
 }

@@ -20,8 +20,9 @@ struct ProgramHooks {
 };
 
 // The game's main window as the program starts it, on an application object that exists
-// already: the platform, the window loaded and shown, and the treasures drawn right after the
-// first paint, so that neither start-up nor the first board show waits for them.
+// already: the platform, the window loaded and shown, and the treasures and the empty picture
+// drawn right after the first paint, so that neither start-up nor the first board show waits
+// for them.
 class GameProgram : public QObject {
 public:
     explicit GameProgram(ProgramHooks hooks = {}, Form1::EndProcess endProcess = {});

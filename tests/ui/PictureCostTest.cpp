@@ -159,7 +159,7 @@ TEST(PictureCost, BuiltInTreasuresAreDrawnOnFirstUseAndStayTheSamePictures)
     EXPECT_EQ(PixmapOf(logo).size(), QSize(200, 237));
 }
 
-TEST(PictureCost, TheProgramDrawsTheTreasuresRightAfterItsFirstPaint)
+TEST(PictureCost, TheProgramDrawsTheTreasuresAndTheEmptyPictureRightAfterItsFirstPaint)
 {
     TempFolder folder(true);
     folder.write("Hpt.qtn", TwelveQuestions());
@@ -169,7 +169,7 @@ TEST(PictureCost, TheProgramDrawsTheTreasuresRightAfterItsFirstPaint)
     ProgramHooks hooks;
     hooks.firstPaint = [&](Form1& window) {
         calls.push_back("first paint");
-        drawnAtFirstPaint = 0;
+        drawnAtFirstPaint = IsDrawn(window.emptyMailboxPicture());
         for (const Picture& picture : window.game().treasures().treasurePicture)
             drawnAtFirstPaint += IsDrawn(picture);
     };
@@ -181,6 +181,7 @@ TEST(PictureCost, TheProgramDrawsTheTreasuresRightAfterItsFirstPaint)
     ASSERT_TRUE(WaitUntil([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls, (std::vector<std::string>{"first paint", "ready"}));
     EXPECT_EQ(drawnAtFirstPaint, 0);
+    EXPECT_TRUE(IsDrawn(program.window().emptyMailboxPicture()));
     const TreasureSet& treasures = program.window().game().treasures();
     for (int slot = 0; slot < kTreasurePictures; ++slot) {
         SCOPED_TRACE(slot);
