@@ -186,8 +186,9 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
         bound = LoadedPictureBound(PrimaryScreenPixelRatio());
     // Told the size beforehand, the JPEG reader decodes a camera's photo at a fraction of its
     // size directly, and an SVG is rendered at the size wanted.
-    if (const QSize own = reader.size(); bound && own.isValid() && Exceeds(own, *bound))
-        reader.setScaledSize(own.boundedTo(*bound));
+    if (bound)
+        if (const QSize own = reader.size(); own.isValid() && Exceeds(own, *bound))
+            reader.setScaledSize(own.boundedTo(*bound));
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
