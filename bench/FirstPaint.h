@@ -6,17 +6,10 @@
 #include <QObject>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <utility>
 
 namespace heartpost::bench {
-
-inline void PrintLine(const char* line)
-{
-    std::printf("%s\n", line);
-    std::fflush(stdout);
-}
 
 // Calls `then` once the watched window has been painted for the first time. The call is
 // queued behind the paint, so the window's children are painted and the picture is on its way

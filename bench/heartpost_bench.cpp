@@ -1,11 +1,13 @@
 // Heartpost's speed and memory benchmark: runs the game and a minimal Qt program side by side
 // on this machine and compares each figure with its target. Run by tools/bench.sh:
-//   heartpost_bench --game <heartpost> --stand-in <game window> --minimal <minimal window>
-//                   --probe <probe> --data <folder> [--runs N] [--idle-seconds S]
+//   heartpost_bench --game <game> --minimal <minimal window> --probe <probe> --data <folder>
+//                   [--runs N] [--idle-seconds S]
 //                   [--only startup,cpu,treasures,filelist] [--verbose] [--smoke]
 // Prints one line per figure; exits 1 when a figure misses its target or could not be
 // measured. --only measures some of the figures; --verbose shows every run; --smoke runs every
-// program once on small data and checks only that it works.
+// program once on small data and checks only that it works. <game> is bench/game.cpp: the
+// game program's own start-up, RunHeartpost as app/main.cpp calls it, with the benchmark's
+// hooks.
 
 #include "bench/ChildProcess.h"
 #include "bench/ReportLines.h"
@@ -55,14 +57,7 @@ constexpr int kQuestions = 100;
 constexpr double kBoardShowMeasuredSeconds = 3.4;
 // The game is left alone from when the show is over and a question is up.
 constexpr double kIdleStartSeconds = 10;
-// The treasures are drawn at most as large as the zoom view, 325 x 218 pixels, on a screen of
-// twice the density: the size a fitting loader would decode to.
-constexpr int kFitWidth = 650;
-constexpr int kFitHeight = 436;
-
 constexpr double kStartTimeout = 20;
-// Whether the game program answers a hook is seen at once: it starts in well under a second.
-constexpr double kHookTimeout = 5;
 constexpr double kQuitTimeout = 10;
 constexpr double kProbeTimeout = 300;
 constexpr double kKilobytesPerMegabyte = 1024;
@@ -70,7 +65,7 @@ constexpr double kPercent = 100;
 constexpr size_t kOutputTail = 600;
 
 struct Options {
-    std::string game, standIn, minimal, probe, data;
+    std::string game, minimal, probe, data;
     int runs = kStartupRuns;
     double idleSeconds = kIdleSeconds;
     bool smoke = false;
@@ -174,8 +169,7 @@ private:
 
 Options Absolute(Options options)
 {
-    for (std::string* path :
-         {&options.game, &options.standIn, &options.minimal, &options.probe, &options.data})
+    for (std::string* path : {&options.game, &options.minimal, &options.probe, &options.data})
         *path = fs::absolute(*path).string();
     return options;
 }
@@ -201,9 +195,9 @@ private:
 
     void makeData();
     bool runProbe(const std::vector<std::string>& arguments, std::string& output);
-    // A program that quits at its first paint: seconds to that paint and its peak memory.
+    // A program that reports its first paint and then quits: seconds to that paint, and its
+    // peak memory.
     std::optional<std::pair<double, long>> firstPaint(const std::string& program, std::string& why);
-    bool answersFirstPaint(const std::string& program);
     bool answersBegin(const std::string& program);
     void measureStartup();
     void measureProcessorTime();
@@ -250,16 +244,18 @@ void Bench::makeData()
 
     const int files = options_.smoke ? 100 : kFolderFiles;
     emptyFolder_ = data_ / "empty-folder";
-    fullFolder_ = data_ / ("folder-of-" + std::to_string(files));
+    fullFolder_ = data_ / ("pictures-" + std::to_string(files));
     fs::create_directories(emptyFolder_);
     if (!fs::exists(fullFolder_ / ".made")) {
         fs::create_directories(fullFolder_);
         // Names as a camera and a paint program leave them, every one a picture the locator
         // lists, letter case mixed.
-        const char* extensions[] = {".bmp", ".BMP", ".ico", ".rle", ".Bmp", ".ccc"};
+        const char* extensions[] = {".JPG", ".bmp", ".png", ".BMP", ".jpeg", ".ico",
+                                    ".rle", ".Gif", ".ccc", ".svg", ".Jpg",  ".Bmp"};
+        constexpr int kExtensions = sizeof extensions / sizeof *extensions;
         for (int i = 0; i < files; ++i) {
             char name[64];
-            std::snprintf(name, sizeof name, "IMG_%05d%s", i, extensions[i % 6]);
+            std::snprintf(name, sizeof name, "IMG_%05d%s", i, extensions[i % kExtensions]);
             std::ofstream(fullFolder_ / name);
         }
         std::ofstream(fullFolder_ / ".made");
@@ -296,30 +292,16 @@ std::optional<std::pair<double, long>> Bench::firstPaint(const std::string& prog
     return std::make_pair(*seconds, exit.maxRssKb);
 }
 
-bool Bench::answersFirstPaint(const std::string& program)
-{
-    ChildProcess child({program}, environment({"HEARTPOST_QUIT_AFTER_FIRST_PAINT=1"}),
-                       play_.string());
-    return child.waitForLine(kFirstPaintLine, kHookTimeout).has_value() &&
-           child.waitForExit(kQuitTimeout).status == 0;
-}
-
 bool Bench::answersBegin(const std::string& program)
 {
     ChildProcess child({program}, environment({"HEARTPOST_BENCH=begin"}), play_.string());
-    return child.waitForLine(kBeginLine, kHookTimeout).has_value();
+    return child.waitForLine(kBeginLine, kStartTimeout).has_value();
 }
 
 void Bench::measureStartup()
 {
-    std::string game = options_.game;
-    std::string measured = "heartpost";
-    if (!answersFirstPaint(game)) {
-        Note("heartpost does not report its first paint (HEARTPOST_QUIT_AFTER_FIRST_PAINT=1): "
-             "measuring the stand-in that builds its window the same way");
-        game = options_.standIn;
-        measured = "stand-in";
-    }
+    const std::string& game = options_.game;
+    const std::string measured = "heartpost";
 
     std::vector<double> gameSeconds, minimalSeconds, gameMemory, minimalMemory;
     std::string why;
@@ -363,14 +345,8 @@ void Bench::measureStartup()
 
 void Bench::measureProcessorTime()
 {
-    std::string program = options_.game;
-    std::string measured = "heartpost";
-    if (!answersBegin(program)) {
-        Note("heartpost does not start a game by itself (HEARTPOST_BENCH=begin): measuring the "
-             "stand-in that builds its window the same way");
-        program = options_.standIn;
-        measured = "stand-in";
-    }
+    const std::string& program = options_.game;
+    const std::string measured = "heartpost";
     ChildProcess child({program}, environment({"HEARTPOST_BENCH=begin"}), play_.string());
     const std::optional<double> begun = child.waitForLine(kBeginLine, kStartTimeout);
     if (!begun) {
@@ -459,18 +435,6 @@ void Bench::measureTreasures()
     Report("treasure list of 30 photos, memory", Format("%.0f MB", memory), "< 40 MB",
            memory < kTreasureMegabytesTarget ? Verdict::ok : Verdict::missed,
            "added at the peak; " + Format("%.0f MB", held) + " still held after the load");
-
-    // What a loader that decodes no larger than the game draws a treasure would cost, to go
-    // with a missed figure above.
-    if (time >= kTreasureSecondsTarget || memory >= kTreasureMegabytesTarget) {
-        std::vector<double> fitSeconds, fitRetained, fitPeak;
-        if (loadAll({"treasures", list, std::to_string(kFitWidth), std::to_string(kFitHeight)},
-                    fitSeconds, fitRetained, fitPeak, why))
-            std::printf("  for comparison, decoded to fit %d x %d: %.2f s, %.0f MB at the peak, "
-                        "%.0f MB held\n",
-                        kFitWidth, kFitHeight, Median(fitSeconds), Median(fitPeak),
-                        Median(fitRetained));
-    }
 }
 
 void Bench::measureFileList()
@@ -514,10 +478,10 @@ int Bench::smoke()
     std::string why;
     bool painted = firstPaint(options_.minimal, why).has_value();
     check(painted, "minimal window reports its first paint " + why);
-    painted = firstPaint(options_.standIn, why).has_value();
-    check(painted, "stand-in reports its first paint " + why);
-    const bool begins = answersBegin(options_.standIn);
-    check(begins, "stand-in begins a game");
+    painted = firstPaint(options_.game, why).has_value();
+    check(painted, "heartpost reports its first paint " + why);
+    const bool begins = answersBegin(options_.game);
+    check(begins, "heartpost begins a game");
     std::string output;
     bool passed = runProbe({"treasures", (photos_ / "treasures.lst").string()}, output) &&
                   All(Values(output), "loaded") == std::vector<double>{2};
@@ -536,6 +500,9 @@ int Bench::run()
         return smoke();
     std::printf("Heartpost benchmark on this machine (%ld processors)\n",
                 sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("runs %s: the game program's own start-up, RunHeartpost as app/main.cpp calls "
+                "it, with the benchmark's hooks\n",
+                fs::path(options_.game).filename().c_str());
     if (options_.measures("startup"))
         measureStartup();
     if (options_.measures("cpu"))
@@ -569,8 +536,6 @@ int main(int argc, char** argv)
         };
         if (argument == "--game")
             options.game = value();
-        else if (argument == "--stand-in")
-            options.standIn = value();
         else if (argument == "--minimal")
             options.minimal = value();
         else if (argument == "--probe")
@@ -593,8 +558,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (options.game.empty() || options.standIn.empty() || options.minimal.empty() ||
-        options.probe.empty() || (options.data.empty() && !options.smoke)) {
+    if (options.game.empty() || options.minimal.empty() || options.probe.empty() ||
+        (options.data.empty() && !options.smoke)) {
         std::fprintf(stderr, "usage: see the top of bench/heartpost_bench.cpp\n");
         return 2;
     }

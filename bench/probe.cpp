@@ -1,7 +1,7 @@
 // Measures inside one process what the benchmark cannot see from outside, through the game's
 // own code, and makes the pictures the benchmark loads:
 //   heartpost_bench_probe photos <folder> <count> <width> <height>
-//   heartpost_bench_probe treasures <list file> [<fit width> <fit height>]
+//   heartpost_bench_probe treasures <list file>
 //   heartpost_bench_probe filelist <empty folder> <full folder> <runs>
 // Each prints its figures as "name=value" lines.
 
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QListWidget>
 #include <QPainter>
@@ -112,30 +111,12 @@ int MakePhotos(const QString& folder, int count, int width, int height)
     return 0;
 }
 
-// The loader a treasure list would get if treasures were decoded no larger than `fit`: the
-// JPEG reader then decodes at an eighth, a quarter or a half of full size directly.
-heartpost::PictureLoader FittingLoader(QSize fit)
-{
-    return [fit](const std::string& path) -> std::optional<Picture> {
-        QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path)));
-        reader.setDecideFormatFromContent(true);
-        const QSize size = reader.size();
-        if (size.isValid() && (size.width() > fit.width() || size.height() > fit.height()))
-            reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio));
-        const QImage image = reader.read();
-        if (image.isNull())
-            return std::nullopt;
-        return heartpost::MakePicture(QPixmap::fromImage(image));
-    };
-}
-
-int LoadTreasures(const std::string& listPath, std::optional<QSize> fit)
+int LoadTreasures(const std::string& listPath)
 {
     heartpost::QtPlatform platform;
-    const heartpost::PictureLoader gameLoader = [&platform](const std::string& path) {
+    const heartpost::PictureLoader loader = [&platform](const std::string& path) {
         return platform.loadPicture(path);
     };
-    const heartpost::PictureLoader loader = fit ? FittingLoader(*fit) : gameLoader;
 
     heartpost::TreasureSet set;
     const long before = StatusKb("VmRSS");
@@ -191,9 +172,7 @@ int main(int argc, char** argv)
         return MakePhotos(arguments[2], arguments[3].toInt(), arguments[4].toInt(),
                           arguments[5].toInt());
     if (mode == QLatin1String("treasures") && arguments.size() == 3)
-        return LoadTreasures(argv[2], std::nullopt);
-    if (mode == QLatin1String("treasures") && arguments.size() == 5)
-        return LoadTreasures(argv[2], QSize(arguments[3].toInt(), arguments[4].toInt()));
+        return LoadTreasures(argv[2]);
     if (mode == QLatin1String("filelist") && arguments.size() == 5)
         return ListFiles(arguments[2], arguments[3], arguments[4].toInt());
     std::fprintf(stderr, "usage: see the top of bench/probe.cpp\n");

@@ -12,8 +12,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_TESTS=OFF >
 cmake --build "$build" --parallel "$(nproc)" --target heartpost_bench >/dev/null
 
 exec "$build/bench/heartpost_bench" \
-    --game "$build/heartpost" \
-    --stand-in "$build/bench/heartpost_bench_game_window" \
+    --game "$build/bench/heartpost_bench_game" \
     --minimal "$build/bench/heartpost_bench_minimal_window" \
     --probe "$build/bench/heartpost_bench_probe" \
     --data "$build/bench-data" \

@@ -1,0 +1,28 @@
+// The game program as app/main.cpp runs it, RunHeartpost, with the benchmark's two hooks added
+// from outside the game, which reads no environment of its own:
+//   HEARTPOST_QUIT_AFTER_FIRST_PAINT=1  reports the first paint, and quits once the work put off
+//                                       past it is done, so its peak memory counts that too;
+//   HEARTPOST_BENCH=begin               reports and starts a game as the menu entry does, once
+//                                       the game is as a player finds it.
+
+#include "bench/ReportLines.h"
+#include "ui/GameProgram.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    heartpost::ProgramHooks hooks;
+    if (qEnvironmentVariable("HEARTPOST_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1")) {
+        hooks.firstPaint = [](heartpost::Form1&) {
+            heartpost::bench::PrintLine(heartpost::bench::kFirstPaintLine);
+        };
+        hooks.ready = [](heartpost::Form1&) { QCoreApplication::quit(); };
+    } else if (qEnvironmentVariable("HEARTPOST_BENCH") == QLatin1String("begin")) {
+        hooks.ready = [](heartpost::Form1& window) {
+            heartpost::bench::PrintLine(heartpost::bench::kBeginLine);
+            window.mnuBegin_Click();
+        };
+    }
+    return heartpost::RunHeartpost(argc, argv, hooks);
+}
