@@ -1,5 +1,6 @@
 #include "ui/BuiltInArt.h"
 
+#include "assets/BuiltInPictures.h"
 #include "ui/QtPlatform.h"
 
 #include <QColor>
@@ -13,11 +14,6 @@
 namespace heartpost {
 
 namespace {
-
-constexpr char kBoardPath[] = ":/heartpost/board.svg";
-constexpr char kLogoPath[] = ":/heartpost/logo.svg";
-constexpr char kEmptyPath[] = ":/heartpost/empty.svg";
-constexpr char kIconPath[] = ":/heartpost/icon.svg";
 
 constexpr QSize kBoardSize(640, 480);
 constexpr QSize kLogoSize(200, 237);
@@ -59,36 +55,30 @@ Picture DrawnOnFirstUse(Platform& platform, std::string path, QSize size, const 
     });
 }
 
-std::string TreasurePath(int number)
-{
-    return QStringLiteral(":/heartpost/treasures/treasure%1.svg")
-        .arg(number, 2, 10, QLatin1Char('0'))
-        .toStdString();
-}
-
 } // namespace
 
 Picture BuiltInBoardPicture(Platform& platform)
 {
-    return MakePicture(LoadOrStandIn(platform, kBoardPath, kBoardSize, kStandInPlain));
+    return MakePicture(LoadOrStandIn(platform, kBoardPicturePath, kBoardSize, kStandInPlain));
 }
 
 Picture BuiltInLogoPicture(Platform& platform)
 {
-    return DrawnOnFirstUse(platform, kLogoPath, kLogoSize, kStandInTreasure);
+    return DrawnOnFirstUse(platform, kLogoPicturePath, kLogoSize, kStandInTreasure);
 }
 
 Picture BuiltInEmptyPicture(Platform& platform)
 {
-    return DrawnOnFirstUse(platform, kEmptyPath, kEmptySize, kStandInPlain);
+    return DrawnOnFirstUse(platform, kEmptyPicturePath, kEmptySize, kStandInPlain);
 }
 
 TreasureSet BuiltInTreasures(Platform& platform)
 {
     TreasureSet set;
     for (int number = 1; number <= kTreasurePictures; ++number)
-        set.treasurePicture[number - 1] = DrawnOnFirstUse(
-            platform, TreasurePath(number), kTreasureSizes[number - 1], kStandInTreasure);
+        set.treasurePicture[number - 1] =
+            DrawnOnFirstUse(platform, BuiltInTreasurePath(number).toStdString(),
+                            kTreasureSizes[number - 1], kStandInTreasure);
     return set;
 }
 
@@ -105,7 +95,7 @@ void DrawNow(const TreasureSet& set)
 
 QPixmap BuiltInIconPixmap()
 {
-    QImageReader reader(QString::fromLatin1(kIconPath));
+    QImageReader reader(QString::fromLatin1(kIconPicturePath));
     const QImage image = reader.read();
     return image.isNull() ? PlainPixmap(kIconSize, kStandInIcon) : QPixmap::fromImage(image);
 }

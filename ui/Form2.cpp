@@ -1,5 +1,6 @@
 #include "ui/Form2.h"
 
+#include "content/TextLines.h"
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
 #include "ui/PictureBox.h"
@@ -58,23 +59,6 @@ constexpr char kListLineEnd[] = "\r\n";
 QString SortKey(const std::string& path)
 {
     return DisplayText(path).toCaseFolded();
-}
-
-std::vector<std::string> NonEmptyLines(const QByteArray& bytes)
-{
-    std::vector<std::string> lines;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype at = 0; at <= size; ++at) {
-        if (at < size && bytes[at] != '\r' && bytes[at] != '\n')
-            continue;
-        if (at > start)
-            lines.emplace_back(bytes.constData() + start, static_cast<std::size_t>(at - start));
-        if (at + 1 < size && bytes[at] == '\r' && bytes[at + 1] == '\n')
-            ++at;
-        start = at + 1;
-    }
-    return lines;
 }
 
 QPalette WithColours(QPalette palette, QPalette::ColorRole role, const QColor& colour)
@@ -395,14 +379,17 @@ void Form2::mnuExit_Click()
 
 void Form2::LoadListFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    TextLines file(QFile::encodeName(path).toStdString());
+    if (!file.isOpen())
         return;
-    const QByteArray bytes = file.readAll();
-    const bool readToEnd = file.error() == QFileDevice::NoError;
-    file.close();
-    list_.addMany(NonEmptyLines(bytes));
-    if (!readToEnd)
+    std::vector<std::string> lines;
+    std::string line;
+    while (!file.atEnd() && file.readLine(line))
+        if (!line.empty())
+            lines.push_back(line);
+    // Sorted into the list in one go, so a file of a million lines does not freeze the window.
+    list_.addMany(std::move(lines));
+    if (file.failed())
         return;
     refreshTotal();
     cmdRemove_->setEnabled(true);
