@@ -14,14 +14,14 @@ int main(int argc, char** argv)
 {
     heartpost::ProgramHooks hooks;
     if (qEnvironmentVariable("HEARTPOST_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1")) {
-        hooks.firstPaint = [](heartpost::Form1&) {
+        hooks.firstPaint = [](heartpost::MainWindow&) {
             heartpost::bench::PrintLine(heartpost::bench::kFirstPaintLine);
         };
-        hooks.ready = [](heartpost::Form1&) { QCoreApplication::quit(); };
+        hooks.ready = [](heartpost::MainWindow&) { QCoreApplication::quit(); };
     } else if (qEnvironmentVariable("HEARTPOST_BENCH") == QLatin1String("begin")) {
-        hooks.ready = [](heartpost::Form1& window) {
+        hooks.ready = [](heartpost::MainWindow& window) {
             heartpost::bench::PrintLine(heartpost::bench::kBeginLine);
-            window.mnuBegin_Click();
+            window.OnBeginChosen();
         };
     }
     return heartpost::RunHeartpost(argc, argv, hooks);

@@ -6,7 +6,7 @@
 // Each prints its figures as "name=value" lines.
 
 #include "content/TreasureSet.h"
-#include "ui/Form2.h"
+#include "ui/PictureLocator.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -140,7 +140,7 @@ int ListFiles(const QString& emptyFolder, const QString& fullFolder, int runs)
     QWidget owner;
     heartpost::LocatorDialogs dialogs{[](QWidget&) { return QString(); },
                                       [](QWidget&) { return QString(); }, [] {}};
-    heartpost::Form2 locator("Heartpost", platform, owner, dialogs, [] {
+    heartpost::PictureLocator locator("Heartpost", platform, owner, dialogs, [] {
         return std::vector<heartpost::Drive>{{"/", QString()}};
     });
     locator.show();

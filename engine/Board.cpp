@@ -81,7 +81,7 @@ void Game::BeginNewGame()
     }
 
     window_.setBusyPointer(true);
-    window_.setLabelText(Label::lblMessage, "Make note of the locations.");
+    window_.setLabelText(Label::Message, "Make note of the locations.");
     for (int i = 0; i < kMailboxes; ++i) {
         window_.setMailboxBorder(i, true);
         const int16_t treasure = s.mailboxTreasure[i];

@@ -35,7 +35,7 @@ int32_t TimeBonusRate(int16_t gameSeconds)
 
 } // namespace
 
-void Game::Timer1_Timer()
+void Game::OnClockTick()
 {
     GameState& s = state_;
     if (s.gameRunning != 1)
@@ -43,13 +43,13 @@ void Game::Timer1_Timer()
     const double left = RoundHalfEven(s.endTime - platform_.clock());
     s.secondsLeft = left < 0 ? int16_t{0} : ToInt16(left);
 
-    window_.setLabelText(Label::lblmin, std::to_string(s.secondsLeft / kSecondsPerMinute));
-    window_.setLabelText(Label::lblsec, std::to_string(s.secondsLeft % kSecondsPerMinute));
-    window_.setLabelText(Label::lblScore, std::to_string(s.score));
-    window_.setLabelText(Label::lblTurnsLeft, std::to_string(s.turnsPerGame - s.turnsUsed));
+    window_.setLabelText(Label::Minutes, std::to_string(s.secondsLeft / kSecondsPerMinute));
+    window_.setLabelText(Label::Seconds, std::to_string(s.secondsLeft % kSecondsPerMinute));
+    window_.setLabelText(Label::Score, std::to_string(s.score));
+    window_.setLabelText(Label::TurnsLeft, std::to_string(s.turnsPerGame - s.turnsUsed));
     const int32_t bonus = s.secondsLeft * TimeBonusRate(s.gameSeconds);
     s.timeBonus = bonus > kLargestTimeBonus ? kLargestTimeBonus : bonus;
-    window_.setLabelText(Label::lblBonus, std::to_string(s.timeBonus));
+    window_.setLabelText(Label::Bonus, std::to_string(s.timeBonus));
 
     if (s.secondsLeft < 1) {
         s.checkHighScore = 1;
@@ -73,8 +73,8 @@ void Game::EndGame()
     // Once only: a nested EndGame has already used the bonus up.
     s.score += s.timeBonus;
     s.timeBonus = 0;
-    window_.setLabelText(Label::lblScore, std::to_string(s.score));
-    window_.setLabelText(Label::lblBonus, "");
+    window_.setLabelText(Label::Score, std::to_string(s.score));
+    window_.setLabelText(Label::Bonus, "");
     s.gameRunning = 0;
     s.mayOpenMailbox = 0;
     s.firstAttempt = 0;
@@ -82,10 +82,10 @@ void Game::EndGame()
     s.reloadQuestions = 1;
     window_.setBeginVisible(true);
     window_.setExitEnabled(true);
-    window_.setLabelText(Label::lblmin, "");
-    window_.setLabelText(Label::lblsec, "");
-    window_.setLabelText(Label::lblTurnsLeft, "");
-    window_.setLabelText(Label::lblMessage, "");
+    window_.setLabelText(Label::Minutes, "");
+    window_.setLabelText(Label::Seconds, "");
+    window_.setLabelText(Label::TurnsLeft, "");
+    window_.setLabelText(Label::Message, "");
 
     // A nested EndGame has made its offer and cleared the flag, so one game gets one offer.
     if (s.checkHighScore == 1) {

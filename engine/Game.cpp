@@ -24,7 +24,7 @@ Game::Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTr
 {
 }
 
-void Game::Form_Load()
+void Game::StartUp()
 {
     state_.questionFile = "Hpt.qtn";
     state_.scoreFile = "Hpt.scr";
@@ -62,13 +62,13 @@ void Game::Form_Load()
     window_.setTimerInterval(kTimerIntervalMilliseconds);
 }
 
-void Game::btnBegin_Click()
+void Game::OnBeginClicked()
 {
     window_.setBeginVisible(false);
     BeginNewGame();
 }
 
-void Game::mnuBegin_Click()
+void Game::OnBeginChosen()
 {
     window_.setBeginVisible(false);
     BeginNewGame();

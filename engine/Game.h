@@ -32,9 +32,9 @@ public:
     int gameNumber() const { return gameNumber_; }
 
     // Start-up and the begin entries.
-    void Form_Load();
-    void btnBegin_Click();
-    void mnuBegin_Click();
+    void StartUp();
+    void OnBeginClicked();
+    void OnBeginChosen();
     // Waits whole seconds, counted from the nearest whole second of the clock, while the
     // platform goes on handling events.
     void Pause(int16_t seconds);
@@ -47,18 +47,18 @@ public:
     // bank holds no question that can be asked.
     void NextQuestion();
     void DisplayQuestion();
-    void btnAnswer_Click(int16_t index);
+    void OnAnswerClicked(int16_t index);
 
     // Mailboxes and found treasures.
     void OpenMailbox(int16_t index);
     void ZoomTreasure(int16_t slot);
-    void Image1_Click(int16_t index);
-    void imgHpt_Click(int16_t index);
-    void Image2_Click();
-    void Form_KeyPress(int16_t keyAscii);
+    void OnMailboxClicked(int16_t index);
+    void OnFoundSlotClicked(int16_t index);
+    void OnZoomClicked();
+    void OnKeyTyped(int16_t keyAscii);
 
     // Clock and game end.
-    void Timer1_Timer();
+    void OnClockTick();
     void EndGame();
     void RecordHighScore();
 

@@ -24,7 +24,7 @@ void Game::OpenMailbox(int16_t index)
     GameState& s = state_;
     if (s.gameRunning != 1 || index < 0 || index >= kMailboxes)
         return;
-    window_.setLabelText(Label::lblMessage, "");
+    window_.setLabelText(Label::Message, "");
     if (s.mayOpenMailbox == 0) {
         DisplayQuestion();
         return;
@@ -57,14 +57,14 @@ void Game::OpenMailbox(int16_t index)
         if (hasSlot)
             ++s.foundCount;
         s.score += kMailboxPoints;
-        window_.setLabelText(Label::lblScore, std::to_string(s.score));
+        window_.setLabelText(Label::Score, std::to_string(s.score));
     } else {
         window_.setMailboxPicture(index, window_.emptyMailboxPicture());
         Pause(kRevealSeconds);
         if (!IsStillGame(game))
             return;
         s.score -= kMailboxPoints;
-        window_.setLabelText(Label::lblScore, std::to_string(s.score));
+        window_.setLabelText(Label::Score, std::to_string(s.score));
         window_.setMailboxPicture(index, Picture());
     }
     NextQuestion();
@@ -87,17 +87,17 @@ void Game::ZoomTreasure(int16_t slot)
         window_.setFoundVisible(slot, true);
 }
 
-void Game::Image1_Click(int16_t index)
+void Game::OnMailboxClicked(int16_t index)
 {
     OpenMailbox(index);
 }
 
-void Game::imgHpt_Click(int16_t index)
+void Game::OnFoundSlotClicked(int16_t index)
 {
     ZoomTreasure(index);
 }
 
-void Game::Image2_Click()
+void Game::OnZoomClicked()
 {
     const int found = state_.foundCount;
     for (int slot = 0; slot < found && slot < kFoundSlots; ++slot)
@@ -105,7 +105,7 @@ void Game::Image2_Click()
     window_.setZoomVisible(false);
 }
 
-void Game::Form_KeyPress(int16_t keyAscii)
+void Game::OnKeyTyped(int16_t keyAscii)
 {
     // Upper-casing by the code page's rules: no letter but "a" to "z" becomes one of "A" to
     // "T", so the plain ASCII rule is all that matters here.

@@ -151,7 +151,7 @@ void Game::DisplayQuestion()
         std::swap(slot[i], slot[j]);
     }
 
-    window_.setLabelText(Label::lblQuestion, "\r" + s.currentQuestion);
+    window_.setLabelText(Label::Question, "\r" + s.currentQuestion);
     window_.setQuestionVisible(true);
     window_.setAnswerFrameVisible(true);
     for (int i = 1; i <= 4; ++i) {
@@ -163,10 +163,10 @@ void Game::DisplayQuestion()
         }
     }
     s.correctAnswer = s.currentAnswers[1];
-    window_.setLabelText(Label::lblMessage, "Select the best answer.");
+    window_.setLabelText(Label::Message, "Select the best answer.");
 }
 
-void Game::btnAnswer_Click(int16_t index)
+void Game::OnAnswerClicked(int16_t index)
 {
     GameState& s = state_;
     const int game = gameNumber_;
@@ -184,9 +184,9 @@ void Game::btnAnswer_Click(int16_t index)
         ++s.correctCount;
         // Set, not added: what the openings added so far is replaced.
         s.score = s.correctCount * 1500 / s.turnsPerGame;
-        window_.setLabelText(Label::lblScore, std::to_string(s.score));
+        window_.setLabelText(Label::Score, std::to_string(s.score));
         s.mayOpenMailbox = 1;
-        window_.setLabelText(Label::lblMessage, "Open a Mailbox.");
+        window_.setLabelText(Label::Message, "Open a Mailbox.");
     } else {
         s.firstAttempt = 1;
         if (s.turnsUsed >= s.turnsPerGame) {

@@ -16,11 +16,11 @@ namespace {
 constexpr char kDesktopFileName[] = "io.github.orlindel.Heartpost";
 } // namespace
 
-GameProgram::GameProgram(ProgramHooks hooks, Form1::EndProcess endProcess)
+GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
     : hooks_(std::move(hooks)), window_(platform_, std::move(endProcess))
 {
     window_.installEventFilter(this);
-    window_.Form_Load();
+    window_.StartUp();
     window_.show();
 }
 

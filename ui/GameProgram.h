@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 
 #include <QObject>
@@ -13,10 +13,10 @@ namespace heartpost {
 // benchmark times the program's own start-up through these. The game passes none.
 struct ProgramHooks {
     // Called once, from the event loop, right after the main window's first paint.
-    std::function<void(Form1& window)> firstPaint;
+    std::function<void(MainWindow& window)> firstPaint;
     // Called once after that, when the work put off past the first paint is done: the game
     // is then as a player finds it.
-    std::function<void(Form1& window)> ready;
+    std::function<void(MainWindow& window)> ready;
 };
 
 // The game's main window as the program starts it, on an application object that exists
@@ -25,9 +25,9 @@ struct ProgramHooks {
 // for them.
 class GameProgram : public QObject {
 public:
-    explicit GameProgram(ProgramHooks hooks = {}, Form1::EndProcess endProcess = {});
+    explicit GameProgram(ProgramHooks hooks = {}, MainWindow::EndProcess endProcess = {});
 
-    Form1& window() { return window_; }
+    MainWindow& window() { return window_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,7 +38,7 @@ private:
 
     ProgramHooks hooks_;
     QtPlatform platform_;
-    Form1 window_;
+    MainWindow window_;
 };
 
 // The game program: the application object, the game and its event loop. Returns the exit

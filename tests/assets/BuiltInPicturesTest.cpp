@@ -141,7 +141,7 @@ QRect PixelBox(int mailbox)
     return QRect(QPoint(column[0], row[0]), QPoint(column[1], row[1]));
 }
 
-// The invisible cover Image1(i) that the window lays over mailbox i, from its twips.
+// The invisible mailbox cover that the window lays over mailbox i, from its twips.
 QRect Cover(int mailbox)
 {
     struct Twips {

@@ -23,7 +23,7 @@ BoardOnShow Snapshot(const FakeWindow& window, const GameState& state)
         shown.pictures[i] = window.mailboxPictureName(i);
         shown.borders[i] = window.mailboxBorder[i];
     }
-    shown.message = window.label(Label::lblMessage);
+    shown.message = window.label(Label::Message);
     shown.busy = window.busyPointer;
     shown.gameRunning = state.gameRunning;
     return shown;
@@ -105,7 +105,7 @@ TEST_F(BoardTest, BoardFollowsTheDrawsEmptiesFirstThenPicturesFromAToT)
     platform.queueRandom(0.5, 15);
     platform.queueRandom(kLast, 5);
 
-    game.btnBegin_Click();
+    game.OnBeginClicked();
 
     const std::array<int16_t, kMailboxes> expected{15, 0,  0,  29, 14, 0,  27, 13, 25, 12,
                                                    0,  23, 11, 21, 10, 19, 9,  0,  17, 8};
@@ -116,7 +116,7 @@ TEST_F(BoardTest, BoardFollowsTheDrawsEmptiesFirstThenPicturesFromAToT)
 TEST_F(BoardTest, NextGameClearsTheFoundStripAndReloadsQuestionsAndScores)
 {
     playToOpening();
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
     ASSERT_TRUE(window.foundVisible[0]);
     state().checkHighScore = 0;
     game.EndGame();

@@ -25,23 +25,23 @@ TEST_P(TickTest, TickCountsTheSecondsLeftAndTheirBonus)
     begin();
     platform.setClock(state().endTime - c.beforeEnd);
 
-    game.Timer1_Timer();
+    game.OnClockTick();
 
     if (c.ends) {
         EXPECT_EQ(state().secondsLeft, 0);
         EXPECT_EQ(state().gameRunning, 0);
         EXPECT_EQ(state().score, 0);
-        EXPECT_EQ(window.label(Label::lblmin), "");
-        EXPECT_EQ(window.label(Label::lblBonus), "");
+        EXPECT_EQ(window.label(Label::Minutes), "");
+        EXPECT_EQ(window.label(Label::Bonus), "");
         EXPECT_TRUE(window.beginVisible);
     } else {
         EXPECT_EQ(state().gameRunning, 1);
-        EXPECT_EQ(window.label(Label::lblmin), c.minutes);
-        EXPECT_EQ(window.label(Label::lblsec), c.seconds);
+        EXPECT_EQ(window.label(Label::Minutes), c.minutes);
+        EXPECT_EQ(window.label(Label::Seconds), c.seconds);
         EXPECT_EQ(state().timeBonus, c.bonus);
-        EXPECT_EQ(window.label(Label::lblBonus), std::to_string(c.bonus));
-        EXPECT_EQ(window.label(Label::lblScore), "0");
-        EXPECT_EQ(window.label(Label::lblTurnsLeft), "10");
+        EXPECT_EQ(window.label(Label::Bonus), std::to_string(c.bonus));
+        EXPECT_EQ(window.label(Label::Score), "0");
+        EXPECT_EQ(window.label(Label::TurnsLeft), "10");
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(ClockTest, LengthShortenedDuringAGameCannotRaiseTheBonusBeyondItsLargest)
     state().gameSeconds = 60;
     platform.setClock(state().endTime - 300);
 
-    game.Timer1_Timer();
+    game.OnClockTick();
 
     EXPECT_EQ(state().secondsLeft, 300);
     EXPECT_EQ(state().timeBonus, 30000);
@@ -80,7 +80,7 @@ TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
     begin();
     letClockRun();
     std::string secondsTenBeforeEnd;
-    platform.at(state().endTime - 9.5, [&] { secondsTenBeforeEnd = window.label(Label::lblsec); });
+    platform.at(state().endTime - 9.5, [&] { secondsTenBeforeEnd = window.label(Label::Seconds); });
 
     platform.runUntil(state().endTime - 1);
     EXPECT_EQ(state().gameRunning, 1);
@@ -93,9 +93,9 @@ TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
     EXPECT_TRUE(window.exitEnabled);
     EXPECT_FALSE(window.answerFrameVisible);
     for (const Label label :
-         {Label::lblmin, Label::lblsec, Label::lblTurnsLeft, Label::lblBonus, Label::lblMessage})
+         {Label::Minutes, Label::Seconds, Label::TurnsLeft, Label::Bonus, Label::Message})
         EXPECT_EQ(window.label(label), "");
-    EXPECT_EQ(window.label(Label::lblScore), "0");
+    EXPECT_EQ(window.label(Label::Score), "0");
 }
 
 TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
@@ -105,14 +105,14 @@ TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
     begin();
     answerRight();
     platform.setClock(state().endTime - 100);
-    game.Timer1_Timer();
+    game.OnClockTick();
 
     for (int menuChoice = 0; menuChoice < 2; ++menuChoice) {
         SCOPED_TRACE(menuChoice);
         state().checkHighScore = 0;
         game.EndGame();
         EXPECT_EQ(state().score, 150 + 2500);
-        EXPECT_EQ(window.label(Label::lblScore), "2650");
+        EXPECT_EQ(window.label(Label::Score), "2650");
         EXPECT_EQ(state().timeBonus, 0);
         EXPECT_EQ(state().checkHighScore, 0);
     }
@@ -130,8 +130,8 @@ TEST_F(ClockTest, EndGameFromAMenuBetweenGamesOffersNothing)
     EXPECT_EQ(state().checkHighScore, 0);
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_TRUE(window.highScoreCaptions.empty());
-    EXPECT_EQ(window.label(Label::lblScore), "0");
-    EXPECT_EQ(window.label(Label::lblBonus), "");
+    EXPECT_EQ(window.label(Label::Score), "0");
+    EXPECT_EQ(window.label(Label::Bonus), "");
     EXPECT_TRUE(window.beginVisible);
     EXPECT_EQ(state().reloadQuestions, 1);
     EXPECT_EQ(folder.read("Hpt.scr"), "");
@@ -145,18 +145,18 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
     begin();
     for (const int16_t mailbox : {0, 2, 3, 4}) {
         answerRight();
-        game.Image1_Click(mailbox);
+        game.OnMailboxClicked(mailbox);
     }
     ASSERT_EQ(state().score, 1300);
     platform.setClock(state().endTime - 37);
-    game.Timer1_Timer();
+    game.OnClockTick();
     ASSERT_EQ(state().timeBonus, 1850);
     answerRight();
 
-    game.Image1_Click(5);
+    game.OnMailboxClicked(5);
 
     EXPECT_EQ(state().gameRunning, 0);
-    EXPECT_EQ(window.label(Label::lblScore), "3450");
+    EXPECT_EQ(window.label(Label::Score), "3450");
     ASSERT_EQ(platform.questions.size(), 1u);
     EXPECT_EQ(platform.questions[0].title, "High Score");
     EXPECT_EQ(platform.questions[0].prompt,

@@ -55,7 +55,7 @@ protected:
     void start(int questions = 12)
     {
         folder.write("Hpt.qtn", Questions(questions));
-        game.Form_Load();
+        game.StartUp();
     }
 
     // Begins a game on the fixed board; `laterDraws` follow the board's draws.
@@ -63,16 +63,16 @@ protected:
     {
         platform.queueRandom(0.0, 20);
         platform.queueRandom(laterDraws);
-        game.btnBegin_Click();
+        game.OnBeginClicked();
     }
 
-    void answerRight() { game.btnAnswer_Click(window.answerButtonWith(state().correctAnswer)); }
+    void answerRight() { game.OnAnswerClicked(window.answerButtonWith(state().correctAnswer)); }
 
     void answerWrong()
     {
         for (int16_t i = 1; i <= 4; ++i)
             if (window.answerVisible[i] && window.answerTexts[i] != state().correctAnswer) {
-                game.btnAnswer_Click(i);
+                game.OnAnswerClicked(i);
                 return;
             }
         ADD_FAILURE() << "no wrong answer on show";
@@ -90,7 +90,7 @@ protected:
     void letClockRun()
     {
         platform.runTimer(
-            window, [this] { game.Timer1_Timer(); }, std::floor(platform.clock()) + 1);
+            window, [this] { game.OnClockTick(); }, std::floor(platform.clock()) + 1);
     }
 
     GameState& state() { return game.state(); }

@@ -31,7 +31,7 @@ TEST_F(MailboxesTest, TreasureIsRevealedForASecondThenMovesToTheStripAndIsZoomed
     platform.at(kOpened + 0.5, [&] { coverDuringReveal = window.mailboxPictureName(0); });
     platform.at(kOpened + 2.0, [&] { duringZoom = ZoomState(window, 0); });
 
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
 
     EXPECT_EQ(coverDuringReveal, TreasureName(1));
     EXPECT_TRUE(duringZoom.visible);
@@ -49,16 +49,16 @@ TEST_F(MailboxesTest, TreasureIsRevealedForASecondThenMovesToTheStripAndIsZoomed
     EXPECT_EQ(state().mailboxTreasure[0], 0);
     EXPECT_EQ(state().foundCount, 1);
     EXPECT_EQ(state().score, 250);
-    EXPECT_EQ(window.label(Label::lblScore), "250");
+    EXPECT_EQ(window.label(Label::Score), "250");
     EXPECT_EQ(state().mayOpenMailbox, 0);
     EXPECT_TRUE(window.answerFrameVisible);
-    EXPECT_EQ(window.label(Label::lblMessage), "Select the best answer.");
+    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
 }
 
 TEST_F(MailboxesTest, EmptyOrAlreadyOpenedMailboxShowsWhiteForASecondAndCostsAHundred)
 {
     playToOpening();
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
     answerRight(); // 300
 
     for (const int mailbox : {1, 0}) {
@@ -69,12 +69,12 @@ TEST_F(MailboxesTest, EmptyOrAlreadyOpenedMailboxShowsWhiteForASecondAndCostsAHu
         platform.at(openedAt + 0.5,
                     [&] { coverDuringReveal = window.mailboxPictureName(mailbox); });
 
-        game.Image1_Click(static_cast<int16_t>(mailbox));
+        game.OnMailboxClicked(static_cast<int16_t>(mailbox));
 
         EXPECT_EQ(coverDuringReveal, FakeWindow::kWhite);
         EXPECT_DOUBLE_EQ(platform.clock(), openedAt + 1.0);
         EXPECT_EQ(state().score, before - 100);
-        EXPECT_EQ(window.label(Label::lblScore), std::to_string(before - 100));
+        EXPECT_EQ(window.label(Label::Score), std::to_string(before - 100));
         EXPECT_EQ(window.mailboxPictureName(mailbox), "");
         EXPECT_EQ(state().foundCount, 1);
         EXPECT_TRUE(window.answerFrameVisible);
@@ -95,12 +95,12 @@ TEST_P(KeyTest, LettersAToTOpenTheirMailboxWhateverTheirCase)
     const KeyCase& c = GetParam();
     playToOpening();
 
-    game.Form_KeyPress(static_cast<int16_t>(static_cast<unsigned char>(c.key)));
+    game.OnKeyTyped(static_cast<int16_t>(static_cast<unsigned char>(c.key)));
 
     EXPECT_EQ(state().score, c.score);
     if (c.mailbox < 0) {
         EXPECT_EQ(state().mayOpenMailbox, 1);
-        EXPECT_EQ(window.label(Label::lblMessage), "Open a Mailbox.");
+        EXPECT_EQ(window.label(Label::Message), "Open a Mailbox.");
     } else {
         EXPECT_EQ(state().mayOpenMailbox, 0);
         EXPECT_EQ(state().mailboxTreasure[c.mailbox], 0);
@@ -129,11 +129,11 @@ TEST_F(MailboxesTest, ClickWithoutAnEarnedOpeningShowsTheSameQuestionReshuffled)
     platform.failWhenRandomRunsOut();
     platform.queueRandom({0.0, 0.0, 0.0, 0.0});
 
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
 
     EXPECT_EQ(state().currentQuestion, question);
     EXPECT_EQ(platform.randomLeft(), 0u);
-    EXPECT_EQ(window.label(Label::lblMessage), "Select the best answer.");
+    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
     EXPECT_EQ(state().mailboxTreasure[0], 1);
     EXPECT_EQ(window.mailboxPictureName(0), "");
     EXPECT_EQ(state().score, 0);
@@ -147,9 +147,9 @@ TEST_F(MailboxesTest, ClicksAndTicksBetweenGamesChangeNothing)
     platform.failWhenRandomRunsOut();
     const FakeWindow before = window;
 
-    game.Image1_Click(0);
-    game.Form_KeyPress('A');
-    game.Timer1_Timer();
+    game.OnMailboxClicked(0);
+    game.OnKeyTyped('A');
+    game.OnClockTick();
 
     EXPECT_EQ(window.labels, before.labels);
     EXPECT_EQ(window.mailboxPicture, before.mailboxPicture);
@@ -160,14 +160,14 @@ TEST_F(MailboxesTest, ClicksAndTicksBetweenGamesChangeNothing)
 TEST_F(MailboxesTest, FoundTreasureClickedAfterTheGameIsEnlargedForTwoSeconds)
 {
     playToOpening();
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
     state().checkHighScore = 0;
     game.EndGame();
     const double clickedAt = platform.clock();
     ZoomOnShow duringZoom;
     platform.at(clickedAt + 1.0, [&] { duringZoom = ZoomState(window, 0); });
 
-    game.imgHpt_Click(0);
+    game.OnFoundSlotClicked(0);
 
     EXPECT_TRUE(duringZoom.visible);
     EXPECT_TRUE(duringZoom.border);
@@ -182,16 +182,16 @@ TEST_F(MailboxesTest, FoundTreasureClickedAfterTheGameIsEnlargedForTwoSeconds)
 TEST_F(MailboxesTest, DismissingTheZoomOfANewFindLeavesItsSlotHiddenUntilTheZoomEnds)
 {
     playToOpening();
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
     answerRight();
     const double openedAt = platform.clock(); // a whole second: 36007
     ZoomOnShow afterDismiss;
     platform.at(openedAt + 1.5, [&] {
-        game.Image2_Click();
+        game.OnZoomClicked();
         afterDismiss = ZoomState(window, 1);
     });
 
-    game.Image1_Click(2);
+    game.OnMailboxClicked(2);
 
     EXPECT_FALSE(afterDismiss.visible);
     EXPECT_TRUE(afterDismiss.border);
@@ -205,15 +205,15 @@ TEST_F(MailboxesTest, DismissingTheZoomOfANewFindLeavesItsSlotHiddenUntilTheZoom
 TEST_F(MailboxesTest, DismissingTheZoomOfAnOlderFindShowsItsSlotAtOnce)
 {
     playToOpening();
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
     const double clickedAt = platform.clock();
     bool slotVisibleAfterDismiss = false;
     platform.at(clickedAt + 0.5, [&] {
-        game.Image2_Click();
+        game.OnZoomClicked();
         slotVisibleAfterDismiss = window.foundVisible[0];
     });
 
-    game.imgHpt_Click(0);
+    game.OnFoundSlotClicked(0);
 
     EXPECT_TRUE(slotVisibleAfterDismiss);
     EXPECT_FALSE(window.zoomVisible);
@@ -231,7 +231,7 @@ TEST_F(MailboxesTest, FifteenthTreasureGoesToTheLastSlot)
 
     for (const int mailbox : treasureMailboxes) {
         answerRight();
-        game.Image1_Click(static_cast<int16_t>(mailbox));
+        game.OnMailboxClicked(static_cast<int16_t>(mailbox));
     }
 
     EXPECT_EQ(state().foundCount, 15);

@@ -24,11 +24,11 @@ TEST_F(QuestionsTest, QuestionOnShowHasItsTextAfterOneCarriageReturnAndLocksTheE
     start(1);
     begin();
 
-    EXPECT_EQ(window.label(Label::lblQuestion), "\rQuestion number 1");
+    EXPECT_EQ(window.label(Label::Question), "\rQuestion number 1");
     EXPECT_TRUE(window.questionVisible);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_FALSE(window.exitEnabled);
-    EXPECT_EQ(window.label(Label::lblMessage), "Select the best answer.");
+    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
     EXPECT_EQ(state().correctAnswer, "Right 1");
 }
 
@@ -50,7 +50,7 @@ TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
     while (state().gameRunning == 1) {
         shown.push_back(state().currentQuestion);
         answerRight();
-        game.Image1_Click(0);
+        game.OnMailboxClicked(0);
     }
 
     ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.turns));
@@ -92,7 +92,7 @@ TEST_F(QuestionsTest, QuestionsShorterThanFiveCharactersAreNeverAsked)
                                 Record("\xC3\x9Cn\xC3\xAF\x63", answers) +         // 4 in UTF-8
                                 Record("\xC3\x9Cn\xC3\xAF\x63\xC3\xB6", answers) + // 5 in UTF-8
                                 Record("\xDCn\xEF\x63", answers)); // 4 in Windows-1252
-    game.Form_Load();
+    game.StartUp();
     begin();
     std::map<std::string, int> asked;
     for (int draw = 0; draw < 60; ++draw) {
@@ -108,7 +108,7 @@ TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
 {
     const std::array<std::string, 4> answers{"Yes", "No", "", ""};
     folder.write("Hpt.qtn", Record("Hi", answers) + Record("Long question", answers));
-    game.Form_Load();
+    game.StartUp();
     platform.failWhenRandomRunsOut();
     begin({0.5, kLast, kLast});
     ASSERT_EQ(state().currentQuestion, "Long question");
@@ -126,16 +126,16 @@ TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestion)
 {
     const std::array<std::string, 4> answers{"Yes", "No", "", ""};
     folder.write("Hpt.qtn", Record("Long question", answers) + Record("Hi", answers));
-    game.Form_Load();
+    game.StartUp();
     platform.failWhenRandomRunsOut();
     // Always the last undrawn position, which holds "Hi".
     platform.queueRandom(0.0, 20);
     platform.queueRandom(kLast, 1000 + 2);
 
-    game.btnBegin_Click();
+    game.OnBeginClicked();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
-    EXPECT_EQ(window.label(Label::lblQuestion), "\rLong question");
+    EXPECT_EQ(window.label(Label::Question), "\rLong question");
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
@@ -150,7 +150,7 @@ TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
 {
     if (GetParam().file)
         folder.write("Hpt.qtn", GetParam().file);
-    game.Form_Load();
+    game.StartUp();
     platform.failWhenRandomRunsOut();
 
     begin();
@@ -187,13 +187,13 @@ TEST_P(ShuffleTest, AnswersAreShuffledFromTheLastGivenAnswerDown)
 {
     const ShuffleCase& c = GetParam();
     folder.write("Hpt.qtn", Record("Which colour?", c.answers));
-    game.Form_Load();
+    game.StartUp();
     platform.failWhenRandomRunsOut();
     platform.queueRandom(0.0, 20 + 1);
     for (const double draw : c.draws)
         platform.queueRandom({draw});
 
-    game.btnBegin_Click();
+    game.OnBeginClicked();
 
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
@@ -241,13 +241,13 @@ TEST_P(ReshowTest, ReshownQuestionComesInEveryOrderAndHidesOnlyTheEmptyAnswersBu
 {
     const ReshowCase& c = GetParam();
     folder.write("Hpt.qtn", Record("Which colour?", c.answers));
-    game.Form_Load();
+    game.StartUp();
     begin();
     std::set<std::vector<std::string>> orders;
     std::set<int> hidden;
     for (int click = 0; click < 400; ++click) {
         // A mailbox click without an earned opening shows the question again.
-        game.Image1_Click(0);
+        game.OnMailboxClicked(0);
         orders.insert(window.visibleAnswers());
         for (int i = 1; i <= 4; ++i)
             if (!window.answerVisible[i])
@@ -279,8 +279,8 @@ TEST_F(QuestionsTest, RightFirstAnswerSetsTheScoreAndEarnsAnOpening)
     EXPECT_EQ(state().turnsUsed, 1);
     EXPECT_EQ(state().correctCount, 1);
     EXPECT_EQ(state().score, 150);
-    EXPECT_EQ(window.label(Label::lblScore), "150");
-    EXPECT_EQ(window.label(Label::lblMessage), "Open a Mailbox.");
+    EXPECT_EQ(window.label(Label::Score), "150");
+    EXPECT_EQ(window.label(Label::Message), "Open a Mailbox.");
     EXPECT_EQ(state().mayOpenMailbox, 1);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_FALSE(window.questionVisible);
@@ -326,7 +326,7 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
 TEST_F(QuestionsTest, EveryButtonCarryingTheRightTextIsRight)
 {
     folder.write("Hpt.qtn", Record("Is it so?", {"Yes", "Yes", "No", "Maybe"}));
-    game.Form_Load();
+    game.StartUp();
     for (int which = 0; which < 2; ++which) {
         SCOPED_TRACE(which);
         begin();
@@ -336,7 +336,7 @@ TEST_F(QuestionsTest, EveryButtonCarryingTheRightTextIsRight)
                 yes.push_back(i);
         ASSERT_EQ(yes.size(), 2u);
 
-        game.btnAnswer_Click(yes[which]);
+        game.OnAnswerClicked(yes[which]);
 
         EXPECT_EQ(state().mayOpenMailbox, 1);
         EXPECT_TRUE(platform.messages.empty());
@@ -352,13 +352,13 @@ TEST_F(QuestionsTest, ScoreFollowsTheRightFirstAnswersNotTheOpenings)
         return state().score;
     };
     EXPECT_EQ(scoreAfter([&] { answerRight(); }), 150);
-    EXPECT_EQ(scoreAfter([&] { game.Image1_Click(0); }), 250);
+    EXPECT_EQ(scoreAfter([&] { game.OnMailboxClicked(0); }), 250);
     EXPECT_EQ(scoreAfter([&] { answerRight(); }), 300);
-    EXPECT_EQ(scoreAfter([&] { game.Image1_Click(2); }), 400);
+    EXPECT_EQ(scoreAfter([&] { game.OnMailboxClicked(2); }), 400);
     EXPECT_EQ(scoreAfter([&] { answerWrong(); }), 400);
     EXPECT_EQ(scoreAfter([&] { answerRight(); }), 400);
     EXPECT_EQ(scoreAfter([&] { answerRight(); }), 450);
-    EXPECT_EQ(window.label(Label::lblScore), "450");
+    EXPECT_EQ(window.label(Label::Score), "450");
 }
 
 struct ScoreCase {
@@ -378,7 +378,7 @@ TEST_P(ScoreTest, ScorePerRightFirstAnswerDependsOnTheTurnsPerGame)
     for (int right = 1; right <= c.rights; ++right) {
         answerRight();
         if (right < c.rights)
-            game.Image1_Click(
+            game.OnMailboxClicked(
                 1); // the empty mailbox B: the next right answer sets the score anyway
     }
     EXPECT_EQ(state().score, c.score);
@@ -396,7 +396,7 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
     begin();
     for (int turn = 1; turn <= 9; ++turn) {
         answerRight();
-        game.Image1_Click(1);
+        game.OnMailboxClicked(1);
     }
     ASSERT_EQ(state().turnsUsed, 9);
 

@@ -9,7 +9,7 @@ using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, WithoutAnyFileStartsOnTheDefaultsAndCreatesAnEmptyScoreFile)
 {
-    game.Form_Load();
+    game.StartUp();
 
     EXPECT_EQ(window.caption, "Heartpost by Orlindel");
     EXPECT_EQ(state().turnsPerGame, 10);
@@ -41,7 +41,7 @@ TEST_F(StartUpTest, SettingsFileGivesTitleQuizLogoAboutAndLoadsTheListUnderTheBu
         busyWhileLoading.push_back(window.busyPointer);
     };
 
-    game.Form_Load();
+    game.StartUp();
 
     EXPECT_EQ(window.caption, "Fun Quiz");
     EXPECT_EQ(state().gameTitle, "Fun Quiz");
@@ -69,7 +69,7 @@ TEST_F(StartUpTest, SettingsFileStoppedByAnUnreadableLogoLoadsNoTreasureList)
     folder.write("fun.lst", "first.bmp\r\n");
     platform.unreadablePictures = {"missing.bmp"};
 
-    game.Form_Load();
+    game.StartUp();
 
     EXPECT_EQ(window.caption, "Heartpost by Orlindel");
     EXPECT_EQ(window.logoPictureName(), "(logo)");

@@ -27,12 +27,12 @@ TEST_F(WaitsTest, MailboxClickDuringARevealShowsTheAnsweredQuestionAgainUntilThe
     std::string questionAfterClick;
     bool frameAfterClick = false;
     platform.at(kOpened + 0.5, [&] {
-        game.Image1_Click(2);
+        game.OnMailboxClicked(2);
         questionAfterClick = state().currentQuestion;
         frameAfterClick = window.answerFrameVisible;
     });
 
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
 
     EXPECT_EQ(questionAfterClick, answered);
     EXPECT_TRUE(frameAfterClick);
@@ -48,14 +48,14 @@ TEST_F(WaitsTest, GameThatRunsOutOfTimeDuringAZoomStopsTheOpening)
     const std::string answered = state().currentQuestion;
     // Opened two seconds before the end: the time runs out during the zoom.
     platform.setClock(state().endTime - 2);
-    platform.at(state().endTime, [&] { game.Timer1_Timer(); });
+    platform.at(state().endTime, [&] { game.OnClockTick(); });
     platform.failWhenRandomRunsOut();
 
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
 
     EXPECT_EQ(state().gameRunning, 0);
     EXPECT_EQ(state().score, 150);
-    EXPECT_EQ(window.label(Label::lblScore), "150");
+    EXPECT_EQ(window.label(Label::Score), "150");
     EXPECT_EQ(state().foundCount, 0);
     EXPECT_EQ(state().currentQuestion, answered);
     EXPECT_FALSE(window.answerFrameVisible);
@@ -73,18 +73,18 @@ TEST_F(WaitsTest, SecondClickDuringTheLastRevealEndsTheGameAndTheOpeningAddsAndT
     begin();
     for (const int16_t mailbox : {0, 2, 3, 4}) {
         answerRight();
-        game.Image1_Click(mailbox);
+        game.OnMailboxClicked(mailbox);
     }
     answerRight();
     ASSERT_EQ(state().score, 1500);
     const double openedAt = platform.clock();
-    platform.at(openedAt + 0.5, [&] { game.Image1_Click(6); });
+    platform.at(openedAt + 0.5, [&] { game.OnMailboxClicked(6); });
 
-    game.Image1_Click(1);
+    game.OnMailboxClicked(1);
 
     EXPECT_EQ(state().gameRunning, 0);
     EXPECT_EQ(state().score, 1500);
-    EXPECT_EQ(window.label(Label::lblScore), "1500");
+    EXPECT_EQ(window.label(Label::Score), "1500");
     EXPECT_EQ(window.mailboxPictureName(1), FakeWindow::kWhite);
     EXPECT_EQ(state().mailboxTreasure[6], TreasureOnBoard(6));
     EXPECT_TRUE(window.beginVisible);
@@ -105,20 +105,20 @@ TEST_P(NestedEndTest, EndGameInsideEndGameLeavesAtMostOneOffer)
     begin();
     for (int turn = 0; turn < 5; ++turn) {
         answerRight();
-        game.Image1_Click(1);
+        game.OnMailboxClicked(1);
     }
     platform.setClock(state().endTime);
     // Waiting when the tick below ends the game, so it runs in EndGame's event pass.
     platform.at(state().endTime, [&] {
         if (GetParam().nestedIsATick) {
-            game.Timer1_Timer();
+            game.OnClockTick();
         } else {
             state().checkHighScore = 0;
             game.EndGame();
         }
     });
 
-    game.Timer1_Timer();
+    game.OnClockTick();
 
     EXPECT_EQ(platform.questions.size(), GetParam().offers);
     EXPECT_EQ(window.highScoreCaptions.size(), GetParam().offers);
@@ -137,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Nested, NestedEndTest,
 TEST_F(WaitsTest, FoundSlotClickDuringAZoomZoomsThatSlotAndBothSlotsShowAfterwards)
 {
     playToOpening();
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
     answerRight();
     const double openedAt = platform.clock(); // 36007: reveal to 36008, zoom to 36010
     std::string zoomedDuringNested;
-    platform.at(openedAt + 1.5, [&] { game.imgHpt_Click(0); });
+    platform.at(openedAt + 1.5, [&] { game.OnFoundSlotClicked(0); });
     platform.at(openedAt + 2.5, [&] { zoomedDuringNested = window.zoomPictureName(); });
 
-    game.Image1_Click(2);
+    game.OnMailboxClicked(2);
 
     EXPECT_EQ(zoomedDuringNested, TreasureName(1));
     EXPECT_TRUE(window.foundVisible[0]);
@@ -160,11 +160,11 @@ TEST_F(WaitsTest, FoundSlotClickDuringAZoomZoomsThatSlotAndBothSlotsShowAfterwar
 TEST_F(WaitsTest, TreasureFoundDuringAnotherFindsZoomGetsASlotOfItsOwn)
 {
     playToOpening();
-    platform.at(kOpened + 1.2, [&] { game.Image1_Click(2); }); // shows the question again
+    platform.at(kOpened + 1.2, [&] { game.OnMailboxClicked(2); }); // shows the question again
     platform.at(kOpened + 1.3, [&] { answerRight(); });
-    platform.at(kOpened + 1.4, [&] { game.Image1_Click(3); });
+    platform.at(kOpened + 1.4, [&] { game.OnMailboxClicked(3); });
 
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
 
     EXPECT_EQ(window.foundPictureName(0), TreasureName(1));
     EXPECT_EQ(window.foundPictureName(1), TreasureName(TreasureOnBoard(3)));
@@ -177,9 +177,9 @@ TEST_F(WaitsTest, NewGameBegunDuringARevealIsLeftAloneByTheOldOpening)
 {
     playToOpening();
     platform.queueRandom(0.0, 20);
-    platform.at(kOpened + 0.5, [&] { game.mnuBegin_Click(); });
+    platform.at(kOpened + 0.5, [&] { game.OnBeginChosen(); });
 
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
 
     EXPECT_EQ(state().gameRunning, 1);
     EXPECT_EQ(state().mailboxTreasure[0], TreasureOnBoard(0));
@@ -197,9 +197,9 @@ TEST_F(WaitsTest, NewGameBegunDuringAZoomKeepsTheOldSlotHidden)
 {
     playToOpening();
     platform.queueRandom(0.0, 20);
-    platform.at(kOpened + 2.0, [&] { game.mnuBegin_Click(); });
+    platform.at(kOpened + 2.0, [&] { game.OnBeginChosen(); });
 
-    game.Image1_Click(0);
+    game.OnMailboxClicked(0);
 
     EXPECT_FALSE(window.zoomVisible);
     EXPECT_FALSE(window.zoomBorder);
@@ -216,9 +216,9 @@ TEST_F(WaitsTest, NewGameBegunDuringABoardShowStandsAlone)
     // Both boards, then the one question of the game that stands.
     platform.queueRandom(0.0, 40);
     platform.queueRandom(kLast, 5);
-    platform.at(36002.0, [&] { game.mnuBegin_Click(); });
+    platform.at(36002.0, [&] { game.OnBeginChosen(); });
 
-    game.btnBegin_Click();
+    game.OnBeginClicked();
 
     EXPECT_EQ(state().gameRunning, 1);
     EXPECT_EQ(state().endTime, 36006 + 180);
@@ -259,15 +259,15 @@ TEST_F(WaitsTest, RunningGameSetAsideByANewOneCannotRunOutOfTimeDuringTheShow)
     platform.setClock(state().endTime - 2);
     platform.queueRandom(0.0, 20);
     // The old game's time runs out during the new game's show.
-    platform.at(state().endTime + 1, [&] { game.Timer1_Timer(); });
+    platform.at(state().endTime + 1, [&] { game.OnClockTick(); });
 
-    game.mnuBegin_Click();
+    game.OnBeginChosen();
 
     EXPECT_EQ(state().gameRunning, 1);
     EXPECT_FALSE(window.beginVisible);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_EQ(state().reloadQuestions, 0);
-    EXPECT_EQ(window.label(Label::lblMessage), "Select the best answer.");
+    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
 }
 
 TEST_F(WaitsTest, RunningGameSetAsideByANewOneLeavesNoBonusBehind)
@@ -276,10 +276,10 @@ TEST_F(WaitsTest, RunningGameSetAsideByANewOneLeavesNoBonusBehind)
     begin();
     answerRight();
     platform.setClock(state().endTime - 2);
-    game.Timer1_Timer();
+    game.OnClockTick();
     ASSERT_EQ(state().timeBonus, 100);
     platform.queueRandom(0.0, 20);
-    game.mnuBegin_Click();
+    game.OnBeginChosen();
 
     // Broken off before its first tick: the new game has earned no bonus.
     state().checkHighScore = 0;
@@ -293,7 +293,7 @@ TEST_F(WaitsTest, NewGameBegunInEndGamesEventPassKeepsRunning)
 {
     playToOpening();
     platform.queueRandom(0.0, 20);
-    platform.at(platform.clock(), [&] { game.mnuBegin_Click(); });
+    platform.at(platform.clock(), [&] { game.OnBeginChosen(); });
     state().checkHighScore = 0;
 
     game.EndGame();
@@ -302,7 +302,7 @@ TEST_F(WaitsTest, NewGameBegunInEndGamesEventPassKeepsRunning)
     EXPECT_EQ(state().firstAttempt, 1);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_FALSE(window.beginVisible);
-    EXPECT_EQ(window.label(Label::lblMessage), "Select the best answer.");
+    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
 }
 
 struct WhileBoxOpenCase {
@@ -321,10 +321,10 @@ TEST_P(WrongAnswerBoxTest, AnswerWhoseGameEndedOrWasReplacedWhileTheBoxWasOpenAs
         if (GetParam().beginsNewGame) {
             platform.queueRandom(0.0, 20);
             platform.queueRandom(kLast, 5);
-            game.mnuBegin_Click();
+            game.OnBeginChosen();
         } else {
             platform.setClock(state().endTime);
-            game.Timer1_Timer();
+            game.OnClockTick();
         }
     };
 

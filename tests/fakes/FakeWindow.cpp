@@ -18,9 +18,9 @@ bool InRange(int index, int first, int last, const char* element)
 
 FakeWindow::FakeWindow()
 {
-    labels = {{Label::lblMessage, ""},         {Label::lblScore, "0"}, {Label::lblBonus, "0"},
-              {Label::lblTurnsLeft, "0"},      {Label::lblmin, "0"},   {Label::lblsec, "0"},
-              {Label::lblQuestion, "Question"}};
+    labels = {{Label::Message, ""},         {Label::Score, "0"},   {Label::Bonus, "0"},
+              {Label::TurnsLeft, "0"},      {Label::Minutes, "0"}, {Label::Seconds, "0"},
+              {Label::Question, "Question"}};
     for (int i = 1; i <= 4; ++i) {
         answerTexts[i] = "Answer " + std::to_string(i);
         answerVisible[i] = true;
@@ -57,18 +57,18 @@ void FakeWindow::setQuestionVisible(bool visible)
 
 void FakeWindow::setAnswerText(int index, const std::string& text)
 {
-    if (InRange(index, 1, 4, "btnAnswer"))
+    if (InRange(index, 1, 4, "answer button"))
         answerTexts[index] = text;
 }
 
 std::string FakeWindow::answerText(int index) const
 {
-    return InRange(index, 1, 4, "btnAnswer") ? answerTexts[index] : std::string();
+    return InRange(index, 1, 4, "answer button") ? answerTexts[index] : std::string();
 }
 
 void FakeWindow::setAnswerVisible(int index, bool visible)
 {
-    if (InRange(index, 1, 4, "btnAnswer"))
+    if (InRange(index, 1, 4, "answer button"))
         answerVisible[index] = visible;
 }
 
@@ -89,36 +89,36 @@ void FakeWindow::setExitEnabled(bool enabled)
 
 void FakeWindow::setMailboxPicture(int index, const Picture& picture)
 {
-    if (InRange(index, 0, kMailboxes - 1, "Image1"))
+    if (InRange(index, 0, kMailboxes - 1, "mailbox cover"))
         mailboxPicture[index] = picture;
 }
 
 void FakeWindow::setMailboxBorder(int index, bool border)
 {
-    if (InRange(index, 0, kMailboxes - 1, "Image1"))
+    if (InRange(index, 0, kMailboxes - 1, "mailbox cover"))
         mailboxBorder[index] = border;
 }
 
 void FakeWindow::setMailboxVisible(int index, bool visible)
 {
-    if (InRange(index, 0, kMailboxes - 1, "Image1"))
+    if (InRange(index, 0, kMailboxes - 1, "mailbox cover"))
         mailboxVisible[index] = visible;
 }
 
 void FakeWindow::setFoundPicture(int slot, const Picture& picture)
 {
-    if (InRange(slot, 0, kFoundSlots - 1, "imgHpt"))
+    if (InRange(slot, 0, kFoundSlots - 1, "found slot"))
         foundPictures[slot] = picture;
 }
 
 Picture FakeWindow::foundPicture(int slot) const
 {
-    return InRange(slot, 0, kFoundSlots - 1, "imgHpt") ? foundPictures[slot] : Picture();
+    return InRange(slot, 0, kFoundSlots - 1, "found slot") ? foundPictures[slot] : Picture();
 }
 
 void FakeWindow::setFoundVisible(int slot, bool visible)
 {
-    if (InRange(slot, 0, kFoundSlots - 1, "imgHpt"))
+    if (InRange(slot, 0, kFoundSlots - 1, "found slot"))
         foundVisible[slot] = visible;
 }
 

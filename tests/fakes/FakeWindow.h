@@ -45,7 +45,7 @@ public:
     void setTimerEnabled(bool enabled) override;
     void showHighScores(const std::string& caption) override;
 
-    // The name of the plain white picture of Image6.
+    // The name of the plain white picture that marks an empty mailbox.
     static constexpr const char* kWhite = "(white)";
 
     std::string label(Label which) const { return labels.at(which); }

@@ -165,7 +165,7 @@ void TortureRun::writeContent()
 std::string TortureRun::play()
 {
     note("start-up");
-    engine([this] { game_.Form_Load(); });
+    engine([this] { game_.StartUp(); });
     checkAlways();
     checkQuietMoment();
     startTimer();
@@ -291,7 +291,7 @@ void TortureRun::perform(Move move)
     case Move::RightAnswer: {
         const int16_t button = window_.answerButtonWith(s.correctAnswer);
         note("right answer, button " + std::to_string(button));
-        engine([&] { game_.btnAnswer_Click(button); });
+        engine([&] { game_.OnAnswerClicked(button); });
         break;
     }
     case Move::WrongAnswer: {
@@ -301,19 +301,19 @@ void TortureRun::perform(Move move)
                 wrong.push_back(i);
         const int16_t button = wrong[oneOf(static_cast<int>(wrong.size()))];
         note("wrong answer, button " + std::to_string(button));
-        engine([&] { game_.btnAnswer_Click(button); });
+        engine([&] { game_.OnAnswerClicked(button); });
         break;
     }
     case Move::Mailbox: {
         const auto mailbox = static_cast<int16_t>(oneOf(kMailboxes));
         note("click on mailbox " + std::string(1, static_cast<char>('A' + mailbox)));
-        engine([&] { game_.Image1_Click(mailbox); });
+        engine([&] { game_.OnMailboxClicked(mailbox); });
         break;
     }
     case Move::MailboxLetter: {
         const auto key = static_cast<int16_t>((chance(player_) < 0.5 ? 'a' : 'A') + oneOf(20));
         note("key " + std::string(1, static_cast<char>(key)));
-        engine([&] { game_.Form_KeyPress(key); });
+        engine([&] { game_.OnKeyTyped(key); });
         break;
     }
     case Move::OtherKey: {
@@ -321,7 +321,7 @@ void TortureRun::perform(Move move)
                                           27,  0,   200, 233, 255, 300};
         const int16_t key = kOtherKeys[oneOf(static_cast<int>(std::size(kOtherKeys)))];
         note("key code " + std::to_string(key));
-        engine([&] { game_.Form_KeyPress(key); });
+        engine([&] { game_.OnKeyTyped(key); });
         break;
     }
     case Move::FoundSlot: {
@@ -331,20 +331,20 @@ void TortureRun::perform(Move move)
                 shown.push_back(slot);
         const int16_t slot = shown[oneOf(static_cast<int>(shown.size()))];
         note("click on found slot " + std::to_string(slot));
-        engine([&] { game_.imgHpt_Click(slot); });
+        engine([&] { game_.OnFoundSlotClicked(slot); });
         break;
     }
     case Move::ZoomView:
         note("click on the zoom view");
-        engine([&] { game_.Image2_Click(); });
+        engine([&] { game_.OnZoomClicked(); });
         break;
     case Move::BeginButton:
         note("BEGIN NEW GAME button");
-        engine([&] { game_.btnBegin_Click(); });
+        engine([&] { game_.OnBeginClicked(); });
         break;
     case Move::BeginMenu:
         note("menu Begin New Game");
-        engine([&] { game_.mnuBegin_Click(); });
+        engine([&] { game_.OnBeginChosen(); });
         break;
     case Move::GameLengthMenu:
         // As the main window's entry does: the options window, loaded when it is not open,
@@ -422,7 +422,7 @@ void TortureRun::perform(Move move)
         break;
     case Move::TickNow:
         note("a tick off the whole second");
-        engine([&] { game_.Timer1_Timer(); });
+        engine([&] { game_.OnClockTick(); });
         break;
     case Move::ClockJumps: {
         // The program was held up: the clock has moved on, and the timer's next tick comes
@@ -431,7 +431,7 @@ void TortureRun::perform(Move move)
         note("the clock jumps " + std::to_string(jump) + " s, then a late tick");
         platform_.setClock(platform_.clock() + jump);
         startTimer();
-        engine([&] { game_.Timer1_Timer(); });
+        engine([&] { game_.OnClockTick(); });
         break;
     }
     case Move::TimePasses:
@@ -458,7 +458,7 @@ void TortureRun::insideModalBox(const char* box)
         platform_.setClock(platform_.clock() + 0.2 + 2.8 * chance(player_));
         startTimer();
         note(std::string("a tick while the ") + box + " box is open");
-        engine([&] { game_.Timer1_Timer(); });
+        engine([&] { game_.OnClockTick(); });
         checkAlways();
     }
     --modalBoxesOpen_;
@@ -488,7 +488,7 @@ void TortureRun::startTimer()
 void TortureRun::tick()
 {
     note("tick");
-    engine([this] { game_.Timer1_Timer(); });
+    engine([this] { game_.OnClockTick(); });
     checkAlways();
     if (inEngine_ == 0)
         checkQuietMoment();

@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "ui/BuiltInArt.h"
-#include "ui/Form6.h"
+#include "ui/HighScoreWindow.h"
 #include "ui/PictureBox.h"
 
 #include <QLabel>
@@ -54,12 +54,12 @@ TEST(BadInput, AGameWithoutAnyPictureStillPlays)
     TempFolder folder(true);
     folder.write("Hpt.qtn", TwelveQuestions());
     NoPicturesPlatform platform(kTestTimeScale);
-    Form1 window(platform, [] {});
-    window.Form_Load();
+    MainWindow window(platform, [] {});
+    window.StartUp();
     window.show();
-    window.findChild<QPushButton*>(QStringLiteral("btnBegin"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("beginButton"))->click();
     EXPECT_EQ(window.game().state().gameRunning, 1);
-    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Frame2"))->isVisible());
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("answerPanel"))->isVisible());
 }
 
 class UnwritableScores : public GameWindowTest {
@@ -72,7 +72,7 @@ TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenStillAsksTheNameAndShowsTh
 {
     state().turnsPerGame = 5;
     closer.replies = {QStringLiteral("Ada")};
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     playRightAnswers(5);
     ASSERT_NE(window->highScoreWindow(), nullptr);
     EXPECT_EQ(window->highScoreWindow()->nameLabel(0)->text(), QStringLiteral("Ada"));
@@ -80,7 +80,7 @@ TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenStillAsksTheNameAndShowsTh
     EXPECT_TRUE(closer.seen[0].prompt);
 
     // The window goes on: the next game begins as usual.
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     EXPECT_EQ(state().gameRunning, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/BrowserDriving.h"
-#include "ui/Form5.h"
+#include "ui/ContentChooser.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -26,13 +26,13 @@ struct Chooser {
     {
         state.chooserMode = mode;
         owner.resize(724, 542);
-        window = new Form5(state, owner);
+        window = new ContentChooser(state, owner);
         window->show();
         QApplication::processEvents();
     }
     GameState state;
     QWidget owner;
-    QPointer<Form5> window;
+    QPointer<ContentChooser> window;
 };
 
 struct ScoreFileCase {

@@ -1,9 +1,9 @@
 #include "UiTestSupport.h"
 
 #include "tests/ui/BrowserDriving.h"
-#include "ui/Form2.h"
-#include "ui/Form5.h"
+#include "ui/ContentChooser.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureLocator.h"
 
 #include <QFileDialog>
 #include <QImage>
@@ -57,8 +57,14 @@ int PictureNumberOf(const Picture& picture)
 
 class ContentMenus : public GameWindowTest {
 protected:
-    Form5* chooser() const { return qobject_cast<Form5*>(window->contentChooser()); }
-    Form2* locator() const { return qobject_cast<Form2*>(window->pictureLocator()); }
+    ContentChooser* chooser() const
+    {
+        return qobject_cast<ContentChooser*>(window->contentChooser());
+    }
+    PictureLocator* locator() const
+    {
+        return qobject_cast<PictureLocator*>(window->pictureLocator());
+    }
 
     // What the twenty mailbox covers show during the four-second board show of the game
     // begun now: the picture number of each, 0 for none of the test's pictures.
@@ -69,16 +75,16 @@ protected:
         QTimer look;
         look.setInterval(5);
         QObject::connect(&look, &QTimer::timeout, [&] {
-            if (looked || find("lblMessage") == nullptr ||
-                find<QLabel>("lblMessage")->text() != "Make note of the locations.")
+            if (looked || find("message") == nullptr ||
+                find<QLabel>("message")->text() != "Make note of the locations.")
                 return;
             looked = true;
             for (int i = 0; i < 20; ++i)
                 shown.push_back(PictureNumberOf(
-                    find<PictureBox>(("Image1_" + std::to_string(i)).c_str())->picture()));
+                    find<PictureBox>(("mailbox" + std::to_string(i)).c_str())->picture()));
         });
         look.start();
-        ClickButton(button("btnBegin"));
+        ClickButton(button("beginButton"));
         look.stop();
         return shown;
     }
@@ -110,17 +116,17 @@ TEST_F(ContentMenus, NewQuestionsEndsTheGameUnofferedAndTheNextGameUsesTheChosen
         scores += "\r\n0\r\n";
     folder.write("hist.scr", scores);
 
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     for (int i = 0; i < 5; ++i) { // a score that would enter the table
         ClickButton(answerButton(true));
         Click(cover(mailbox(true)));
     }
     const std::string scoresBefore = folder.read("Hpt.scr");
-    action("mnuQuiz")->trigger();
+    action("newQuestionsEntry")->trigger();
     EXPECT_EQ(state().gameRunning, 0);
     EXPECT_TRUE(closer.seen.empty());
     EXPECT_EQ(folder.read("Hpt.scr"), scoresBefore);
-    EXPECT_FALSE(find("Frame2")->isVisible());
+    EXPECT_FALSE(find("answerPanel")->isVisible());
 
     ASSERT_NE(chooser(), nullptr);
     EXPECT_TRUE(chooser()->isVisible());
@@ -135,7 +141,7 @@ TEST_F(ContentMenus, NewQuestionsEndsTheGameUnofferedAndTheNextGameUsesTheChosen
     RunDeferredDeletes();
     EXPECT_EQ(window->contentChooser(), nullptr);
 
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     EXPECT_EQ(state().questionFile, (folder.path() / "quiz" / "hist.qtn").string());
     EXPECT_EQ(state().scoreFile, "hist.scr");
     EXPECT_EQ(state().currentQuestion, "When was Hastings?");
@@ -155,7 +161,7 @@ TEST_F(ContentMenus, ChosenTreasureListFillsTheNextBoard)
     folder.write("mine.lst", list);
     folder.write("other.qtn", "x");
 
-    action("mnuTreasures")->trigger();
+    action("loadTreasuresEntry")->trigger();
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(chooser()->windowTitle(), "Heartpost by Orlindel--Load New Treasures");
     EXPECT_EQ(Texts(*chooser()->browser().fileList()), QStringList{"mine.lst"});
@@ -172,11 +178,11 @@ TEST_F(ContentMenus, OpenChooserSwitchesModeAndIgnoresChoicesOnceAGameBegins)
 {
     folder.write("first.qtn", "x");
     folder.write("hearts.lst", "x");
-    action("mnuQuiz")->trigger();
-    QPointer<Form5> opened = chooser();
+    action("newQuestionsEntry")->trigger();
+    QPointer<ContentChooser> opened = chooser();
     ClickFile(opened->browser(), "first.qtn");
 
-    action("mnuTreasures")->trigger();
+    action("loadTreasuresEntry")->trigger();
     EXPECT_EQ(chooser(), opened.data());
     EXPECT_EQ(opened->windowTitle(), "Heartpost by Orlindel--Load New Treasures");
     EXPECT_EQ(Texts(*opened->browser().fileList()), QStringList{"hearts.lst"});
@@ -185,10 +191,10 @@ TEST_F(ContentMenus, OpenChooserSwitchesModeAndIgnoresChoicesOnceAGameBegins)
     EXPECT_EQ(state().treasureListFile, (folder.path() / "hearts.lst").string());
 
     // Begun with the chooser still open: its choices count no longer.
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     EXPECT_EQ(state().chooserMode, 0);
-    action("mnuQuiz")->trigger(); // ends the game, sets the mode again
-    ClickButton(button("btnBegin"));
+    action("newQuestionsEntry")->trigger(); // ends the game, sets the mode again
+    ClickButton(button("beginButton"));
     const GameState before = state();
     ClickFile(opened->browser(), "first.qtn");
     EXPECT_EQ(state().questionFile, before.questionFile);
@@ -199,15 +205,15 @@ TEST_F(ContentMenus, OpenChooserSwitchesModeAndIgnoresChoicesOnceAGameBegins)
 TEST_F(ContentMenus, PictureLocatorOpensOnceLeavesTheGameRunningAndStartsAfreshAfterClosing)
 {
     WritePictures(folder.path());
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     const int16_t secondsAtOpening = state().secondsLeft;
 
-    action("mnuNewPictures")->trigger();
-    QPointer<Form2> opened = locator();
+    action("pictureLocatorEntry")->trigger();
+    QPointer<PictureLocator> opened = locator();
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
     ClickFile(opened->browser(), "p01.bmp");
-    action("mnuNewPictures")->trigger();
+    action("pictureLocatorEntry")->trigger();
     EXPECT_EQ(locator(), opened.data());
     EXPECT_EQ(opened->pathBox()->text(), Q(folder.path() / "p01.bmp"));
     EXPECT_TRUE(opened->addButton()->isEnabled());
@@ -218,7 +224,7 @@ TEST_F(ContentMenus, PictureLocatorOpensOnceLeavesTheGameRunningAndStartsAfreshA
     opened->exitEntry()->trigger();
     RunDeferredDeletes();
     EXPECT_TRUE(opened.isNull());
-    action("mnuNewPictures")->trigger();
+    action("pictureLocatorEntry")->trigger();
     ASSERT_NE(locator(), nullptr);
     EXPECT_EQ(locator()->pathBox()->text(), "");
     EXPECT_FALSE(locator()->addButton()->isEnabled());
@@ -228,10 +234,10 @@ TEST_F(ContentMenus, PictureLocatorOpensOnceLeavesTheGameRunningAndStartsAfreshA
 TEST_F(ContentMenus, FrameDraggedOntoTheLocatorMovesToTheDropPointInTheMainWindow)
 {
     window->move(700, 0); // clear of the locator
-    action("mnuNewPictures")->trigger();
+    action("pictureLocatorEntry")->trigger();
     ASSERT_NE(locator(), nullptr);
     QWidget* surface = locator()->centralWidget();
-    QWidget* bar = find("Frame1");
+    QWidget* bar = find("statusBar");
     const QPoint grab(bar->width() - 2, bar->height() / 2);
     ASSERT_EQ(bar->childAt(grab), nullptr) << "the grab point must be the bar's own surface";
     const QPoint drop(150, 320);
@@ -257,8 +263,8 @@ TEST_F(ContentMenus, ListBuiltInTheLocatorAndChosenInTheChooserShowsItsPicturesI
 {
     WritePictures(folder.path() / "pics");
 
-    action("mnuNewPictures")->trigger();
-    Form2* built = locator();
+    action("pictureLocatorEntry")->trigger();
+    PictureLocator* built = locator();
     ASSERT_NE(built, nullptr);
     OpenSubFolder(built->browser(), "pics");
     // Added out of order: the list sorts them, so line n is picture n.
@@ -275,7 +281,7 @@ TEST_F(ContentMenus, ListBuiltInTheLocatorAndChosenInTheChooserShowsItsPicturesI
     built->exitEntry()->trigger();
     RunDeferredDeletes();
 
-    action("mnuTreasures")->trigger();
+    action("loadTreasuresEntry")->trigger();
     ASSERT_NE(chooser(), nullptr);
     ClickFile(chooser()->browser(), "valentine.LST");
     ClickButton(chooser()->okButton());

@@ -1,8 +1,8 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/BrowserDriving.h"
 #include "ui/DraggableFrame.h"
-#include "ui/Form2.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureLocator.h"
 #include "ui/QtPlatform.h"
 
 #include <QElapsedTimer>
@@ -39,7 +39,7 @@ void WritePicture(const fs::path& path, QColor colour)
     ASSERT_TRUE(image.save(Q(path), "BMP"));
 }
 
-QRgb PreviewColour(const Form2& form)
+QRgb PreviewColour(const PictureLocator& form)
 {
     const QPixmap pixmap = PixmapOf(form.preview()->picture());
     return pixmap.isNull() ? 0 : pixmap.toImage().pixel(0, 0);
@@ -55,7 +55,7 @@ struct Locator {
             [this](QWidget&) { return listToSave; },
             [this] { ++beeps; },
         };
-        window = new Form2("Heartpost by Orlindel", platform, owner, dialogs);
+        window = new PictureLocator("Heartpost by Orlindel", platform, owner, dialogs);
         window->show();
         QApplication::processEvents();
     }
@@ -88,7 +88,7 @@ struct Locator {
 
     QtPlatform platform;
     QWidget owner;
-    QPointer<Form2> window;
+    QPointer<PictureLocator> window;
     QString listToLoad;
     QString listToSave;
     int beeps = 0;
@@ -100,7 +100,7 @@ TEST(Locator, OpensEmptyWithBothItemButtonsDisabled)
     WritePicture(folder.path() / "heart.bmp", Qt::red);
     folder.write("notes.txt", "x");
     Locator locator;
-    Form2& form = *locator.window;
+    PictureLocator& form = *locator.window;
     EXPECT_EQ(form.windowTitle(), "Heartpost by Orlindel--Picture Locator for Treasure Lists");
     EXPECT_TRUE(locator.listed().isEmpty());
     EXPECT_EQ(form.totalBox()->text(), " ");
@@ -119,7 +119,7 @@ TEST(Locator, ButtonsFollowTheListThroughAddRemoveClearAndLoad)
     WritePicture(folder.path() / "heart.bmp", Qt::red);
     const QString empty = Q(folder.write("empty.lst", ""));
     Locator locator;
-    Form2& form = *locator.window;
+    PictureLocator& form = *locator.window;
 
     ClickFile(form.browser(), "heart.bmp");
     EXPECT_EQ(form.pathBox()->text(), Q(folder.path() / "heart.bmp"));
@@ -284,7 +284,7 @@ TEST(Locator, PictureThatCannotBeLoadedLeavesThePreviewAndAddButton)
     folder.write("broken.bmp", "not a picture");
     WritePicture(folder.path() / "good.bmp", Qt::green);
     Locator locator;
-    Form2& form = *locator.window;
+    PictureLocator& form = *locator.window;
 
     ClickFile(form.browser(), "broken.bmp");
     EXPECT_EQ(form.pathBox()->text(), Q(folder.path() / "broken.bmp"));
@@ -357,7 +357,7 @@ TEST(Locator, RealDialogsOfferTheListFiltersAndSavingAddsTheDefaultSuffix)
     folder.write("old.lst", "old.bmp\r\n");
     QtPlatform platform;
     QWidget owner;
-    QPointer<Form2> form = new Form2("Heartpost by Orlindel", platform, owner);
+    QPointer<PictureLocator> form = new PictureLocator("Heartpost by Orlindel", platform, owner);
     form->show();
 
     QStringList filters;

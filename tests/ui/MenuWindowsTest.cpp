@@ -1,10 +1,10 @@
 #include "UiTestSupport.h"
 
-#include "ui/Form4.h"
-#include "ui/Form6.h"
+#include "ui/AboutWindow.h"
 #include "ui/HelpWindow.h"
+#include "ui/HighScoreWindow.h"
+#include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/frmAbout.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -17,22 +17,22 @@ using MenuWindows = GameWindowTest;
 
 TEST_F(MenuWindows, OptionsWindowEndsARunningGameWithoutAScoreOfferAndKeepsTheChoices)
 {
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     // Five right first answers: a score that would enter the table.
     playRightAnswers(5);
     ASSERT_EQ(state().gameRunning, 1);
     const std::string scoresBefore = folder.read("Hpt.scr");
 
-    action("mnuGameLength")->trigger();
-    Form4* options = window->optionsWindow();
+    action("gameLengthEntry")->trigger();
+    OptionsWindow* options = window->optionsWindow();
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->isVisible());
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Heartpost by Orlindel--Options"));
     EXPECT_EQ(state().gameRunning, 0);
     EXPECT_TRUE(closer.seen.empty());
     EXPECT_EQ(folder.read("Hpt.scr"), scoresBefore);
-    EXPECT_FALSE(find("Frame2")->isVisible());
-    EXPECT_TRUE(button("btnBegin")->isVisible());
+    EXPECT_FALSE(find("answerPanel")->isVisible());
+    EXPECT_TRUE(button("beginButton")->isVisible());
 
     // The stored values are marked; the captions keep their leading spaces.
     const char* captions[] = {" 5 Mailboxes", "10 Mailboxes", "15 Mailboxes", " 1 minute",
@@ -51,22 +51,22 @@ TEST_F(MenuWindows, OptionsWindowEndsARunningGameWithoutAScoreOfferAndKeepsTheCh
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->optionsWindow(), nullptr);
 
-    action("mnuGameLength")->trigger();
+    action("gameLengthEntry")->trigger();
     options = window->optionsWindow();
     ASSERT_NE(options, nullptr);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(options->option(n)->isChecked(), n == 3 || n == 7) << n;
 
     // Chosen again while open: the same window, marked again.
-    action("mnuGameLength")->trigger();
+    action("gameLengthEntry")->trigger();
     EXPECT_EQ(window->optionsWindow(), options);
-    EXPECT_EQ(window->findChildren<Form4*>().size(), 1);
+    EXPECT_EQ(window->findChildren<OptionsWindow*>().size(), 1);
 }
 
 TEST_F(MenuWindows, HighScoreWindowFromTheMenuShowsTheTableAndIsRefilledWhenShownAgain)
 {
-    action("mnuScores")->trigger();
-    Form6* scores = window->highScoreWindow();
+    action("highScoresEntry")->trigger();
+    HighScoreWindow* scores = window->highScoreWindow();
     ASSERT_NE(scores, nullptr);
     EXPECT_TRUE(scores->isVisible());
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel--Hpt.scr"));
@@ -78,7 +78,7 @@ TEST_F(MenuWindows, HighScoreWindowFromTheMenuShowsTheTableAndIsRefilledWhenShow
     state().highScoreTable.highScoreNames[0] = "Bo\xE9";
     state().highScoreTable.highScores[0] = -100;
     state().scoreFile = "quiz.scr";
-    action("mnuScores")->trigger();
+    action("highScoresEntry")->trigger();
     EXPECT_EQ(window->highScoreWindow(), scores);
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel--quiz.scr"));
     EXPECT_EQ(scores->nameLabel(0)->text(), QStringLiteral("Bo\u00E9"));
@@ -87,9 +87,9 @@ TEST_F(MenuWindows, HighScoreWindowFromTheMenuShowsTheTableAndIsRefilledWhenShow
     // The rules' own call after a record gives the other caption.
     window->showHighScores("Heartpost by Orlindel Scores--quiz.scr");
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel Scores--quiz.scr"));
-    EXPECT_EQ(window->findChildren<Form6*>().size(), 1);
+    EXPECT_EQ(window->findChildren<HighScoreWindow*>().size(), 1);
 
-    scores->findChild<QPushButton*>("Command1")->click();
+    scores->findChild<QPushButton*>("okButton")->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->highScoreWindow(), nullptr);
 }
@@ -104,19 +104,19 @@ TEST_F(MenuWindows, AboutWindowClosesOnEnterAndOnEscAndOpensOnlyOnce)
 {
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
         SCOPED_TRACE(key);
-        action("mnuAbout")->trigger();
-        action("mnuAbout")->trigger();
-        EXPECT_EQ(window->findChildren<frmAbout*>().size(), 1);
-        frmAbout* about = window->aboutWindow();
+        action("aboutEntry")->trigger();
+        action("aboutEntry")->trigger();
+        EXPECT_EQ(window->findChildren<AboutWindow*>().size(), 1);
+        AboutWindow* about = window->aboutWindow();
         ASSERT_NE(about, nullptr);
         EXPECT_TRUE(about->isVisible());
         EXPECT_EQ(about->windowTitle(), QStringLiteral("About Heartpost by Orlindel"));
-        EXPECT_EQ(about->findChild<QLabel*>("lblVersion")->text(),
+        EXPECT_EQ(about->findChild<QLabel*>("version")->text(),
                   QStringLiteral("Version 2.0    by Orlindel"));
-        EXPECT_EQ(about->findChild<QLabel*>("lblDescription")->text(),
+        EXPECT_EQ(about->findChild<QLabel*>("description")->text(),
                   QStringLiteral("Answer mutliple-choice questions about Lovecards and love in "
                                  "order to seek lovecards in mailboxes."));
-        EXPECT_EQ(about->findChild<PictureBox*>("Image1")->picture().isNone(), false);
+        EXPECT_EQ(about->findChild<PictureBox*>("logo")->picture().isNone(), false);
         ASSERT_TRUE(Activate(*about));
         SendKey(about->focusWidget() ? about->focusWidget() : about, key);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -137,18 +137,18 @@ TEST_F(SettingsMenuWindows, WindowsTakeTheSettingsTitleAndTheAboutTextAtEveryOpe
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Fun Quiz"));
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
-        action("mnuAbout")->trigger();
-        frmAbout* about = window->aboutWindow();
+        action("aboutEntry")->trigger();
+        AboutWindow* about = window->aboutWindow();
         ASSERT_NE(about, nullptr);
         EXPECT_EQ(about->windowTitle(), QStringLiteral("About Fun Quiz"));
-        EXPECT_EQ(about->findChild<QLabel*>("lblDescription")->text(),
+        EXPECT_EQ(about->findChild<QLabel*>("description")->text(),
                   QStringLiteral("Our own words"));
         about->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    action("mnuScores")->trigger();
+    action("highScoresEntry")->trigger();
     EXPECT_EQ(window->highScoreWindow()->windowTitle(), QStringLiteral("Fun Quiz--Hpt.scr"));
-    action("mnuGameLength")->trigger();
+    action("gameLengthEntry")->trigger();
     EXPECT_EQ(window->optionsWindow()->windowTitle(), QStringLiteral("Fun Quiz--Options"));
 }
 
@@ -164,14 +164,14 @@ protected:
 TEST_F(BrokenLogoMenuWindows, ALogoThatCannotBeLoadedLeavesTheBuiltInOne)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Heartpost by Orlindel"));
-    EXPECT_FALSE(find<PictureBox>("Image7")->picture().isNone());
-    action("mnuAbout")->trigger();
-    EXPECT_FALSE(window->aboutWindow()->findChild<PictureBox*>("Image1")->picture().isNone());
+    EXPECT_FALSE(find<PictureBox>("logo")->picture().isNone());
+    action("aboutEntry")->trigger();
+    EXPECT_FALSE(window->aboutWindow()->findChild<PictureBox*>("logo")->picture().isNone());
 }
 
 TEST_F(MenuWindows, HelpWindowSaysWhenTheHelpFileIsMissingAndShowsItWhenThere)
 {
-    action("mnuLovecardHelp")->trigger();
+    action("helpEntry")->trigger();
     HelpWindow* help = window->helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -179,7 +179,7 @@ TEST_F(MenuWindows, HelpWindowSaysWhenTheHelpFileIsMissingAndShowsItWhenThere)
     EXPECT_TRUE(help->browser()->toPlainText().contains("\"hpt.hlp\" could not be found"));
 
     folder.write("hpt.hlp", "<html><body><h1>Heartpost help</h1><p>Caf\xE9</p></body></html>");
-    action("mnuLovecardHelp")->trigger();
+    action("helpEntry")->trigger();
     EXPECT_EQ(window->helpWindow(), help);
     EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Heartpost help")));
     EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Caf\u00E9")));
@@ -204,7 +204,7 @@ TEST_P(ClockWhileOpen, GameClockKeepsTickingWhileTheWindowIsOpen)
     const OpenWindowCase& open = GetParam();
     if (open.endsTheGame)
         action(open.entry)->trigger();
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     if (!open.endsTheGame)
         action(open.entry)->trigger();
     ASSERT_EQ(state().gameRunning, 1);
@@ -212,42 +212,43 @@ TEST_P(ClockWhileOpen, GameClockKeepsTickingWhileTheWindowIsOpen)
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
     const int16_t before = state().secondsLeft;
-    const QString shownBefore = find<QLabel>("lblsec")->text();
+    const QString shownBefore = find<QLabel>("secondsValue")->text();
     RunEventsFor(int(3 * 1000 / kTestTimeScale) + 40);
     EXPECT_EQ(state().gameRunning, 1);
     EXPECT_LE(state().secondsLeft, before - 2);
-    EXPECT_NE(find<QLabel>("lblsec")->text(), shownBefore);
+    EXPECT_NE(find<QLabel>("secondsValue")->text(), shownBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ClockWhileOpen,
-                         ::testing::Values(OpenWindowCase{"mnuAbout", "frmAbout", false},
-                                           OpenWindowCase{"mnuLovecardHelp", "HelpWindow", false},
-                                           OpenWindowCase{"mnuGameLength", "Form4", true},
-                                           OpenWindowCase{"mnuScores", "Form6", false}),
+                         ::testing::Values(OpenWindowCase{"aboutEntry", "AboutWindow", false},
+                                           OpenWindowCase{"helpEntry", "HelpWindow", false},
+                                           OpenWindowCase{"gameLengthEntry", "OptionsWindow", true},
+                                           OpenWindowCase{"highScoresEntry", "HighScoreWindow",
+                                                          false}),
                          [](const auto& info) { return std::string(info.param.windowName); });
 
 TEST_F(MenuWindows, AMenuEntryChosenDuringTheBoardShowActsAtOnce)
 {
     bool shownDuringTheShow = false;
     QTimer::singleShot(20, [&] {
-        action("mnuScores")->trigger();
+        action("highScoresEntry")->trigger();
         shownDuringTheShow = state().gameRunning == 0 && window->highScoreWindow() &&
                              window->highScoreWindow()->isVisible();
     });
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     EXPECT_TRUE(shownDuringTheShow);
     EXPECT_EQ(state().gameRunning, 1);
 }
 
 TEST_F(MenuWindows, ExitClosesEveryWindowInItsOrderMinimisesAndWritesNoScore)
 {
-    action("mnuNewPictures")->trigger();
-    action("mnuGameLength")->trigger();
-    action("mnuQuiz")->trigger();
-    action("mnuScores")->trigger();
-    action("mnuAbout")->trigger();
-    action("mnuLovecardHelp")->trigger();
-    ClickButton(button("btnBegin"));
+    action("pictureLocatorEntry")->trigger();
+    action("gameLengthEntry")->trigger();
+    action("newQuestionsEntry")->trigger();
+    action("highScoresEntry")->trigger();
+    action("aboutEntry")->trigger();
+    action("helpEntry")->trigger();
+    ClickButton(button("beginButton"));
     // A score that would enter the table, were the game to end.
     playRightAnswers(5);
 
@@ -273,10 +274,10 @@ TEST_F(MenuWindows, ExitClosesEveryWindowInItsOrderMinimisesAndWritesNoScore)
     }
 
     const std::string scoresBefore = folder.read("Hpt.scr");
-    action("mnuExit")->trigger();
+    action("exitEntry")->trigger();
     EXPECT_EQ(processEnds, 1);
-    EXPECT_EQ(closed,
-              (std::vector<QString>{"Form2", "Form4", "Form5", "Form6", "frmAbout", "HelpWindow"}));
+    EXPECT_EQ(closed, (std::vector<QString>{"PictureLocator", "OptionsWindow", "ContentChooser",
+                                            "HighScoreWindow", "AboutWindow", "HelpWindow"}));
     EXPECT_TRUE(window->isMinimized() || window->windowState() & Qt::WindowMinimized);
 
     // Nothing of the game goes on: no tick, no click, no offer, no score written.
@@ -290,7 +291,7 @@ TEST_F(MenuWindows, ExitClosesEveryWindowInItsOrderMinimisesAndWritesNoScore)
     EXPECT_EQ(window->optionsWindow(), nullptr);
     EXPECT_EQ(window->aboutWindow(), nullptr);
     EXPECT_EQ(window->pictureLocator(), nullptr);
-    button("btnAnswer_1")->click();
+    button("answer1")->click();
     window->close();
     EXPECT_EQ(processEnds, 1);
     EXPECT_TRUE(closer.seen.empty());
@@ -303,7 +304,7 @@ TEST_F(MenuWindows, TheCloseBoxAndTheExitButtonLeaveTheProgram)
     EXPECT_EQ(processEnds, 1);
 
     startWindow();
-    ClickButton(button("Command1"));
+    ClickButton(button("exitButton"));
     EXPECT_EQ(processEnds, 1);
 }
 
@@ -315,19 +316,19 @@ TEST(ExitProgram, ExitDuringTheBoardShowEndsTheProcessBeforeTheSetUpGoesOn)
     EXPECT_EXIT(
         {
             QtPlatform platform(kTestTimeScale);
-            Form1 window(platform);
+            MainWindow window(platform);
             {
                 // The game has read its files by the end of start-up; the folder can go, so
                 // the ended process leaves nothing behind.
                 TempFolder folder(true);
                 folder.write("Hpt.qtn", TwelveQuestions());
-                window.Form_Load();
+                window.StartUp();
             }
             window.show();
             QTimer::singleShot(
-                20, [&] { window.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger(); });
+                20, [&] { window.findChild<QAction*>(QStringLiteral("exitEntry"))->trigger(); });
             // Returning from the click at all would fail the test.
-            window.findChild<QPushButton*>(QStringLiteral("btnBegin"))->click();
+            window.findChild<QPushButton*>(QStringLiteral("beginButton"))->click();
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -2,9 +2,9 @@
 #include "tests/ui/BrowserDriving.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BuiltInArt.h"
-#include "ui/Form2.h"
 #include "ui/GameProgram.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureLocator.h"
 #include "ui/QtPlatform.h"
 
 #include <QBuffer>
@@ -93,8 +93,8 @@ TEST(PictureCost, PicturesAreDecodedNoLargerThanTheZoomViewAndSmallOnesKeepTheir
 TEST(PictureCost, TheBoundIsTheZoomViewInTheScreensPixels)
 {
     QtPlatform platform;
-    Form1 window(platform, [] {});
-    const QWidget* zoom = window.findChild<QWidget*>(QStringLiteral("Image2"));
+    MainWindow window(platform, [] {});
+    const QWidget* zoom = window.findChild<QWidget*>(QStringLiteral("zoom"));
     ASSERT_NE(zoom, nullptr);
     EXPECT_EQ(LoadedPictureBound(1.0), zoom->size());
     EXPECT_EQ(LoadedPictureBound(2.0), QSize(650, 436));
@@ -167,13 +167,13 @@ TEST(PictureCost, TheProgramDrawsTheTreasuresAndTheEmptyPictureRightAfterItsFirs
     std::vector<const PictureData*> atStart;
     int drawnAtFirstPaint = -1;
     ProgramHooks hooks;
-    hooks.firstPaint = [&](Form1& window) {
+    hooks.firstPaint = [&](MainWindow& window) {
         calls.push_back("first paint");
         drawnAtFirstPaint = IsDrawn(window.emptyMailboxPicture());
         for (const Picture& picture : window.game().treasures().treasurePicture)
             drawnAtFirstPaint += IsDrawn(picture);
     };
-    hooks.ready = [&](Form1&) { calls.push_back("ready"); };
+    hooks.ready = [&](MainWindow&) { calls.push_back("ready"); };
     GameProgram program(hooks, [] {});
     for (const Picture& picture : program.window().game().treasures().treasurePicture)
         atStart.push_back(picture.data());
@@ -201,8 +201,9 @@ TEST(PictureCost, TheLocatorListsThePicturesOfCamerasAndDrawingPrograms)
     folder.write("notes.txt", "x");
     QtPlatform platform;
     QWidget owner;
-    Form2 locator("Heartpost by Orlindel", platform, owner,
-                  {[](QWidget&) { return QString(); }, [](QWidget&) { return QString(); }, [] {}});
+    PictureLocator locator(
+        "Heartpost by Orlindel", platform, owner,
+        {[](QWidget&) { return QString(); }, [](QWidget&) { return QString(); }, [] {}});
     locator.show();
     QApplication::processEvents();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fakes/TempFolder.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -170,8 +170,8 @@ protected:
     {
         window.reset();
         processEnds = 0;
-        window = std::make_unique<Form1>(*platform, [this] { ++processEnds; });
-        window->Form_Load();
+        window = std::make_unique<MainWindow>(*platform, [this] { ++processEnds; });
+        window->StartUp();
         window->show();
         ASSERT_TRUE(Activate(*window));
     }
@@ -197,7 +197,7 @@ protected:
     QPushButton* answerButton(bool right)
     {
         for (int i = 1; i <= 4; ++i) {
-            auto* candidate = button(("btnAnswer_" + std::to_string(i)).c_str());
+            auto* candidate = button(("answer" + std::to_string(i)).c_str());
             if (candidate->isVisible() && (window->answerText(i) == state().correctAnswer) == right)
                 return candidate;
         }
@@ -222,12 +222,12 @@ protected:
         }
     }
 
-    QWidget* cover(int index) const { return find(("Image1_" + std::to_string(index)).c_str()); }
+    QWidget* cover(int index) const { return find(("mailbox" + std::to_string(index)).c_str()); }
 
     TempFolder folder{true};
     ModalCloser closer;
     std::unique_ptr<QtPlatform> platform;
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<MainWindow> window;
     int processEnds = 0;
 };
 

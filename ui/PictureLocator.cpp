@@ -1,4 +1,4 @@
-#include "ui/Form2.h"
+#include "ui/PictureLocator.h"
 
 #include "content/TextLines.h"
 #include "ui/DraggableFrame.h"
@@ -92,9 +92,9 @@ QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
 // The locator's own surface, where a dragged frame of the main window may be dropped.
 class LocatorSurface : public QWidget, public FrameDropTarget {
 public:
-    explicit LocatorSurface(Form2& form) : QWidget(&form), form_(form)
+    explicit LocatorSurface(PictureLocator& form) : QWidget(&form), form_(form)
     {
-        setObjectName(QStringLiteral("Form2Surface"));
+        setObjectName(QStringLiteral("PictureLocatorSurface"));
         setPalette(WithColours(palette(), QPalette::Window, kBackground));
         setAutoFillBackground(true);
     }
@@ -110,7 +110,7 @@ protected:
     }
 
 private:
-    Form2& form_;
+    PictureLocator& form_;
 };
 
 LocatorDialogs SystemLocatorDialogs()
@@ -197,14 +197,14 @@ void PicturePathList::clear()
     endResetModel();
 }
 
-Form2::Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
-             LocatorDialogs dialogs, DriveSource drives)
+PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform, QWidget& owner,
+                               LocatorDialogs dialogs, DriveSource drives)
     : QMainWindow(&owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       platform_(platform), dialogs_(std::move(dialogs)), surface_(new LocatorSurface(*this)),
       browser_(*surface_, std::move(drives))
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("PictureLocator"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
@@ -212,93 +212,94 @@ Form2::Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
     setCentralWidget(surface_);
     surface_->setFixedSize(kClientArea.size());
 
-    mnuExit_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
-    mnuExit_->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit_, &QAction::triggered, this, &Form2::mnuExit_Click);
+    exitEntry_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
+    exitEntry_->setObjectName(QStringLiteral("exitEntry"));
+    connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
     const QFont heading = GameFont(kHeadingPoints, true);
     const QPalette whiteText = WithColours(palette(), QPalette::WindowText, Qt::white);
     auto* label2 = new QLabel(QString::fromLatin1(texts::kTitle), surface_);
-    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setObjectName(QStringLiteral("foldersCaption"));
     label2->setGeometry(TwipsRect(360, 240, 4095, 375));
     label2->setFont(heading);
     label2->setPalette(whiteText);
     auto* label3 = new QLabel(QString::fromLatin1(texts::kListTitle), surface_);
-    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setObjectName(QStringLiteral("filesCaption"));
     label3->setGeometry(TwipsRect(5520, 240, 2415, 495));
     label3->setFont(heading);
     label3->setPalette(whiteText);
 
-    browser_.driveList()->setObjectName(QStringLiteral("Drive1"));
+    browser_.driveList()->setObjectName(QStringLiteral("driveList"));
     browser_.driveList()->setGeometry(TwipsRect(120, 840, 1575, 315));
-    browser_.folderList()->setObjectName(QStringLiteral("Dir1"));
+    browser_.folderList()->setObjectName(QStringLiteral("folderList"));
     browser_.folderList()->setGeometry(TwipsRect(120, 1320, 1575, 930));
-    browser_.fileList()->setObjectName(QStringLiteral("filFile1"));
+    browser_.fileList()->setObjectName(QStringLiteral("fileList"));
     browser_.fileList()->setGeometry(TwipsRect(120, 2400, 1575, 2040));
     browser_.setPattern(QString::fromLatin1(kPicturePattern));
 
-    image1_ = new PictureBox(surface_);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(TwipsRect(2160, 1440, 2175, 1935));
-    image1_->setBorder(true);
-    image1_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
-    image1_->setAutoFillBackground(true);
+    preview_ = new PictureBox(surface_);
+    preview_->setObjectName(QStringLiteral("preview"));
+    preview_->setGeometry(TwipsRect(2160, 1440, 2175, 1935));
+    preview_->setBorder(true);
+    preview_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    preview_->setAutoFillBackground(true);
 
-    label1_ = new QLabel(surface_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(TwipsRect(1800, 4080, 2895, 255));
-    label1_->setFrameShape(QFrame::Box);
-    label1_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
-    label1_->setAutoFillBackground(true);
+    pathBox_ = new QLabel(surface_);
+    pathBox_->setObjectName(QStringLiteral("pathLabel"));
+    pathBox_->setGeometry(TwipsRect(1800, 4080, 2895, 255));
+    pathBox_->setFrameShape(QFrame::Box);
+    pathBox_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    pathBox_->setAutoFillBackground(true);
 
-    list1_ = new QListView(surface_);
-    list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setGeometry(TwipsRect(5160, 840, 3015, 2010));
-    list1_->setModel(&list_);
-    list1_->setUniformItemSizes(true);
-    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listView_ = new QListView(surface_);
+    listView_->setObjectName(QStringLiteral("pathList"));
+    listView_->setGeometry(TwipsRect(5160, 840, 3015, 2010));
+    listView_->setModel(&list_);
+    listView_->setUniformItemSizes(true);
+    listView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     const QFont totalFont = GameFont(kTotalPoints, true);
     auto* label4 = new QLabel(QString::fromLatin1(texts::kTotalFiles), surface_);
-    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setObjectName(QStringLiteral("totalCaption"));
     label4->setGeometry(TwipsRect(5160, 3240, 1335, 255));
     label4->setFont(totalFont);
     label4->setPalette(WithColours(palette(), QPalette::Window, kTotalBackground));
     label4->setAutoFillBackground(true);
 
-    txtFileTotal_ = new QLineEdit(QString::fromLatin1(texts::kNoTotalYet), surface_);
-    txtFileTotal_->setObjectName(QStringLiteral("txtFileTotal"));
-    txtFileTotal_->setGeometry(TwipsRect(6600, 3120, 615, 360));
-    txtFileTotal_->setReadOnly(true);
-    txtFileTotal_->setFont(totalFont);
-    txtFileTotal_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
+    totalBox_ = new QLineEdit(QString::fromLatin1(texts::kNoTotalYet), surface_);
+    totalBox_->setObjectName(QStringLiteral("totalBox"));
+    totalBox_->setGeometry(TwipsRect(6600, 3120, 615, 360));
+    totalBox_->setReadOnly(true);
+    totalBox_->setFont(totalFont);
+    totalBox_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
 
     const auto button = [this](const char* name, const char* caption, QRect place,
-                               void (Form2::*handler)()) {
+                               void (PictureLocator::*handler)()) {
         auto* made = new QPushButton(QString::fromLatin1(caption), surface_);
         made->setObjectName(QString::fromLatin1(name));
         made->setGeometry(place);
         connect(made, &QPushButton::clicked, this, handler);
         return made;
     };
-    cmdAdd_ = button("cmdAdd", texts::kAdd, TwipsRect(5040, 3840, 855, 375), &Form2::cmdAdd_Click);
-    cmdClearList_ = button("cmdClearList", texts::kClear, TwipsRect(6000, 3840, 975, 375),
-                           &Form2::cmdClearList_Click);
-    cmdRemove_ = button("cmdRemove", texts::kRemove, TwipsRect(7080, 3840, 1095, 375),
-                        &Form2::cmdRemove_Click);
-    cmdSave_ =
-        button("cmdSave", texts::kSave, TwipsRect(5040, 4320, 1335, 375), &Form2::cmdSave_Click);
-    cmdLoad_ =
-        button("cmdLoad", texts::kLoad, TwipsRect(6720, 4320, 1335, 375), &Form2::cmdLoad_Click);
+    addButton_ = button("addButton", texts::kAdd, TwipsRect(5040, 3840, 855, 375),
+                        &PictureLocator::OnAddClicked);
+    clearButton_ = button("clearButton", texts::kClear, TwipsRect(6000, 3840, 975, 375),
+                          &PictureLocator::OnClearClicked);
+    removeButton_ = button("removeButton", texts::kRemove, TwipsRect(7080, 3840, 1095, 375),
+                           &PictureLocator::OnRemoveClicked);
+    saveButton_ = button("saveButton", texts::kSave, TwipsRect(5040, 4320, 1335, 375),
+                         &PictureLocator::OnSaveClicked);
+    loadButton_ = button("loadButton", texts::kLoad, TwipsRect(6720, 4320, 1335, 375),
+                         &PictureLocator::OnLoadClicked);
 
-    connect(&browser_, &FileBrowser::driveChanged, this, &Form2::Drive1_Change);
-    connect(&browser_, &FileBrowser::folderChanged, this, &Form2::Dir1_Change);
-    connect(&browser_, &FileBrowser::fileClicked, this, &Form2::filFile1_Click);
+    connect(&browser_, &FileBrowser::driveChanged, this, &PictureLocator::OnDriveChanged);
+    connect(&browser_, &FileBrowser::folderChanged, this, &PictureLocator::OnFolderChanged);
+    connect(&browser_, &FileBrowser::fileClicked, this, &PictureLocator::OnFileClicked);
 
     // A new window: empty list and path box, so nothing to add or remove yet.
-    cmdAdd_->setEnabled(false);
-    cmdRemove_->setEnabled(false);
+    addButton_->setEnabled(false);
+    removeButton_->setEnabled(false);
 
     // The surface below the menu bar is the client area that has its place on the screen.
     adjustSize();
@@ -306,78 +307,78 @@ Form2::Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
     setGeometry(QRect(kClientOnScreen - QPoint(0, menuBar()->sizeHint().height()), size()));
 }
 
-void Form2::Drive1_Change()
+void PictureLocator::OnDriveChanged()
 {
     browser_.openChosenDrive();
 }
 
-void Form2::Dir1_Change()
+void PictureLocator::OnFolderChanged()
 {
     browser_.setFileFolder(browser_.folder());
 }
 
-void Form2::filFile1_Click()
+void PictureLocator::OnFileClicked()
 {
     const QString path = browser_.filePath();
     if (path.isEmpty())
         return;
     chosenPath_ = QFile::encodeName(path).toStdString();
-    label1_->setText(path);
+    pathBox_->setText(path);
     const std::optional<Picture> picture = platform_.loadPicture(chosenPath_);
     if (!picture)
         return;
-    image1_->setPicture(*picture);
-    cmdAdd_->setEnabled(true);
+    preview_->setPicture(*picture);
+    addButton_->setEnabled(true);
 }
 
-void Form2::cmdAdd_Click()
+void PictureLocator::OnAddClicked()
 {
     list_.add(chosenPath_);
-    cmdRemove_->setEnabled(true);
+    removeButton_->setEnabled(true);
     refreshTotal();
 }
 
-void Form2::cmdRemove_Click()
+void PictureLocator::OnRemoveClicked()
 {
-    const QModelIndexList selected = list1_->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = listView_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         if (dialogs_.beep)
             dialogs_.beep();
     } else {
         list_.remove(selected.front().row());
-        list1_->selectionModel()->clear();
+        listView_->selectionModel()->clear();
     }
-    cmdRemove_->setEnabled(list_.rowCount() > 0);
+    removeButton_->setEnabled(list_.rowCount() > 0);
     refreshTotal();
 }
 
-void Form2::cmdClearList_Click()
+void PictureLocator::OnClearClicked()
 {
     list_.clear();
-    cmdRemove_->setEnabled(false);
+    removeButton_->setEnabled(false);
     refreshTotal();
 }
 
-void Form2::cmdLoad_Click()
+void PictureLocator::OnLoadClicked()
 {
     const QString path = dialogs_.chooseListToLoad ? dialogs_.chooseListToLoad(*this) : QString();
     if (!path.isEmpty())
         LoadListFile(path);
 }
 
-void Form2::cmdSave_Click()
+void PictureLocator::OnSaveClicked()
 {
     const QString path = dialogs_.chooseListToSave ? dialogs_.chooseListToSave(*this) : QString();
     if (!path.isEmpty())
         SaveListFile(path);
 }
 
-void Form2::mnuExit_Click()
+void PictureLocator::OnExitChosen()
 {
     close();
 }
 
-void Form2::LoadListFile(const QString& path)
+void PictureLocator::LoadListFile(const QString& path)
 {
     TextLines file(QFile::encodeName(path).toStdString());
     if (!file.isOpen())
@@ -392,10 +393,10 @@ void Form2::LoadListFile(const QString& path)
     if (file.failed())
         return;
     refreshTotal();
-    cmdRemove_->setEnabled(true);
+    removeButton_->setEnabled(true);
 }
 
-void Form2::SaveListFile(const QString& path)
+void PictureLocator::SaveListFile(const QString& path)
 {
     QByteArray bytes;
     for (const std::string& item : list_.paths()) {
@@ -414,12 +415,12 @@ void Form2::SaveListFile(const QString& path)
     file.commit();
 }
 
-void Form2::refreshTotal()
+void PictureLocator::refreshTotal()
 {
-    txtFileTotal_->setText(QString::number(list_.rowCount()));
+    totalBox_->setText(QString::number(list_.rowCount()));
 }
 
-void Form2::dropFrame(QWidget& frame, QPoint point)
+void PictureLocator::dropFrame(QWidget& frame, QPoint point)
 {
     frame.move(point);
 }

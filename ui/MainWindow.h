@@ -19,9 +19,9 @@ class QPushButton;
 namespace heartpost {
 
 class DraggableFrame;
-class Form4;
-class Form6;
-class frmAbout;
+class OptionsWindow;
+class HighScoreWindow;
+class AboutWindow;
 class HelpWindow;
 class PictureBox;
 class QtPlatform;
@@ -29,7 +29,7 @@ class QtPlatform;
 // The main window: the board, the answer panel, the found strip, the status bar and the
 // menus. Its handlers forward to the game; the windows it opens are created on first use and
 // destroyed when closed.
-class Form1 : public QMainWindow, public MainWindowElements {
+class MainWindow : public QMainWindow, public MainWindowElements {
     Q_OBJECT
 public:
     // Ends the program on the spot. The game's own leaves the process at once; a test hands
@@ -39,25 +39,25 @@ public:
     static constexpr int kCovers = 20;
     static constexpr int kFoundStripSlots = 15;
 
-    explicit Form1(QtPlatform& platform, EndProcess endProcess = {});
-    ~Form1() override;
+    explicit MainWindow(QtPlatform& platform, EndProcess endProcess = {});
+    ~MainWindow() override;
 
     Game& game() { return *game_; }
 
     // Start-up, before the window is first shown.
-    void Form_Load();
+    void StartUp();
 
     // Menu entries and the exit button.
-    void mnuBegin_Click();
-    void mnuQuiz_Click();
-    void mnuTreasures_Click();
-    void mnuExit_Click();
-    void mnuGameLength_Click();
-    void mnuNewPictures_Click();
-    void mnuScores_Click();
-    void mnuLovecardHelp_Click();
-    void mnuAbout_Click();
-    void Command1_Click();
+    void OnBeginChosen();
+    void OnNewQuestionsChosen();
+    void OnLoadTreasuresChosen();
+    void OnExitChosen();
+    void OnGameLengthChosen();
+    void OnPictureLocatorChosen();
+    void OnHighScoresChosen();
+    void OnHelpChosen();
+    void OnAboutChosen();
+    void OnExitClicked();
 
     // Marks the options window's buttons from the stored turns and game length, creating
     // the window first when it is not open.
@@ -68,12 +68,12 @@ public:
     void ExitProgram();
 
     // The secondary windows while they are open; null otherwise.
-    Form4* optionsWindow() const;
-    Form6* highScoreWindow() const;
-    frmAbout* aboutWindow() const;
+    OptionsWindow* optionsWindow() const;
+    HighScoreWindow* highScoreWindow() const;
+    AboutWindow* aboutWindow() const;
     HelpWindow* helpWindow() const;
-    QWidget* pictureLocator() const { return form2_; }
-    QWidget* contentChooser() const { return form5_; }
+    QWidget* pictureLocator() const { return locator_; }
+    QWidget* contentChooser() const { return chooser_; }
 
     // What the rules do to this window.
     void setCaption(const std::string& caption) override;
@@ -114,11 +114,11 @@ private:
     void buildStatusBar();
     void buildMenus();
     QAction* addMenuEntry(QWidget* menu, const char* name, const char* caption,
-                          void (Form1::*handler)());
+                          void (MainWindow::*handler)());
     void forwardKey(const QKeyEvent& event);
     void showQuestion(QString text);
     void applyTimer();
-    Form4& ensureOptionsWindow();
+    OptionsWindow& ensureOptionsWindow();
     // Events that reach the window after the program has ended are dropped.
     bool ended() const { return exited_; }
 
@@ -140,19 +140,20 @@ private:
     QPushButton* beginButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
 
-    QTimer timer1_;
+    QTimer clockTimer_;
     int timerInterval_ = 0;
     bool timerEnabled_ = true;
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     bool exited_ = false;
 
-    // Form2 (picture locator) and Form5 (content-file chooser) belong to the content menus.
-    QPointer<QWidget> form2_;
-    QPointer<Form4> form4_;
-    QPointer<QWidget> form5_;
-    QPointer<Form6> form6_;
-    QPointer<frmAbout> about_;
+    // PictureLocator (picture locator) and ContentChooser (content-file chooser) belong to the
+    // content menus.
+    QPointer<QWidget> locator_;
+    QPointer<OptionsWindow> options_;
+    QPointer<QWidget> chooser_;
+    QPointer<HighScoreWindow> highScores_;
+    QPointer<AboutWindow> about_;
     QPointer<HelpWindow> help_;
 };
 

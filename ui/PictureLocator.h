@@ -58,34 +58,35 @@ private:
 };
 
 // The picture locator: browses picture files, previews them and builds treasure lists.
-class Form2 : public QMainWindow {
+class PictureLocator : public QMainWindow {
     Q_OBJECT
 public:
-    Form2(const std::string& gameTitle, Platform& platform, QWidget& owner,
-          LocatorDialogs dialogs = SystemLocatorDialogs(), DriveSource drives = SystemDrives);
+    PictureLocator(const std::string& gameTitle, Platform& platform, QWidget& owner,
+                   LocatorDialogs dialogs = SystemLocatorDialogs(),
+                   DriveSource drives = SystemDrives);
 
     FileBrowser& browser() { return browser_; }
     const PicturePathList& list() const { return list_; }
-    QListView* listView() const { return list1_; }
-    QLabel* pathBox() const { return label1_; }
-    PictureBox* preview() const { return image1_; }
-    QLineEdit* totalBox() const { return txtFileTotal_; }
-    QPushButton* addButton() const { return cmdAdd_; }
-    QPushButton* removeButton() const { return cmdRemove_; }
-    QPushButton* clearButton() const { return cmdClearList_; }
-    QPushButton* saveButton() const { return cmdSave_; }
-    QPushButton* loadButton() const { return cmdLoad_; }
-    QAction* exitEntry() const { return mnuExit_; }
+    QListView* listView() const { return listView_; }
+    QLabel* pathBox() const { return pathBox_; }
+    PictureBox* preview() const { return preview_; }
+    QLineEdit* totalBox() const { return totalBox_; }
+    QPushButton* addButton() const { return addButton_; }
+    QPushButton* removeButton() const { return removeButton_; }
+    QPushButton* clearButton() const { return clearButton_; }
+    QPushButton* saveButton() const { return saveButton_; }
+    QPushButton* loadButton() const { return loadButton_; }
+    QAction* exitEntry() const { return exitEntry_; }
 
-    void Drive1_Change();
-    void Dir1_Change();
-    void filFile1_Click();
-    void cmdAdd_Click();
-    void cmdRemove_Click();
-    void cmdClearList_Click();
-    void cmdLoad_Click();
-    void cmdSave_Click();
-    void mnuExit_Click();
+    void OnDriveChanged();
+    void OnFolderChanged();
+    void OnFileClicked();
+    void OnAddClicked();
+    void OnRemoveClicked();
+    void OnClearClicked();
+    void OnLoadClicked();
+    void OnSaveClicked();
+    void OnExitChosen();
 
     // Adds the file's lines that are not empty to the list. A file that cannot be read
     // leaves the window as it was.
@@ -108,16 +109,16 @@ private:
     LocatorSurface* surface_ = nullptr;
     FileBrowser browser_;
     std::string chosenPath_;
-    QLabel* label1_ = nullptr;
-    PictureBox* image1_ = nullptr;
-    QListView* list1_ = nullptr;
-    QLineEdit* txtFileTotal_ = nullptr;
-    QPushButton* cmdAdd_ = nullptr;
-    QPushButton* cmdClearList_ = nullptr;
-    QPushButton* cmdRemove_ = nullptr;
-    QPushButton* cmdSave_ = nullptr;
-    QPushButton* cmdLoad_ = nullptr;
-    QAction* mnuExit_ = nullptr;
+    QLabel* pathBox_ = nullptr;
+    PictureBox* preview_ = nullptr;
+    QListView* listView_ = nullptr;
+    QLineEdit* totalBox_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QAction* exitEntry_ = nullptr;
 };
 
 } // namespace heartpost

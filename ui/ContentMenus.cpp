@@ -1,38 +1,38 @@
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
-#include "ui/Form2.h"
-#include "ui/Form5.h"
+#include "ui/ContentChooser.h"
 #include "ui/GameText.h"
+#include "ui/PictureLocator.h"
 #include "ui/QtPlatform.h"
 
-// The Files menu's content entries, which open the content-file chooser (Form5), and the
-// Options menu's picture locator (Form2).
+// The Files menu's content entries, which open the content-file chooser (ContentChooser), and the
+// Options menu's picture locator (PictureLocator).
 
 namespace heartpost {
 
 namespace {
 
 // The chooser in the mode just set: created in it, or switched to its pattern.
-Form5& ChooserInMode(QPointer<QWidget>& form5, GameState& state, QWidget& owner,
-                     const char* pattern)
+ContentChooser& ChooserInMode(QPointer<QWidget>& form5, GameState& state, QWidget& owner,
+                              const char* pattern)
 {
-    if (auto* open = qobject_cast<Form5*>(form5.data())) {
+    if (auto* open = qobject_cast<ContentChooser*>(form5.data())) {
         open->setFilePattern(QString::fromLatin1(pattern));
         return *open;
     }
-    auto* created = new Form5(state, owner);
+    auto* created = new ContentChooser(state, owner);
     form5 = created;
     return *created;
 }
 
 } // namespace
 
-void Form1::mnuQuiz_Click()
+void MainWindow::OnNewQuestionsChosen()
 {
     GameState& state = game_->state();
     state.chooserMode = 1;
     setAnswerFrameVisible(false);
-    Form5& chooser = ChooserInMode(form5_, state, *this, kQuestionFilePattern);
+    ContentChooser& chooser = ChooserInMode(chooser_, state, *this, kQuestionFilePattern);
     chooser.setWindowTitle(DisplayText(state.gameTitle + kNewQuestionsSubtitle));
     chooser.pointFileListAtFolder();
     chooser.show();
@@ -44,12 +44,12 @@ void Form1::mnuQuiz_Click()
     game_->LoadData();
 }
 
-void Form1::mnuTreasures_Click()
+void MainWindow::OnLoadTreasuresChosen()
 {
     GameState& state = game_->state();
     state.chooserMode = 2;
     setAnswerFrameVisible(false);
-    Form5& chooser = ChooserInMode(form5_, state, *this, kTreasureListPattern);
+    ContentChooser& chooser = ChooserInMode(chooser_, state, *this, kTreasureListPattern);
     chooser.pointFileListAtFolder();
     chooser.setWindowTitle(DisplayText(state.gameTitle + kNewTreasuresSubtitle));
     chooser.show();
@@ -60,13 +60,13 @@ void Form1::mnuTreasures_Click()
     game_->EndGame();
 }
 
-void Form1::mnuNewPictures_Click()
+void MainWindow::OnPictureLocatorChosen()
 {
     // An open locator is left as it is, list and all.
-    if (form2_)
+    if (locator_)
         return;
-    auto* locator = new Form2(game_->state().gameTitle, platform_, *this);
-    form2_ = locator;
+    auto* locator = new PictureLocator(game_->state().gameTitle, platform_, *this);
+    locator_ = locator;
     locator->show();
 }
 

@@ -10,7 +10,7 @@
 namespace heartpost::testing {
 namespace {
 
-using Form1Layout = GameWindowTest;
+using MainWindowLayout = GameWindowTest;
 
 struct Place {
     const char* name;
@@ -20,39 +20,68 @@ struct Place {
 // The layout at 15 twips a pixel. The board covers must sit on the painted mailboxes of the
 // 640 x 480 board picture, so one pixel off is a fault.
 constexpr Place kPlaces[] = {
-    {"Image1_0", -4, -1, 84, 73},      {"Image1_1", 78, -1, 82, 73},
-    {"Image1_2", 156, -1, 82, 73},     {"Image1_3", 235, -1, 82, 73},
-    {"Image1_4", 316, -1, 82, 73},     {"Image1_5", -3, 79, 82, 73},
-    {"Image1_6", 77, 79, 82, 73},      {"Image1_7", 158, 79, 82, 73},
-    {"Image1_8", 235, 79, 82, 73},     {"Image1_9", 316, 79, 82, 73},
-    {"Image1_10", 0, 153, 82, 73},     {"Image1_11", 80, 153, 82, 73},
-    {"Image1_12", 160, 153, 82, 73},   {"Image1_13", 236, 153, 82, 73},
-    {"Image1_14", 317, 153, 82, 73},   {"Image1_15", 1, 230, 82, 73},
-    {"Image1_16", 79, 230, 82, 73},    {"Image1_17", 157, 230, 82, 73},
-    {"Image1_18", 237, 230, 82, 73},   {"Image1_19", 317, 230, 82, 73},
-    {"imgHpt_0", 412, 79, 104, 73},    {"imgHpt_1", 518, 82, 104, 73},
-    {"imgHpt_2", 622, 83, 104, 73},    {"imgHpt_3", 412, 151, 104, 73},
-    {"imgHpt_4", 517, 154, 104, 73},   {"imgHpt_5", 622, 157, 104, 73},
-    {"imgHpt_6", 412, 227, 104, 73},   {"imgHpt_7", 517, 227, 104, 73},
-    {"imgHpt_8", 622, 230, 104, 73},   {"imgHpt_9", 412, 300, 104, 73},
-    {"imgHpt_10", 517, 298, 104, 73},  {"imgHpt_11", 622, 302, 104, 73},
-    {"imgHpt_12", 412, 371, 104, 73},  {"imgHpt_13", 517, 368, 104, 73},
-    {"imgHpt_14", 622, 373, 104, 73},  {"Image2", 396, 152, 325, 218},
-    {"Image7", 492, 9, 209, 73},       {"Image6", 423, 391, 43, 73},
-    {"Frame2", 71, 266, 462, 219},     {"lblQuestion", 16, 32, 425, 33},
-    {"btnAnswer_1", 16, 72, 425, 33},  {"btnAnswer_2", 16, 104, 425, 33},
-    {"btnAnswer_3", 16, 136, 425, 33}, {"btnAnswer_4", 16, 168, 425, 33},
-    {"Frame1", -27, 480, 710, 61},     {"btnBegin", 0, 8, 289, 46},
-    {"lblMessage", 8, 8, 281, 49},     {"Label1", 296, 8, 71, 15},
-    {"lblmin", 376, 8, 17, 14},        {"Label2", 392, 8, 33, 13},
-    {"lblsec", 424, 8, 21, 16},        {"Label3", 440, 8, 28, 15},
-    {"Label7", 296, 32, 73, 17},       {"lblTurnsLeft", 376, 32, 33, 17},
-    {"Label4", 488, 8, 54, 16},        {"lblScore", 544, 8, 54, 15},
-    {"Label5", 488, 32, 52, 17},       {"lblBonus", 544, 32, 55, 14},
-    {"Command1", 608, 8, 97, 49},
+    {"mailbox0", -4, -1, 84, 73},
+    {"mailbox1", 78, -1, 82, 73},
+    {"mailbox2", 156, -1, 82, 73},
+    {"mailbox3", 235, -1, 82, 73},
+    {"mailbox4", 316, -1, 82, 73},
+    {"mailbox5", -3, 79, 82, 73},
+    {"mailbox6", 77, 79, 82, 73},
+    {"mailbox7", 158, 79, 82, 73},
+    {"mailbox8", 235, 79, 82, 73},
+    {"mailbox9", 316, 79, 82, 73},
+    {"mailbox10", 0, 153, 82, 73},
+    {"mailbox11", 80, 153, 82, 73},
+    {"mailbox12", 160, 153, 82, 73},
+    {"mailbox13", 236, 153, 82, 73},
+    {"mailbox14", 317, 153, 82, 73},
+    {"mailbox15", 1, 230, 82, 73},
+    {"mailbox16", 79, 230, 82, 73},
+    {"mailbox17", 157, 230, 82, 73},
+    {"mailbox18", 237, 230, 82, 73},
+    {"mailbox19", 317, 230, 82, 73},
+    {"foundSlot0", 412, 79, 104, 73},
+    {"foundSlot1", 518, 82, 104, 73},
+    {"foundSlot2", 622, 83, 104, 73},
+    {"foundSlot3", 412, 151, 104, 73},
+    {"foundSlot4", 517, 154, 104, 73},
+    {"foundSlot5", 622, 157, 104, 73},
+    {"foundSlot6", 412, 227, 104, 73},
+    {"foundSlot7", 517, 227, 104, 73},
+    {"foundSlot8", 622, 230, 104, 73},
+    {"foundSlot9", 412, 300, 104, 73},
+    {"foundSlot10", 517, 298, 104, 73},
+    {"foundSlot11", 622, 302, 104, 73},
+    {"foundSlot12", 412, 371, 104, 73},
+    {"foundSlot13", 517, 368, 104, 73},
+    {"foundSlot14", 622, 373, 104, 73},
+    {"zoom", 396, 152, 325, 218},
+    {"logo", 492, 9, 209, 73},
+    {"emptyPicture", 423, 391, 43, 73},
+    {"answerPanel", 71, 266, 462, 219},
+    {"question", 16, 32, 425, 33},
+    {"answer1", 16, 72, 425, 33},
+    {"answer2", 16, 104, 425, 33},
+    {"answer3", 16, 136, 425, 33},
+    {"answer4", 16, 168, 425, 33},
+    {"statusBar", -27, 480, 710, 61},
+    {"beginButton", 0, 8, 289, 46},
+    {"message", 8, 8, 281, 49},
+    {"timeLeftCaption", 296, 8, 71, 15},
+    {"minutesValue", 376, 8, 17, 14},
+    {"minutesCaption", 392, 8, 33, 13},
+    {"secondsValue", 424, 8, 21, 16},
+    {"secondsCaption", 440, 8, 28, 15},
+    {"turnsLeftCaption", 296, 32, 73, 17},
+    {"turnsLeftValue", 376, 32, 33, 17},
+    {"scoreCaption", 488, 8, 54, 16},
+    {"scoreValue", 544, 8, 54, 15},
+    {"bonusCaption", 488, 32, 52, 17},
+    {"bonusValue", 544, 32, 55, 14},
+    {"exitButton", 608, 8, 97, 49},
 };
 
-TEST_F(Form1Layout, EveryElementSitsWhereTheLayoutPutsItAndStaysThereOnResize)
+TEST_F(MainWindowLayout, EveryElementSitsWhereTheLayoutPutsItAndStaysThereOnResize)
 {
     // The client area below the menu bar.
     EXPECT_EQ(find("ClientArea")->size(), QSize(724, 542));
@@ -71,20 +100,27 @@ TEST_F(Form1Layout, EveryElementSitsWhereTheLayoutPutsItAndStaysThereOnResize)
     }
 }
 
-TEST_F(Form1Layout, EveryCaptionFitsItsBox)
+TEST_F(MainWindowLayout, EveryCaptionFitsItsBox)
 {
     struct Caption {
         const char* name;
         QString widest; // the longest text the element shows in play
     };
     const Caption captions[] = {
-        {"Label1", "Time Left:"}, {"Label2", "min."},
-        {"Label3", "sec."},       {"Label7", "Turns Left:"},
-        {"Label4", "Score:"},     {"Label5", "Bonus:"},
-        {"lblmin", "10"},         {"lblsec", "59"},
-        {"lblTurnsLeft", "15"},   {"lblScore", "31600"},
-        {"lblBonus", "30000"},    {"btnBegin", "BEGIN NEW GAME"},
-        {"Command1", "Exit"},     {"lblQuestion", "Question"},
+        {"timeLeftCaption", "Time Left:"},
+        {"minutesCaption", "min."},
+        {"secondsCaption", "sec."},
+        {"turnsLeftCaption", "Turns Left:"},
+        {"scoreCaption", "Score:"},
+        {"bonusCaption", "Bonus:"},
+        {"minutesValue", "10"},
+        {"secondsValue", "59"},
+        {"turnsLeftValue", "15"},
+        {"scoreValue", "31600"},
+        {"bonusValue", "30000"},
+        {"beginButton", "BEGIN NEW GAME"},
+        {"exitButton", "Exit"},
+        {"question", "Question"},
     };
     for (const Caption& caption : captions) {
         SCOPED_TRACE(caption.name);
@@ -97,23 +133,23 @@ TEST_F(Form1Layout, EveryCaptionFitsItsBox)
         EXPECT_LE(metrics.ascent(), widget->height());
     }
     // The message line wraps within its two lines.
-    const auto* message = find<QLabel>("lblMessage");
+    const auto* message = find<QLabel>("message");
     const QRect needed = QFontMetrics(message->font())
                              .boundingRect(message->rect(), Qt::TextWordWrap | Qt::AlignHCenter,
                                            QStringLiteral("Make note of the locations."));
     EXPECT_LE(needed.height(), message->height());
-    EXPECT_EQ(find("Label1")->font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(find("timeLeftCaption")->font().family(), QStringLiteral("Liberation Sans"));
 
     // A question shows below a blank line; a long one is shown whole all the same.
-    auto* question = find<QLabel>("lblQuestion");
-    window->setLabelText(Label::lblQuestion, "\rWho wrote it?");
+    auto* question = find<QLabel>("question");
+    window->setLabelText(Label::Question, "\rWho wrote it?");
     EXPECT_EQ(question->text(), QStringLiteral("\nWho wrote it?"));
     for (const std::string& longQuestion :
          {std::string("In Japan, who traditionally gives chocolates on Valentine's Day?"),
           std::string("According to the old story told on the fourteenth of February, which Roman "
                       "priest secretly married young couples against the emperor's orders?")}) {
         SCOPED_TRACE(longQuestion);
-        window->setLabelText(Label::lblQuestion, "\r" + longQuestion);
+        window->setLabelText(Label::Question, "\r" + longQuestion);
         const QRect needed =
             QFontMetrics(question->font())
                 .boundingRect(question->rect(), Qt::TextWordWrap | Qt::AlignHCenter,
@@ -121,16 +157,17 @@ TEST_F(Form1Layout, EveryCaptionFitsItsBox)
         EXPECT_LE(needed.height(), question->height());
         EXPECT_EQ(question->text().trimmed(), QString::fromStdString(longQuestion));
     }
-    EXPECT_EQ(QFontInfo(find("Label1")->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(find("timeLeftCaption")->font()).family(),
+              QStringLiteral("Liberation Sans"));
 }
 
-TEST_F(Form1Layout, FramesAndButtonsLieAboveTheImagesAndTheZoomAboveTheStrip)
+TEST_F(MainWindowLayout, FramesAndButtonsLieAboveTheImagesAndTheZoomAboveTheStrip)
 {
     QWidget* board = find("ClientArea");
     window->setAnswerFrameVisible(true);
     window->setZoomVisible(true);
-    const QWidget* frame2 = find("Frame2");
-    const QWidget* zoom = find("Image2");
+    const QWidget* frame2 = find("answerPanel");
+    const QWidget* zoom = find("zoom");
     struct Probe {
         const char* what;
         QPoint at;
@@ -152,31 +189,32 @@ TEST_F(Form1Layout, FramesAndButtonsLieAboveTheImagesAndTheZoomAboveTheStrip)
     }
 }
 
-TEST_F(Form1Layout, StartsWithTheBoardCoveredTheBeginButtonShownAndEveryValueAtZero)
+TEST_F(MainWindowLayout, StartsWithTheBoardCoveredTheBeginButtonShownAndEveryValueAtZero)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Heartpost by Orlindel"));
-    EXPECT_FALSE(find("Frame2")->isVisible());
-    EXPECT_TRUE(find("lblQuestion")->isHidden());
-    EXPECT_TRUE(button("btnBegin")->isVisible());
-    EXPECT_TRUE(button("Command1")->isEnabled());
-    EXPECT_FALSE(find("Image2")->isVisible());
-    EXPECT_FALSE(find("Image6")->isVisible());
-    for (const char* name : {"lblmin", "lblsec", "lblTurnsLeft", "lblScore", "lblBonus"})
+    EXPECT_FALSE(find("answerPanel")->isVisible());
+    EXPECT_TRUE(find("question")->isHidden());
+    EXPECT_TRUE(button("beginButton")->isVisible());
+    EXPECT_TRUE(button("exitButton")->isEnabled());
+    EXPECT_FALSE(find("zoom")->isVisible());
+    EXPECT_FALSE(find("emptyPicture")->isVisible());
+    for (const char* name :
+         {"minutesValue", "secondsValue", "turnsLeftValue", "scoreValue", "bonusValue"})
         EXPECT_EQ(find<QLabel>(name)->text(), QStringLiteral("0")) << name;
-    EXPECT_EQ(find<QLabel>("lblMessage")->text(), QString());
+    EXPECT_EQ(find<QLabel>("message")->text(), QString());
     for (int i = 0; i < 20; ++i)
-        EXPECT_TRUE(find<PictureBox>(("Image1_" + std::to_string(i)).c_str())->picture().isNone());
+        EXPECT_TRUE(find<PictureBox>(("mailbox" + std::to_string(i)).c_str())->picture().isNone());
     for (int k = 0; k < 15; ++k) {
-        const auto* slot = find<PictureBox>(("imgHpt_" + std::to_string(k)).c_str());
+        const auto* slot = find<PictureBox>(("foundSlot" + std::to_string(k)).c_str());
         EXPECT_TRUE(slot->isVisible());
         EXPECT_TRUE(slot->picture().isNone());
     }
-    EXPECT_FALSE(find<PictureBox>("Image7")->picture().isNone());
+    EXPECT_FALSE(find<PictureBox>("logo")->picture().isNone());
     EXPECT_FALSE(window->emptyMailboxPicture().isNone());
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-TEST_F(Form1Layout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
+TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
 {
     const QList<QAction*> bar = window->menuBar()->actions();
     QStringList barCaptions;
@@ -185,7 +223,7 @@ TEST_F(Form1Layout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
     EXPECT_EQ(barCaptions, (QStringList{"&Files", "&Options", "&High Scores", "&Help"}));
     // "&High Scores" is a command on the bar itself.
     EXPECT_EQ(bar[2]->menu(), nullptr);
-    EXPECT_EQ(bar[2], action("mnuScores"));
+    EXPECT_EQ(bar[2], action("highScoresEntry"));
 
     auto entries = [&](int index) {
         QStringList captions;

@@ -1,4 +1,4 @@
-#include "ui/Form6.h"
+#include "ui/HighScoreWindow.h"
 
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
@@ -36,9 +36,9 @@ QLabel* MakeBox(QWidget* parent, const QString& name, QRect place)
 
 } // namespace
 
-Form6::Form6(QWidget* owner) : QWidget(owner, Qt::Window)
+HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("HighScoreWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setFont(GameFont(kWindowFontPoints));
@@ -46,20 +46,20 @@ Form6::Form6(QWidget* owner) : QWidget(owner, Qt::Window)
 
     for (int i = 0; i < kHighScoreEntries; ++i) {
         const int top = kFirstRowTop + kRowStep * i;
-        names_[i] = MakeBox(this, QStringLiteral("lblHighScores_%1").arg(i),
+        names_[i] = MakeBox(this, QStringLiteral("name%1").arg(i),
                             TwipsRect(kNameLeft, top, kNameWidth, kRowHeight));
-        scores_[i] = MakeBox(this, QStringLiteral("lblScores_%1").arg(i),
+        scores_[i] = MakeBox(this, QStringLiteral("score%1").arg(i),
                              TwipsRect(kScoreLeft, top, kScoreWidth, kRowHeight));
     }
 
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(TwipsRect(3120, 3840, 975, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Form6::fill(const HighScoreTable& table)
+void HighScoreWindow::fill(const HighScoreTable& table)
 {
     for (int i = 0; i < kHighScoreEntries; ++i) {
         names_[i]->setText(DisplayText(table.highScoreNames[i]));

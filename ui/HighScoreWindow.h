@@ -11,10 +11,10 @@ class QLabel;
 namespace heartpost {
 
 // The high-score window: the fifteen entries of the table, name beside score, best first.
-class Form6 : public QWidget {
+class HighScoreWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form6(QWidget* owner);
+    explicit HighScoreWindow(QWidget* owner);
 
     // Shows the table as it is now; called on every show, also while the window is open.
     void fill(const HighScoreTable& table);

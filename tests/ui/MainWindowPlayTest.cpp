@@ -1,18 +1,18 @@
 #include "UiTestSupport.h"
 
+#include "ui/AboutWindow.h"
 #include "ui/DraggableFrame.h"
-#include "ui/Form6.h"
+#include "ui/HighScoreWindow.h"
 #include "ui/PictureBox.h"
-#include "ui/frmAbout.h"
 
 #include <QLabel>
 
 namespace heartpost::testing {
 namespace {
 
-using Form1Play = GameWindowTest;
+using MainWindowPlay = GameWindowTest;
 
-TEST_F(Form1Play, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHighScores)
+TEST_F(MainWindowPlay, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHighScores)
 {
     // The board on show for four seconds: every cover bordered, the empty ones white.
     bool sawBoardShow = false;
@@ -25,20 +25,20 @@ TEST_F(Form1Play, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHighScor
             white += box->picture() == window->emptyMailboxPicture();
         }
         sawBoardShow = state().gameRunning == 0 && bordered == 20 && white == 5 &&
-                       find<QLabel>("lblMessage")->text() == "Make note of the locations.";
+                       find<QLabel>("message")->text() == "Make note of the locations.";
     });
     closer.replies = {QStringLiteral("Ada")};
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     EXPECT_TRUE(sawBoardShow);
     ASSERT_EQ(state().gameRunning, 1);
     for (int i = 0; i < 20; ++i) {
         const auto* box = static_cast<PictureBox*>(cover(i));
         EXPECT_TRUE(box->picture().isNone() && !box->hasBorder()) << "cover " << i;
     }
-    EXPECT_FALSE(button("btnBegin")->isVisible());
-    EXPECT_FALSE(button("Command1")->isEnabled());
-    EXPECT_TRUE(find("lblQuestion")->isVisible());
-    EXPECT_EQ(find<QLabel>("lblQuestion")->text(),
+    EXPECT_FALSE(button("beginButton")->isVisible());
+    EXPECT_FALSE(button("exitButton")->isEnabled());
+    EXPECT_TRUE(find("question")->isVisible());
+    EXPECT_EQ(find<QLabel>("question")->text(),
               "\n" + QString::fromStdString(state().currentQuestion));
 
     // A wrong first answer shows the right one, uses the turn and asks again.
@@ -53,10 +53,10 @@ TEST_F(Form1Play, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHighScor
     // Nine right first answers, each opening a treasure: by a click, then by its letter.
     for (int turn = 2; turn <= 10; ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
-        ASSERT_TRUE(find("Frame2")->isVisible());
+        ASSERT_TRUE(find("answerPanel")->isVisible());
         ClickButton(answerButton(true));
-        EXPECT_EQ(find<QLabel>("lblMessage")->text(), QStringLiteral("Open a Mailbox."));
-        EXPECT_FALSE(find("Frame2")->isVisible());
+        EXPECT_EQ(find<QLabel>("message")->text(), QStringLiteral("Open a Mailbox."));
+        EXPECT_FALSE(find("answerPanel")->isVisible());
         const int box = mailbox(true);
         ASSERT_GE(box, 0);
         const Picture treasure = window->game().treasures().picture(state().mailboxTreasure[box]);
@@ -70,7 +70,7 @@ TEST_F(Form1Play, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHighScor
         }
         EXPECT_EQ(window->foundPicture(slot), treasure);
         if (turn < 10) {
-            EXPECT_TRUE(find(("imgHpt_" + std::to_string(slot)).c_str())->isVisible());
+            EXPECT_TRUE(find(("foundSlot" + std::to_string(slot)).c_str())->isVisible());
         }
     }
 
@@ -84,24 +84,24 @@ TEST_F(Form1Play, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHighScor
               QStringLiteral("Your score of  %1 adds your name to the high score list\n"
                              "Enter your name:")
                   .arg(best));
-    Form6* scores = window->highScoreWindow();
+    HighScoreWindow* scores = window->highScoreWindow();
     EXPECT_TRUE(scores->isVisible());
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel Scores--Hpt.scr"));
     EXPECT_EQ(scores->nameLabel(0)->text(), QStringLiteral("Ada"));
     EXPECT_EQ(scores->scoreLabel(0)->text(), QString::number(best));
     EXPECT_NE(folder.read("Hpt.scr").find("Ada\r\n"), std::string::npos);
-    EXPECT_TRUE(button("btnBegin")->isVisible());
-    EXPECT_TRUE(button("Command1")->isEnabled());
+    EXPECT_TRUE(button("beginButton")->isVisible());
+    EXPECT_TRUE(button("exitButton")->isEnabled());
 }
 
-TEST_F(Form1Play, LettersReachTheBoardOnlyWhileTheMainWindowIsActive)
+TEST_F(MainWindowPlay, LettersReachTheBoardOnlyWhileTheMainWindowIsActive)
 {
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     ClickButton(answerButton(true));
     ASSERT_EQ(state().mayOpenMailbox, 1);
     const int box = mailbox(true);
 
-    action("mnuAbout")->trigger();
+    action("aboutEntry")->trigger();
     ASSERT_TRUE(Activate(*window->aboutWindow()));
     Type(window->windowHandle(), QChar('A' + box));
     Type(QGuiApplication::focusWindow(), QChar('A' + box));
@@ -113,40 +113,40 @@ TEST_F(Form1Play, LettersReachTheBoardOnlyWhileTheMainWindowIsActive)
     EXPECT_EQ(state().foundCount, 1);
 }
 
-TEST_F(Form1Play, BeforeTheFirstAnswerClickLettersReachTheBoardOnlyWhenNoControlHasTheFocus)
+TEST_F(MainWindowPlay, BeforeTheFirstAnswerClickLettersReachTheBoardOnlyWhenNoControlHasTheFocus)
 {
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     ASSERT_EQ(state().gameRunning, 1);
     // A letter that reaches the board now re-asks the question, which rewrites the message.
     const auto typedLetterReachedTheBoard = [&] {
-        window->setLabelText(Label::lblMessage, "unchanged");
+        window->setLabelText(Label::Message, "unchanged");
         Type(QGuiApplication::focusWindow(), QChar('C'));
-        return find<QLabel>("lblMessage")->text() != QStringLiteral("unchanged");
+        return find<QLabel>("message")->text() != QStringLiteral("unchanged");
     };
-    button("btnAnswer_1")->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return button("btnAnswer_1")->hasFocus(); }));
+    button("answer1")->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return button("answer1")->hasFocus(); }));
     EXPECT_FALSE(typedLetterReachedTheBoard());
     window->focusWidget()->clearFocus();
     EXPECT_TRUE(typedLetterReachedTheBoard());
 }
 
-TEST_F(Form1Play, KeysOtherThanTheTwentyLettersOpenNothing)
+TEST_F(MainWindowPlay, KeysOtherThanTheTwentyLettersOpenNothing)
 {
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     ClickButton(answerButton(true));
     for (const QChar key : {QChar('U'), QChar('5'), QChar(' '), QChar(0x00E9)})
         Type(QGuiApplication::focusWindow(), key);
     EXPECT_EQ(state().mayOpenMailbox, 1);
-    EXPECT_EQ(find<QLabel>("lblMessage")->text(), QStringLiteral("Open a Mailbox."));
+    EXPECT_EQ(find<QLabel>("message")->text(), QStringLiteral("Open a Mailbox."));
 }
 
-TEST_F(Form1Play, AClickOnTheCoveredLowerHalfOfQReachesTheAnswerPanel)
+TEST_F(MainWindowPlay, AClickOnTheCoveredLowerHalfOfQReachesTheAnswerPanel)
 {
-    ClickButton(button("btnBegin"));
+    ClickButton(button("beginButton"));
     QWidget* board = find("ClientArea");
     QWidget* hit = board->childAt(120, 290);
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(hit == find("Frame2") || find("Frame2")->isAncestorOf(hit));
+    EXPECT_TRUE(hit == find("answerPanel") || find("answerPanel")->isAncestorOf(hit));
 }
 
 class DropSurface : public QWidget, public FrameDropTarget {
@@ -176,9 +176,9 @@ void Drag(QWidget* frame, QPoint from, QPoint toGlobal)
     QApplication::sendEvent(frame, &release);
 }
 
-TEST_F(Form1Play, DraggedFramesMoveOnlyWhenDroppedOnASurfaceThatTakesThem)
+TEST_F(MainWindowPlay, DraggedFramesMoveOnlyWhenDroppedOnASurfaceThatTakesThem)
 {
-    auto* statusBar = find<DraggableFrame>("Frame1");
+    auto* statusBar = find<DraggableFrame>("statusBar");
     const QRect before = statusBar->geometry();
 
     // An outline follows the pointer; released over the main window nothing moves.
@@ -200,7 +200,7 @@ TEST_F(Form1Play, DraggedFramesMoveOnlyWhenDroppedOnASurfaceThatTakesThem)
     EXPECT_EQ(statusBar->geometry(), before);
 
     // A press on a label inside the frame drags nothing.
-    QWidget* label = find("Label1");
+    QWidget* label = find("timeLeftCaption");
     Drag(label, QPoint(5, 5), label->mapToGlobal(QPoint(-200, -200)));
     EXPECT_FALSE(statusBar->isDragging());
 

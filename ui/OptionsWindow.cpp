@@ -1,4 +1,4 @@
-#include "ui/Form4.h"
+#include "ui/OptionsWindow.h"
 
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
@@ -42,9 +42,10 @@ const std::array<OptionLayout, 7> kOptions = {{
 
 } // namespace
 
-Form4::Form4(GameState& state, QWidget* owner) : QWidget(owner, Qt::Window), state_(state)
+OptionsWindow::OptionsWindow(GameState& state, QWidget* owner)
+    : QWidget(owner, Qt::Window), state_(state)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("OptionsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(state_.gameTitle + texts::kSubtitle));
@@ -56,10 +57,10 @@ Form4::Form4(GameState& state, QWidget* owner) : QWidget(owner, Qt::Window), sta
     setAutoFillBackground(true);
 
     auto* turnsFrame = new QGroupBox(QString::fromLatin1(texts::kTurnsFrame), this);
-    turnsFrame->setObjectName(QStringLiteral("Frame1"));
+    turnsFrame->setObjectName(QStringLiteral("turnsFrame"));
     turnsFrame->setGeometry(TwipsRect(135, 165, 2430, 1815));
     auto* lengthFrame = new QGroupBox(QString::fromLatin1(texts::kLengthFrame), this);
-    lengthFrame->setObjectName(QStringLiteral("Frame2"));
+    lengthFrame->setObjectName(QStringLiteral("lengthFrame"));
     lengthFrame->setGeometry(TwipsRect(2760, 165, 1935, 1815));
 
     // Each frame is one group; the two are independent.
@@ -69,7 +70,7 @@ Form4::Form4(GameState& state, QWidget* owner) : QWidget(owner, Qt::Window), sta
         const OptionLayout& layout = kOptions[i];
         auto* button = new QRadioButton(QString::fromLatin1(layout.caption),
                                         layout.turns ? turnsFrame : lengthFrame);
-        button->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        button->setObjectName(QStringLiteral("option%1").arg(i + 1));
         button->setGeometry(layout.place);
         (layout.turns ? turnsGroup : lengthGroup)->addButton(button);
         // Marking a button, by a click or from the stored values, stores its value.
@@ -82,7 +83,7 @@ Form4::Form4(GameState& state, QWidget* owner) : QWidget(owner, Qt::Window), sta
     }
 
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(TwipsRect(1800, 2040, 1095, 375));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }

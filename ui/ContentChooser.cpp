@@ -1,4 +1,4 @@
-#include "ui/Form5.h"
+#include "ui/ContentChooser.h"
 
 #include "content/ChooserRules.h"
 
@@ -39,51 +39,51 @@ std::string Bytes(const QString& path)
 
 } // namespace
 
-Form5::Form5(GameState& state, QWidget& owner, DriveSource drives)
+ContentChooser::ContentChooser(GameState& state, QWidget& owner, DriveSource drives)
     : QWidget(&owner, kFrame), state_(state), browser_(*this, std::move(drives))
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("ContentChooser"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setFont(GameFont(kWindowFontPoints));
     setFixedSize(kClientArea.size());
 
-    browser_.fileList()->setObjectName(QStringLiteral("File1"));
+    browser_.fileList()->setObjectName(QStringLiteral("fileList"));
     browser_.fileList()->setGeometry(TwipsRect(240, 120, 2295, 2430));
-    browser_.driveList()->setObjectName(QStringLiteral("Drive1"));
+    browser_.driveList()->setObjectName(QStringLiteral("driveList"));
     browser_.driveList()->setGeometry(TwipsRect(2760, 120, 2295, 315));
-    browser_.folderList()->setObjectName(QStringLiteral("Dir1"));
+    browser_.folderList()->setObjectName(QStringLiteral("folderList"));
     browser_.folderList()->setGeometry(TwipsRect(2760, 480, 2295, 2340));
     browser_.setPattern(QString::fromLatin1(texts::kAnyContentPattern));
 
-    label1_ = new QLabel(QString::fromLatin1(texts::kNoChoiceYet), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(TwipsRect(240, 2880, 3135, 375));
+    pathLabel_ = new QLabel(QString::fromLatin1(texts::kNoChoiceYet), this);
+    pathLabel_->setObjectName(QStringLiteral("pathLabel"));
+    pathLabel_->setGeometry(TwipsRect(240, 2880, 3135, 375));
 
-    command1_ = new QPushButton(QString::fromLatin1(texts::kOk), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(TwipsRect(3720, 3000, 1095, 375));
+    chooseButton_ = new QPushButton(QString::fromLatin1(texts::kOk), this);
+    chooseButton_->setObjectName(QStringLiteral("chooseButton"));
+    chooseButton_->setGeometry(TwipsRect(3720, 3000, 1095, 375));
 
-    connect(&browser_, &FileBrowser::driveChanged, this, &Form5::Drive1_Change);
-    connect(&browser_, &FileBrowser::folderChanged, this, &Form5::Dir1_Change);
-    connect(&browser_, &FileBrowser::fileClicked, this, &Form5::File1_Click);
-    connect(command1_, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(&browser_, &FileBrowser::driveChanged, this, &ContentChooser::OnDriveChanged);
+    connect(&browser_, &FileBrowser::folderChanged, this, &ContentChooser::OnFolderChanged);
+    connect(&browser_, &FileBrowser::fileClicked, this, &ContentChooser::OnFileClicked);
+    connect(chooseButton_, &QPushButton::clicked, this, &ContentChooser::OnChooseClicked);
 
-    Form_Load();
+    StartUp();
     CentreOn(*this, owner);
 }
 
-void Form5::setFilePattern(const QString& pattern)
+void ContentChooser::setFilePattern(const QString& pattern)
 {
     browser_.setPattern(pattern);
 }
 
-void Form5::pointFileListAtFolder()
+void ContentChooser::pointFileListAtFolder()
 {
     browser_.setFileFolder(browser_.folder());
 }
 
-void Form5::Form_Load()
+void ContentChooser::StartUp()
 {
     if (state_.chooserMode == 1) {
         setFilePattern(QString::fromLatin1(kQuestionFilePattern));
@@ -94,17 +94,17 @@ void Form5::Form_Load()
     }
 }
 
-void Form5::Drive1_Change()
+void ContentChooser::OnDriveChanged()
 {
     browser_.openChosenDrive();
 }
 
-void Form5::Dir1_Change()
+void ContentChooser::OnFolderChanged()
 {
     browser_.setFileFolder(browser_.folder());
 }
 
-void Form5::File1_Click()
+void ContentChooser::OnFileClicked()
 {
     const QString name = browser_.fileName();
     if (name.isEmpty())
@@ -113,19 +113,19 @@ void Form5::File1_Click()
     if (state_.chooserMode == 1) {
         state_.questionFile = fullPath;
         state_.reloadQuestions = 1;
-        label1_->setText(QString::fromLatin1(texts::kQuestionFileLabel) +
-                         DisplayText(state_.questionFile));
+        pathLabel_->setText(QString::fromLatin1(texts::kQuestionFileLabel) +
+                            DisplayText(state_.questionFile));
         // A bare name: every question file keeps its scores in the current folder.
         state_.scoreFile = ScoreFileFor(Bytes(name));
     } else if (state_.chooserMode == 2) {
         state_.treasureListFile = fullPath;
         state_.reloadTreasures = 1;
-        label1_->setText(QString::fromLatin1(texts::kTreasureListLabel) +
-                         DisplayText(state_.treasureListFile));
+        pathLabel_->setText(QString::fromLatin1(texts::kTreasureListLabel) +
+                            DisplayText(state_.treasureListFile));
     }
 }
 
-void Form5::Command1_Click()
+void ContentChooser::OnChooseClicked()
 {
     close();
 }

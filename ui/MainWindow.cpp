@@ -1,15 +1,15 @@
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
+#include "ui/AboutWindow.h"
 #include "ui/BuiltInArt.h"
 #include "ui/DraggableFrame.h"
-#include "ui/Form4.h"
-#include "ui/Form6.h"
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
+#include "ui/HighScoreWindow.h"
+#include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowLook.h"
-#include "ui/frmAbout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,7 +75,7 @@ const QColor kQuestionBackground(0xC0, 0x00, 0x00);
 const QColor kQuestionText(Qt::white);
 
 // The mailbox covers, A to T, over the painted mailboxes of the board picture.
-constexpr std::array<QRect, Form1::kCovers> kCoverPlaces = {{
+constexpr std::array<QRect, MainWindow::kCovers> kCoverPlaces = {{
     TwipsRect(-60, -15, 1260, 1095),   TwipsRect(1170, -15, 1230, 1095),
     TwipsRect(2340, -15, 1230, 1095),  TwipsRect(3525, -15, 1230, 1095),
     TwipsRect(4740, -15, 1230, 1095),  TwipsRect(-45, 1185, 1230, 1095),
@@ -90,7 +90,7 @@ constexpr std::array<QRect, Form1::kCovers> kCoverPlaces = {{
 
 constexpr int kFoundWidth = 1560;
 constexpr int kFoundHeight = 1095;
-constexpr std::array<QPoint, Form1::kFoundStripSlots> kFoundPlaces = {{
+constexpr std::array<QPoint, MainWindow::kFoundStripSlots> kFoundPlaces = {{
     {6180, 1185},
     {7770, 1230},
     {9330, 1245},
@@ -133,17 +133,17 @@ struct StatusLabel {
 };
 
 const std::array<StatusLabel, 11> kStatusLabels = {{
-    {"Label1", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt},
-    {"lblmin", texts::kZero, TwipsRect(5640, 120, 255, 210), Label::lblmin},
-    {"Label2", texts::kMinutes, TwipsRect(5880, 120, 495, 195), std::nullopt},
-    {"lblsec", texts::kZero, TwipsRect(6360, 120, 315, 240), Label::lblsec},
-    {"Label3", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt},
-    {"Label7", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt},
-    {"lblTurnsLeft", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::lblTurnsLeft},
-    {"Label4", texts::kScore, TwipsRect(7320, 120, 810, 240), std::nullopt},
-    {"lblScore", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::lblScore},
-    {"Label5", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt},
-    {"lblBonus", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::lblBonus},
+    {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt},
+    {"minutesValue", texts::kZero, TwipsRect(5640, 120, 255, 210), Label::Minutes},
+    {"minutesCaption", texts::kMinutes, TwipsRect(5880, 120, 495, 195), std::nullopt},
+    {"secondsValue", texts::kZero, TwipsRect(6360, 120, 315, 240), Label::Seconds},
+    {"secondsCaption", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt},
+    {"turnsLeftCaption", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt},
+    {"turnsLeftValue", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::TurnsLeft},
+    {"scoreCaption", texts::kScore, TwipsRect(7320, 120, 810, 240), std::nullopt},
+    {"scoreValue", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::Score},
+    {"bonusCaption", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt},
+    {"bonusValue", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::Bonus},
 }};
 
 // The answer buttons' faces are drawn in their own colour, raised like any button.
@@ -192,10 +192,10 @@ QString Latin(const char* text)
 
 } // namespace
 
-Form1::Form1(QtPlatform& platform, EndProcess endProcess)
+MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     : platform_(platform), endProcess_(endProcess ? std::move(endProcess) : EndProcessNow)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GameIcon());
     board_ = new BoardView(PixmapOf(BuiltInBoardPicture(platform_)), this);
     board_->setObjectName(QStringLiteral("ClientArea"));
@@ -208,68 +208,68 @@ Form1::Form1(QtPlatform& platform, EndProcess endProcess)
     resize(kClientArea.width(),
            kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
 
-    timer1_.setTimerType(Qt::PreciseTimer);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
+    clockTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] {
         if (!ended())
-            game_->Timer1_Timer();
+            game_->OnClockTick();
     });
 
     platform_.setDialogOwner(this);
     game_ = std::make_unique<Game>(*this, platform_, BuiltInTreasures(platform_));
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildBoard()
+void MainWindow::buildBoard()
 {
     for (int i = 0; i < static_cast<int>(mailboxes_.size()); ++i) {
         auto* cover = new PictureBox(board_);
-        cover->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        cover->setObjectName(QStringLiteral("mailbox%1").arg(i));
         cover->setGeometry(kCoverPlaces[i]);
         connect(cover, &PictureBox::clicked, this, [this, i] {
             if (!ended())
-                game_->Image1_Click(static_cast<int16_t>(i));
+                game_->OnMailboxClicked(static_cast<int16_t>(i));
         });
         mailboxes_[i] = cover;
     }
     for (int k = 0; k < static_cast<int>(found_.size()); ++k) {
         auto* slot = new PictureBox(board_);
-        slot->setObjectName(QStringLiteral("imgHpt_%1").arg(k));
+        slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
         slot->setGeometry(
             TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
         connect(slot, &PictureBox::clicked, this, [this, k] {
             if (!ended())
-                game_->imgHpt_Click(static_cast<int16_t>(k));
+                game_->OnFoundSlotClicked(static_cast<int16_t>(k));
         });
         found_[k] = slot;
     }
     // Created after the strip, so the zoom is drawn above it.
     zoom_ = new PictureBox(board_);
-    zoom_->setObjectName(QStringLiteral("Image2"));
+    zoom_->setObjectName(QStringLiteral("zoom"));
     zoom_->setGeometry(kZoom);
     zoom_->hide();
     connect(zoom_, &PictureBox::clicked, this, [this] {
         if (!ended())
-            game_->Image2_Click();
+            game_->OnZoomClicked();
     });
 
     emptyHolder_ = new PictureBox(board_);
-    emptyHolder_->setObjectName(QStringLiteral("Image6"));
+    emptyHolder_->setObjectName(QStringLiteral("emptyPicture"));
     emptyHolder_->setGeometry(kEmptyHolder);
     emptyHolder_->setPicture(BuiltInEmptyPicture(platform_));
     emptyHolder_->hide();
 
     logo_ = new PictureBox(board_);
-    logo_->setObjectName(QStringLiteral("Image7"));
+    logo_->setObjectName(QStringLiteral("logo"));
     logo_->setGeometry(kLogo);
     logo_->setPicture(BuiltInLogoPicture(platform_));
 }
 
-void Form1::buildAnswerPanel()
+void MainWindow::buildAnswerPanel()
 {
     // The frames come after every image, so they are drawn above them.
     answerFrame_ = new DraggableFrame(board_);
-    answerFrame_->setObjectName(QStringLiteral("Frame2"));
+    answerFrame_->setObjectName(QStringLiteral("answerPanel"));
     answerFrame_->setGeometry(kAnswerFrame);
     answerFrame_->setFrameStyle(QFrame::NoFrame);
     QPalette pink = answerFrame_->palette();
@@ -279,7 +279,7 @@ void Form1::buildAnswerPanel()
     answerFrame_->setAutoFillBackground(true);
 
     auto* question = new QLabel(Latin(texts::kQuestion), answerFrame_);
-    question->setObjectName(QStringLiteral("lblQuestion"));
+    question->setObjectName(QStringLiteral("question"));
     question->setTextFormat(Qt::PlainText);
     question->setGeometry(kQuestionLabel);
     question->setFont(GameFont(kPanelPoints, true));
@@ -291,29 +291,29 @@ void Form1::buildAnswerPanel()
     question->setPalette(darkRed);
     question->setAutoFillBackground(true);
     question->hide();
-    labels_[static_cast<int>(Label::lblQuestion)] = question;
+    labels_[static_cast<int>(Label::Question)] = question;
 
     for (int i = 1; i <= kAnswerButtons; ++i) {
         answerBytes_[i] = Latin(texts::kAnswer).arg(i).toStdString();
         auto* button = new QPushButton(Latin(texts::kAnswer).arg(i), answerFrame_);
-        button->setObjectName(QStringLiteral("btnAnswer_%1").arg(i));
+        button->setObjectName(QStringLiteral("answer%1").arg(i));
         button->setGeometry(TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
                                       kAnswerWidth, kAnswerHeight));
         button->setFont(GameFont(kPanelPoints, true));
         button->setStyleSheet(Latin(kAnswerButtonLook));
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (!ended())
-                game_->btnAnswer_Click(static_cast<int16_t>(i));
+                game_->OnAnswerClicked(static_cast<int16_t>(i));
         });
         answers_[i] = button;
     }
     answerFrame_->hide();
 }
 
-void Form1::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     statusFrame_ = new DraggableFrame(board_);
-    statusFrame_->setObjectName(QStringLiteral("Frame1"));
+    statusFrame_->setObjectName(QStringLiteral("statusBar"));
     statusFrame_->setGeometry(kStatusFrame);
     statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     statusFrame_->setLineWidth(1);
@@ -324,13 +324,13 @@ void Form1::buildStatusBar()
 
     // The message lies under the begin button: it shows once the button is hidden.
     auto* message = new QLabel(statusFrame_);
-    message->setObjectName(QStringLiteral("lblMessage"));
+    message->setObjectName(QStringLiteral("message"));
     message->setTextFormat(Qt::PlainText);
     message->setGeometry(kMessageLabel);
     message->setFont(GameFont(kMessagePoints, true));
     message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message->setWordWrap(true);
-    labels_[static_cast<int>(Label::lblMessage)] = message;
+    labels_[static_cast<int>(Label::Message)] = message;
 
     for (const StatusLabel& layout : kStatusLabels) {
         auto* label = new QLabel(Latin(layout.caption), statusFrame_);
@@ -344,23 +344,23 @@ void Form1::buildStatusBar()
     }
 
     beginButton_ = new QPushButton(Latin(texts::kBeginButton), statusFrame_);
-    beginButton_->setObjectName(QStringLiteral("btnBegin"));
+    beginButton_->setObjectName(QStringLiteral("beginButton"));
     beginButton_->setGeometry(kBeginButton);
     beginButton_->setFont(GameFont(kBeginPoints, true));
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
-            game_->btnBegin_Click();
+            game_->OnBeginClicked();
     });
 
     exitButton_ = new QPushButton(Latin(texts::kExitButton), statusFrame_);
-    exitButton_->setObjectName(QStringLiteral("Command1"));
+    exitButton_->setObjectName(QStringLiteral("exitButton"));
     exitButton_->setGeometry(kExitButton);
     exitButton_->setFont(GameFont(kExitPoints, true));
-    connect(exitButton_, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
 }
 
-QAction* Form1::addMenuEntry(QWidget* menu, const char* name, const char* caption,
-                             void (Form1::*handler)())
+QAction* MainWindow::addMenuEntry(QWidget* menu, const char* name, const char* caption,
+                                  void (MainWindow::*handler)())
 {
     auto* action = new QAction(Latin(caption), this);
     action->setObjectName(Latin(name));
@@ -372,85 +372,87 @@ QAction* Form1::addMenuEntry(QWidget* menu, const char* name, const char* captio
     return action;
 }
 
-void Form1::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     QMenu* files = bar->addMenu(Latin(texts::kFiles));
-    files->setObjectName(QStringLiteral("mnuFiles"));
-    addMenuEntry(files, "mnuBegin", texts::kBegin, &Form1::mnuBegin_Click);
-    addMenuEntry(files, "mnuQuiz", texts::kQuiz, &Form1::mnuQuiz_Click);
-    addMenuEntry(files, "mnuTreasures", texts::kTreasures, &Form1::mnuTreasures_Click);
-    addMenuEntry(files, "mnuExit", texts::kExit, &Form1::mnuExit_Click);
+    files->setObjectName(QStringLiteral("filesMenu"));
+    addMenuEntry(files, "beginEntry", texts::kBegin, &MainWindow::OnBeginChosen);
+    addMenuEntry(files, "newQuestionsEntry", texts::kQuiz, &MainWindow::OnNewQuestionsChosen);
+    addMenuEntry(files, "loadTreasuresEntry", texts::kTreasures,
+                 &MainWindow::OnLoadTreasuresChosen);
+    addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
     QMenu* options = bar->addMenu(Latin(texts::kOptions));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    addMenuEntry(options, "mnuGameLength", texts::kGameLength, &Form1::mnuGameLength_Click);
-    addMenuEntry(options, "mnuNewPictures", texts::kNewPictures, &Form1::mnuNewPictures_Click);
+    options->setObjectName(QStringLiteral("optionsMenu"));
+    addMenuEntry(options, "gameLengthEntry", texts::kGameLength, &MainWindow::OnGameLengthChosen);
+    addMenuEntry(options, "pictureLocatorEntry", texts::kNewPictures,
+                 &MainWindow::OnPictureLocatorChosen);
 
     // A bar entry that is itself a command.
-    addMenuEntry(bar, "mnuScores", texts::kScores, &Form1::mnuScores_Click);
+    addMenuEntry(bar, "highScoresEntry", texts::kScores, &MainWindow::OnHighScoresChosen);
 
     QMenu* help = bar->addMenu(Latin(texts::kHelp));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    addMenuEntry(help, "mnuLovecardHelp", texts::kLovecardHelp, &Form1::mnuLovecardHelp_Click);
-    addMenuEntry(help, "mnuAbout", texts::kAbout, &Form1::mnuAbout_Click);
+    help->setObjectName(QStringLiteral("helpMenu"));
+    addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen);
+    addMenuEntry(help, "aboutEntry", texts::kAbout, &MainWindow::OnAboutChosen);
 }
 
-void Form1::Form_Load()
+void MainWindow::StartUp()
 {
-    game_->Form_Load();
+    game_->StartUp();
 }
 
-Form4* Form1::optionsWindow() const
+OptionsWindow* MainWindow::optionsWindow() const
 {
-    return form4_;
+    return options_;
 }
 
-Form6* Form1::highScoreWindow() const
+HighScoreWindow* MainWindow::highScoreWindow() const
 {
-    return form6_;
+    return highScores_;
 }
 
-frmAbout* Form1::aboutWindow() const
+AboutWindow* MainWindow::aboutWindow() const
 {
     return about_;
 }
 
-HelpWindow* Form1::helpWindow() const
+HelpWindow* MainWindow::helpWindow() const
 {
     return help_;
 }
 
-void Form1::mnuBegin_Click()
+void MainWindow::OnBeginChosen()
 {
-    game_->mnuBegin_Click();
+    game_->OnBeginChosen();
 }
 
-void Form1::mnuExit_Click()
+void MainWindow::OnExitChosen()
 {
     ExitProgram();
 }
 
-void Form1::Command1_Click()
+void MainWindow::OnExitClicked()
 {
     if (!ended())
         ExitProgram();
 }
 
-Form4& Form1::ensureOptionsWindow()
+OptionsWindow& MainWindow::ensureOptionsWindow()
 {
-    if (!form4_) {
-        form4_ = new Form4(game_->state(), this);
+    if (!options_) {
+        options_ = new OptionsWindow(game_->state(), this);
         // Loading the options window puts away the question on show.
         setAnswerFrameVisible(false);
-        CentreOn(*form4_, *this);
+        CentreOn(*options_, *this);
     }
-    return *form4_;
+    return *options_;
 }
 
-void Form1::SyncOptionButtons()
+void MainWindow::SyncOptionButtons()
 {
-    Form4& options = ensureOptionsWindow();
+    OptionsWindow& options = ensureOptionsWindow();
     const GameState& state = game_->state();
     constexpr std::array<int16_t, 3> kTurns = {5, 10, 15};
     constexpr std::array<int16_t, 4> kSeconds = {60, 180, 300, 600};
@@ -462,21 +464,21 @@ void Form1::SyncOptionButtons()
             options.option(static_cast<int>(i) + 4)->setChecked(true);
 }
 
-void Form1::mnuGameLength_Click()
+void MainWindow::OnGameLengthChosen()
 {
     SyncOptionButtons();
-    form4_->show();
+    options_->show();
     game_->state().checkHighScore = 0;
     game_->EndGame();
 }
 
-void Form1::mnuScores_Click()
+void MainWindow::OnHighScoresChosen()
 {
     const GameState& state = game_->state();
     showHighScores(state.gameTitle + texts::kScoresCaption + state.scoreFile);
 }
 
-void Form1::mnuLovecardHelp_Click()
+void MainWindow::OnHelpChosen()
 {
     if (!help_) {
         help_ = new HelpWindow(game_->state().gameTitle, this);
@@ -488,7 +490,7 @@ void Form1::mnuLovecardHelp_Click()
     help_->activateWindow();
 }
 
-void Form1::mnuAbout_Click()
+void MainWindow::OnAboutChosen()
 {
     if (about_) {
         about_->show();
@@ -496,37 +498,38 @@ void Form1::mnuAbout_Click()
     }
     // The settings file's logo and description hold for every opening.
     const Picture logo = game_->settingsLogo().value_or(BuiltInLogoPicture(platform_));
-    const std::string description = game_->settingsAbout().value_or(frmAbout::builtInDescription());
-    about_ = new frmAbout(game_->state().gameTitle, logo, description, this);
+    const std::string description =
+        game_->settingsAbout().value_or(AboutWindow::builtInDescription());
+    about_ = new AboutWindow(game_->state().gameTitle, logo, description, this);
     CentreOnScreen(*about_, *this);
     about_->show();
 }
 
-void Form1::ExitProgram()
+void MainWindow::ExitProgram()
 {
     if (exited_)
         return;
     exited_ = true;
-    timer1_.stop();
-    CloseIfOpen(form2_);
-    // Form3, the holder of the treasure pictures, is no window here: the game keeps them.
-    CloseIfOpen(form4_);
-    CloseIfOpen(form5_);
-    CloseIfOpen(form6_);
+    clockTimer_.stop();
+    CloseIfOpen(locator_);
+    // The treasure pictures have no window of their own here: the game keeps them.
+    CloseIfOpen(options_);
+    CloseIfOpen(chooser_);
+    CloseIfOpen(highScores_);
     CloseIfOpen(about_);
     CloseIfOpen(help_);
     showMinimized();
     endProcess_();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The close box leaves the program like the exit button; no window outlives this one.
     event->ignore();
     ExitProgram();
 }
 
-void Form1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!filterInstalled_ && windowHandle()) {
@@ -537,7 +540,7 @@ void Form1::showEvent(QShowEvent* event)
     }
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ &&
         isActiveWindow())
@@ -545,7 +548,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Without key preview the board hears only keys that no control has taken.
     const QWidget* focused = focusWidget();
@@ -554,7 +557,7 @@ void Form1::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void Form1::forwardKey(const QKeyEvent& event)
+void MainWindow::forwardKey(const QKeyEvent& event)
 {
     if (ended() || event.text().isEmpty() || (event.modifiers() & Qt::AltModifier))
         return;
@@ -562,22 +565,22 @@ void Form1::forwardKey(const QKeyEvent& event)
     if (characters.isEmpty())
         return;
     if (const auto code = Windows1252Code(characters.front()))
-        game_->Form_KeyPress(static_cast<int16_t>(*code));
+        game_->OnKeyTyped(static_cast<int16_t>(*code));
 }
 
 // What the rules do to this window.
 
-void Form1::setCaption(const std::string& caption)
+void MainWindow::setCaption(const std::string& caption)
 {
     setWindowTitle(DisplayText(caption));
 }
 
-void Form1::setKeyPreview(bool on)
+void MainWindow::setKeyPreview(bool on)
 {
     keyPreview_ = on;
 }
 
-void Form1::setBusyPointer(bool busy)
+void MainWindow::setBusyPointer(bool busy)
 {
     if (busy)
         setCursor(Qt::WaitCursor);
@@ -585,20 +588,20 @@ void Form1::setBusyPointer(bool busy)
         unsetCursor();
 }
 
-void Form1::setLabelText(Label label, const std::string& text)
+void MainWindow::setLabelText(Label label, const std::string& text)
 {
-    if (label == Label::lblQuestion) {
+    if (label == Label::Question) {
         showQuestion(WithLineBreaks(DisplayText(text)));
         return;
     }
     labels_[static_cast<int>(label)]->setText(WithLineBreaks(DisplayText(text)));
 }
 
-void Form1::showQuestion(QString text)
+void MainWindow::showQuestion(QString text)
 {
     // The question sits below a blank line. One too long for a single line takes the blank
     // line as well and, if it must, a smaller font, so the player always reads all of it.
-    QLabel* question = labels_[static_cast<int>(Label::lblQuestion)];
+    QLabel* question = labels_[static_cast<int>(Label::Question)];
     QFont font = GameFont(kPanelPoints, true);
     const auto fits = [&] {
         const QRect room(0, 0, question->width(), QWIDGETSIZE_MAX);
@@ -615,134 +618,134 @@ void Form1::showQuestion(QString text)
     question->setText(text);
 }
 
-void Form1::setQuestionVisible(bool visible)
+void MainWindow::setQuestionVisible(bool visible)
 {
-    labels_[static_cast<int>(Label::lblQuestion)]->setVisible(visible);
+    labels_[static_cast<int>(Label::Question)]->setVisible(visible);
 }
 
-void Form1::setAnswerText(int index, const std::string& text)
+void MainWindow::setAnswerText(int index, const std::string& text)
 {
     // The rules judge an answer by the exact bytes it was given, so keep them.
     answerBytes_.at(index) = text;
     answers_.at(index)->setText(LiteralForButton(DisplayText(text)));
 }
 
-std::string Form1::answerText(int index) const
+std::string MainWindow::answerText(int index) const
 {
     return answerBytes_.at(index);
 }
 
-void Form1::setAnswerVisible(int index, bool visible)
+void MainWindow::setAnswerVisible(int index, bool visible)
 {
     answers_.at(index)->setVisible(visible);
 }
 
-void Form1::setAnswerFrameVisible(bool visible)
+void MainWindow::setAnswerFrameVisible(bool visible)
 {
     answerFrame_->setVisible(visible);
 }
 
-void Form1::setBeginVisible(bool visible)
+void MainWindow::setBeginVisible(bool visible)
 {
     beginButton_->setVisible(visible);
 }
 
-void Form1::setExitEnabled(bool enabled)
+void MainWindow::setExitEnabled(bool enabled)
 {
     exitButton_->setEnabled(enabled);
 }
 
-void Form1::setMailboxPicture(int index, const Picture& picture)
+void MainWindow::setMailboxPicture(int index, const Picture& picture)
 {
     mailboxes_.at(index)->setPicture(picture);
 }
 
-void Form1::setMailboxBorder(int index, bool border)
+void MainWindow::setMailboxBorder(int index, bool border)
 {
     mailboxes_.at(index)->setBorder(border);
 }
 
-void Form1::setMailboxVisible(int index, bool visible)
+void MainWindow::setMailboxVisible(int index, bool visible)
 {
     mailboxes_.at(index)->setVisible(visible);
 }
 
-void Form1::setFoundPicture(int slot, const Picture& picture)
+void MainWindow::setFoundPicture(int slot, const Picture& picture)
 {
     found_.at(slot)->setPicture(picture);
 }
 
-Picture Form1::foundPicture(int slot) const
+Picture MainWindow::foundPicture(int slot) const
 {
     return found_.at(slot)->picture();
 }
 
-void Form1::setFoundVisible(int slot, bool visible)
+void MainWindow::setFoundVisible(int slot, bool visible)
 {
     found_.at(slot)->setVisible(visible);
 }
 
-void Form1::setZoomPicture(const Picture& picture)
+void MainWindow::setZoomPicture(const Picture& picture)
 {
     zoom_->setPicture(picture);
 }
 
-void Form1::setZoomBorder(bool border)
+void MainWindow::setZoomBorder(bool border)
 {
     zoom_->setBorder(border);
 }
 
-void Form1::setZoomVisible(bool visible)
+void MainWindow::setZoomVisible(bool visible)
 {
     zoom_->setVisible(visible);
 }
 
-Picture Form1::emptyMailboxPicture() const
+Picture MainWindow::emptyMailboxPicture() const
 {
     return emptyHolder_->picture();
 }
 
-void Form1::setLogoPicture(const Picture& picture)
+void MainWindow::setLogoPicture(const Picture& picture)
 {
     logo_->setPicture(picture);
 }
 
-void Form1::setTimerInterval(int milliseconds)
+void MainWindow::setTimerInterval(int milliseconds)
 {
     timerInterval_ = milliseconds;
     applyTimer();
 }
 
-void Form1::setTimerEnabled(bool enabled)
+void MainWindow::setTimerEnabled(bool enabled)
 {
     timerEnabled_ = enabled;
     applyTimer();
 }
 
-void Form1::applyTimer()
+void MainWindow::applyTimer()
 {
     // A timer without an interval does not tick, enabled or not.
     if (!timerEnabled_ || timerInterval_ <= 0 || ended()) {
-        timer1_.stop();
+        clockTimer_.stop();
         return;
     }
     const int interval =
         std::max(1, static_cast<int>(std::lround(timerInterval_ / platform_.timeScale())));
-    if (!timer1_.isActive() || timer1_.interval() != interval)
-        timer1_.start(interval);
+    if (!clockTimer_.isActive() || clockTimer_.interval() != interval)
+        clockTimer_.start(interval);
 }
 
-void Form1::showHighScores(const std::string& caption)
+void MainWindow::showHighScores(const std::string& caption)
 {
-    const bool opening = !form6_;
+    const bool opening = !highScores_;
     if (opening)
-        form6_ = new Form6(this);
-    form6_->fill(game_->state().highScoreTable);
-    form6_->setWindowTitle(DisplayText(caption));
+        highScores_ = new HighScoreWindow(this);
+    highScores_->fill(game_->state().highScoreTable);
+    highScores_->setWindowTitle(DisplayText(caption));
     if (opening)
-        CentreOn(*form6_, *this);
-    form6_->show();
-    form6_->raise();
+        CentreOn(*highScores_, *this);
+    highScores_->show();
+    highScores_->raise();
 }
 
 } // namespace heartpost

@@ -1,4 +1,4 @@
-#include "ui/frmAbout.h"
+#include "ui/AboutWindow.h"
 
 #include "ui/GameText.h"
 #include "ui/PictureBox.h"
@@ -37,12 +37,12 @@ QFrame* MakeLine(QWidget* parent, QRect place, const QColor& colour)
 
 } // namespace
 
-frmAbout::frmAbout(const std::string& gameTitle, const Picture& logo,
-                   const std::string& description, QWidget* owner)
+AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
+                         const std::string& description, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowIcon(GameIcon());
@@ -55,18 +55,18 @@ frmAbout::frmAbout(const std::string& gameTitle, const Picture& logo,
     setAutoFillBackground(true);
 
     auto* image = new PictureBox(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    image->setObjectName(QStringLiteral("logo"));
     image->setGeometry(TwipsRect(1200, 0, 3585, 1485));
     image->setPicture(logo);
 
     auto* version = new QLabel(QString::fromLatin1(texts::kVersion), this);
-    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setObjectName(QStringLiteral("version"));
     version->setTextFormat(Qt::PlainText);
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     version->setGeometry(TwipsRect(720, 1575, 4245, 225));
 
     auto* about = new QLabel(DisplayText(description), this);
-    about->setObjectName(QStringLiteral("lblDescription"));
+    about->setObjectName(QStringLiteral("description"));
     about->setTextFormat(Qt::PlainText);
     about->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     about->setWordWrap(true);
@@ -77,7 +77,7 @@ frmAbout::frmAbout(const std::string& gameTitle, const Picture& logo,
     MakeLine(this, QRect(Pixels(120), Pixels(2640) + 1, Pixels(5669 - 120), 1), Qt::white);
 
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(TwipsRect(2160, 3105, 1260, 345));
     QPalette face = ok->palette();
     face.setColor(QPalette::Button, Qt::white);
@@ -89,7 +89,7 @@ frmAbout::frmAbout(const std::string& gameTitle, const Picture& logo,
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-const char* frmAbout::builtInDescription()
+const char* AboutWindow::builtInDescription()
 {
     return texts::kDescription;
 }

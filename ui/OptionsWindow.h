@@ -12,12 +12,12 @@ namespace heartpost {
 
 // The options window: turns per game and game length. A button stores its value the moment
 // it is marked; there is no cancel.
-class Form4 : public QWidget {
+class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
-    Form4(GameState& state, QWidget* owner);
+    OptionsWindow(GameState& state, QWidget* owner);
 
-    // Option1 to Option7.
+    // The seven option buttons: three turn counts, then four game lengths.
     QRadioButton* option(int number) const { return options_.at(number - 1); }
 
 private:

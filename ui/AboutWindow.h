@@ -11,11 +11,11 @@ namespace heartpost {
 class PictureBox;
 
 // The about window: logo, version and description. Enter and Esc both close it.
-class frmAbout : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(const std::string& gameTitle, const Picture& logo, const std::string& description,
-             QWidget* owner);
+    AboutWindow(const std::string& gameTitle, const Picture& logo, const std::string& description,
+                QWidget* owner);
 
     // The description the game shows when the settings file gives none.
     static const char* builtInDescription();
