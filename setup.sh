@@ -6,21 +6,15 @@ set -eu
 cd "$(dirname "$0")"
 what=${1:-run}
 
-packages="cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev libgmock-dev fonts-liberation2 desktop-file-utils appstream"
-missing=""
-for package in $packages; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    case $status in
-        *" installed") ;;
-        *) missing="$missing $package" ;;
-    esac
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing </dev/null
-fi
+case $what in
+    run | test) ;;
+    *)
+        echo "usage: ./setup.sh [run|test]" >&2
+        exit 2
+        ;;
+esac
+# The default build has the tests in it, so both commands want the test packages.
+tools/install-packages.sh build test
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)"
@@ -38,9 +32,5 @@ case $what in
         ;;
     test)
         ctest --test-dir build --output-on-failure --parallel "$(nproc)"
-        ;;
-    *)
-        echo "usage: ./setup.sh [run|test]" >&2
-        exit 2
         ;;
 esac

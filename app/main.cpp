@@ -1,4 +1,4 @@
-#include "ui/GameProgram.h"
+#include "app/GameProgram.h"
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,8 @@
 //   HEARTPOST_BENCH=begin               reports and starts a game as the menu entry does, once
 //                                       the game is as a player finds it.
 
+#include "app/GameProgram.h"
 #include "bench/ReportLines.h"
-#include "ui/GameProgram.h"
 
 #include <QCoreApplication>
 

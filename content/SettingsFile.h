@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/Picture.h"
 #include "content/TextLines.h"
-#include "engine/Picture.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/Picture.h"
 #include "content/SettingsFile.h"
 #include "content/TextLines.h"
-#include "engine/Picture.h"
 
 #include <array>
 #include <string>

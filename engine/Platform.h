@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Picture.h"
+#include "content/Picture.h"
 
 #include <optional>
 #include <string>

@@ -4,9 +4,9 @@
 // in, the line rule the files are read by, and a picture loader that accepts or refuses a
 // picture by its name.
 
+#include "content/Picture.h"
 #include "content/SettingsFile.h"
 #include "content/TextLines.h"
-#include "engine/Picture.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -33,31 +33,7 @@ record() { # step, PASS or FAIL, detail
 }
 
 # --- what the check needs -------------------------------------------------------------------
-packages="cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev"
-missing=""
-for package in $packages; do
-    case $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true) in
-        *" installed") ;;
-        *) missing="$missing $package" ;;
-    esac
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=""
-    elif command -v sudo >/dev/null; then
-        as_root="sudo -n" # never waits for a password
-    else
-        echo "check.sh: not root and no sudo; install:$missing" >&2
-        exit 1
-    fi
-    if ! { $as_root env DEBIAN_FRONTEND=noninteractive apt-get update &&
-           $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y $missing; } </dev/null
-    then
-        echo "check.sh: could not install:$missing" >&2
-        exit 1
-    fi
-fi
+tools/install-packages.sh build test check || exit 1
 
 # Any sanitizer report ends the process that made it with a failure.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"

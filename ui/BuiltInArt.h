@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/Picture.h"
 #include "content/TreasureSet.h"
-#include "engine/Picture.h"
 #include "engine/Platform.h"
 
 #include <QPixmap>

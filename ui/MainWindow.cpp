@@ -6,6 +6,7 @@
 #include "ui/GameText.h"
 #include "ui/HelpWindow.h"
 #include "ui/HighScoreWindow.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/QtPlatform.h"
@@ -27,130 +28,9 @@
 #include <optional>
 
 namespace heartpost {
+using namespace main_window_layout;
 
 namespace {
-
-namespace texts {
-constexpr char kFiles[] = "&Files";
-constexpr char kBegin[] = "&Begin New Game";
-constexpr char kQuiz[] = "&New Questions";
-constexpr char kTreasures[] = "Load New &Treasures";
-constexpr char kExit[] = "E&xit";
-constexpr char kOptions[] = "&Options";
-constexpr char kGameLength[] = "&Game Length";
-constexpr char kNewPictures[] = "Select New &Pictures";
-constexpr char kScores[] = "&High Scores";
-constexpr char kHelp[] = "&Help";
-constexpr char kLovecardHelp[] = "&Help";
-constexpr char kAbout[] = "&About";
-constexpr char kQuestion[] = "Question";
-constexpr char kAnswer[] = "Answer %1";
-constexpr char kBeginButton[] = "&BEGIN NEW GAME";
-constexpr char kExitButton[] = "E&xit";
-constexpr char kTimeLeft[] = "Time Left:";
-constexpr char kMinutes[] = "min.";
-constexpr char kSeconds[] = "sec.";
-constexpr char kTurnsLeft[] = "Turns Left:";
-constexpr char kScore[] = "Score:";
-constexpr char kBonus[] = "Bonus:";
-constexpr char kZero[] = "0";
-constexpr char kScoresCaption[] = "--";
-} // namespace texts
-
-constexpr QSize kClientArea(724, 542);
-constexpr int kAnswerButtons = 4;
-
-// Font sizes of the layout, in points.
-constexpr double kPanelPoints = 9.75;
-constexpr double kMessagePoints = 13.5;
-constexpr double kBeginPoints = 18;
-constexpr double kExitPoints = 24;
-// Below this a long question would be too small to read; it is cut instead.
-constexpr int kSmallestQuestionPixels = 9;
-
-const QColor kPanelBackground(0xFF, 0xC0, 0xC0);
-const QColor kPanelText(0xFF, 0x00, 0x00);
-const QColor kQuestionBackground(0xC0, 0x00, 0x00);
-// The question sits on dark red; white keeps it readable.
-const QColor kQuestionText(Qt::white);
-
-// The mailbox covers, A to T, over the painted mailboxes of the board picture.
-constexpr std::array<QRect, MainWindow::kCovers> kCoverPlaces = {{
-    TwipsRect(-60, -15, 1260, 1095),   TwipsRect(1170, -15, 1230, 1095),
-    TwipsRect(2340, -15, 1230, 1095),  TwipsRect(3525, -15, 1230, 1095),
-    TwipsRect(4740, -15, 1230, 1095),  TwipsRect(-45, 1185, 1230, 1095),
-    TwipsRect(1155, 1185, 1230, 1095), TwipsRect(2370, 1185, 1230, 1095),
-    TwipsRect(3525, 1185, 1230, 1095), TwipsRect(4740, 1185, 1230, 1095),
-    TwipsRect(0, 2295, 1230, 1095),    TwipsRect(1200, 2295, 1230, 1095),
-    TwipsRect(2400, 2295, 1230, 1095), TwipsRect(3540, 2295, 1230, 1095),
-    TwipsRect(4755, 2295, 1230, 1095), TwipsRect(15, 3450, 1230, 1095),
-    TwipsRect(1185, 3450, 1230, 1095), TwipsRect(2355, 3450, 1230, 1095),
-    TwipsRect(3555, 3450, 1230, 1095), TwipsRect(4755, 3450, 1230, 1095),
-}};
-
-constexpr int kFoundWidth = 1560;
-constexpr int kFoundHeight = 1095;
-constexpr std::array<QPoint, MainWindow::kFoundStripSlots> kFoundPlaces = {{
-    {6180, 1185},
-    {7770, 1230},
-    {9330, 1245},
-    {6180, 2265},
-    {7755, 2310},
-    {9330, 2355},
-    {6180, 3405},
-    {7755, 3405},
-    {9330, 3450},
-    {6180, 4500},
-    {7755, 4470},
-    {9330, 4530},
-    {6180, 5565},
-    {7755, 5520},
-    {9330, 5595},
-}};
-
-constexpr QRect kZoom = TwipsRect(5940, 2280, 4875, 3270);
-constexpr QRect kLogo = TwipsRect(7380, 135, 3135, 1095);
-constexpr QRect kEmptyHolder = TwipsRect(6345, 5865, 645, 1100);
-
-constexpr QRect kAnswerFrame = TwipsRect(1065, 3990, 6930, 3285);
-constexpr QRect kQuestionLabel = TwipsRect(240, 480, 6375, 495);
-constexpr int kAnswerLeft = 240;
-constexpr int kFirstAnswerTop = 1080;
-constexpr int kAnswerStep = 480;
-constexpr int kAnswerWidth = 6375;
-constexpr int kAnswerHeight = 495;
-
-constexpr QRect kStatusFrame = TwipsRect(-405, 7200, 10650, 915);
-constexpr QRect kBeginButton = TwipsRect(0, 120, 4335, 690);
-constexpr QRect kExitButton = TwipsRect(9120, 120, 1455, 735);
-constexpr QRect kMessageLabel = TwipsRect(120, 120, 4215, 735);
-
-struct StatusLabel {
-    const char* name;
-    const char* caption;
-    QRect place;
-    std::optional<Label> value; // the labels the rules write
-};
-
-const std::array<StatusLabel, 11> kStatusLabels = {{
-    {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt},
-    {"minutesValue", texts::kZero, TwipsRect(5640, 120, 255, 210), Label::Minutes},
-    {"minutesCaption", texts::kMinutes, TwipsRect(5880, 120, 495, 195), std::nullopt},
-    {"secondsValue", texts::kZero, TwipsRect(6360, 120, 315, 240), Label::Seconds},
-    {"secondsCaption", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt},
-    {"turnsLeftCaption", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt},
-    {"turnsLeftValue", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::TurnsLeft},
-    {"scoreCaption", texts::kScore, TwipsRect(7320, 120, 810, 240), std::nullopt},
-    {"scoreValue", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::Score},
-    {"bonusCaption", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt},
-    {"bonusValue", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::Bonus},
-}};
-
-// The answer buttons' faces are drawn in their own colour, raised like any button.
-constexpr char kAnswerButtonLook[] = "QPushButton { background-color: #FF0000; color: black;"
-                                     " border: 2px outset #FF8080; }"
-                                     "QPushButton:pressed { border-style: inset; }"
-                                     "QPushButton:focus { border-color: #FFE0E0; }";
 
 // The client area: white, with the board picture unscaled at its top left.
 class BoardView : public QWidget {

@@ -1,6 +1,7 @@
 #include "ui/QtPlatform.h"
 
 #include "ui/GameText.h"
+#include "ui/PictureFiles.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -48,48 +48,7 @@ double PrimaryScreenPixelRatio()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-bool Exceeds(QSize size, QSize bound)
-{
-    return size.width() > bound.width() || size.height() > bound.height();
-}
-
 } // namespace
-
-const QPixmap& QtPictureData::pixmap() const
-{
-    if (drawing_)
-        pixmap_ = std::exchange(drawing_, {})();
-    return pixmap_;
-}
-
-QPixmap PixmapOf(const Picture& picture)
-{
-    const auto* data = dynamic_cast<const QtPictureData*>(picture.data());
-    return data ? data->pixmap() : QPixmap();
-}
-
-Picture MakePicture(QPixmap pixmap)
-{
-    return Picture(std::make_shared<QtPictureData>(std::move(pixmap)));
-}
-
-Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing)
-{
-    return Picture(std::make_shared<QtPictureData>(std::move(drawing)));
-}
-
-bool IsDrawn(const Picture& picture)
-{
-    const auto* data = dynamic_cast<const QtPictureData*>(picture.data());
-    return data && data->isDrawn();
-}
-
-QSize LoadedPictureBound(double devicePixelRatio)
-{
-    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    return QSize(static_cast<int>(std::ceil(kLargestPictureView.width() * ratio)),
-                 static_cast<int>(std::ceil(kLargestPictureView.height() * ratio)));
-}
 
 QtPlatform::QtPlatform(double timeScale, std::optional<uint64_t> seed)
     : timeScale_(timeScale > 0 ? timeScale : 1.0),
@@ -178,24 +137,12 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
     if (path.empty())
         return emptyPicture();
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    QImageReader reader(name);
-    // Picture files are often named by habit rather than by format (".rle" bitmaps).
-    reader.setDecideFormatFromContent(true);
     std::optional<QSize> bound;
     if (!name.startsWith(QLatin1String(kOwnPicturePrefix)))
         bound = LoadedPictureBound(PrimaryScreenPixelRatio());
-    // Told the size beforehand, the JPEG reader decodes a camera's photo at a fraction of its
-    // size directly, and an SVG is rendered at the size wanted.
-    if (bound)
-        if (const QSize own = reader.size(); own.isValid() && Exceeds(own, *bound))
-            reader.setScaledSize(own.boundedTo(*bound));
-    QImage image = reader.read();
+    QImage image = ReadPictureFile(name, bound);
     if (image.isNull())
         return std::nullopt;
-    // A format that cannot tell its size before it is read is bounded after.
-    if (bound && Exceeds(image.size(), *bound))
-        image = image.scaled(image.size().boundedTo(*bound), Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
     return MakePicture(QPixmap::fromImage(std::move(image)));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/GameProgram.h"
+#include "app/GameProgram.h"
 
 #include "ui/BuiltInArt.h"
 #include "ui/WindowLook.h"

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/GameState.h"
+#include "engine/MainWindowElements.h"
+#include "ui/WindowLook.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <optional>
+
+// Where everything of the main window stands, in twips, with its fixed texts, fonts and
+// colours.
+namespace heartpost::main_window_layout {
+
+namespace texts {
+inline constexpr char kFiles[] = "&Files";
+inline constexpr char kBegin[] = "&Begin New Game";
+inline constexpr char kQuiz[] = "&New Questions";
+inline constexpr char kTreasures[] = "Load New &Treasures";
+inline constexpr char kExit[] = "E&xit";
+inline constexpr char kOptions[] = "&Options";
+inline constexpr char kGameLength[] = "&Game Length";
+inline constexpr char kNewPictures[] = "Select New &Pictures";
+inline constexpr char kScores[] = "&High Scores";
+inline constexpr char kHelp[] = "&Help";
+inline constexpr char kLovecardHelp[] = "&Help";
+inline constexpr char kAbout[] = "&About";
+inline constexpr char kQuestion[] = "Question";
+inline constexpr char kAnswer[] = "Answer %1";
+inline constexpr char kBeginButton[] = "&BEGIN NEW GAME";
+inline constexpr char kExitButton[] = "E&xit";
+inline constexpr char kTimeLeft[] = "Time Left:";
+inline constexpr char kMinutes[] = "min.";
+inline constexpr char kSeconds[] = "sec.";
+inline constexpr char kTurnsLeft[] = "Turns Left:";
+inline constexpr char kScore[] = "Score:";
+inline constexpr char kBonus[] = "Bonus:";
+inline constexpr char kZero[] = "0";
+inline constexpr char kScoresCaption[] = "--";
+} // namespace texts
+
+inline constexpr QSize kClientArea(724, 542);
+inline constexpr int kAnswerButtons = 4;
+
+// Font sizes of the layout, in points.
+inline constexpr double kPanelPoints = 9.75;
+inline constexpr double kMessagePoints = 13.5;
+inline constexpr double kBeginPoints = 18;
+inline constexpr double kExitPoints = 24;
+// Below this a long question would be too small to read; it is cut instead.
+inline constexpr int kSmallestQuestionPixels = 9;
+
+inline const QColor kPanelBackground(0xFF, 0xC0, 0xC0);
+inline const QColor kPanelText(0xFF, 0x00, 0x00);
+inline const QColor kQuestionBackground(0xC0, 0x00, 0x00);
+// The question sits on dark red; white keeps it readable.
+inline const QColor kQuestionText(Qt::white);
+
+// The mailbox covers, A to T, over the painted mailboxes of the board picture.
+inline constexpr std::array<QRect, kMailboxes> kCoverPlaces = {{
+    TwipsRect(-60, -15, 1260, 1095),   TwipsRect(1170, -15, 1230, 1095),
+    TwipsRect(2340, -15, 1230, 1095),  TwipsRect(3525, -15, 1230, 1095),
+    TwipsRect(4740, -15, 1230, 1095),  TwipsRect(-45, 1185, 1230, 1095),
+    TwipsRect(1155, 1185, 1230, 1095), TwipsRect(2370, 1185, 1230, 1095),
+    TwipsRect(3525, 1185, 1230, 1095), TwipsRect(4740, 1185, 1230, 1095),
+    TwipsRect(0, 2295, 1230, 1095),    TwipsRect(1200, 2295, 1230, 1095),
+    TwipsRect(2400, 2295, 1230, 1095), TwipsRect(3540, 2295, 1230, 1095),
+    TwipsRect(4755, 2295, 1230, 1095), TwipsRect(15, 3450, 1230, 1095),
+    TwipsRect(1185, 3450, 1230, 1095), TwipsRect(2355, 3450, 1230, 1095),
+    TwipsRect(3555, 3450, 1230, 1095), TwipsRect(4755, 3450, 1230, 1095),
+}};
+
+inline constexpr int kFoundWidth = 1560;
+inline constexpr int kFoundHeight = 1095;
+inline constexpr std::array<QPoint, kFoundSlots> kFoundPlaces = {{
+    {6180, 1185},
+    {7770, 1230},
+    {9330, 1245},
+    {6180, 2265},
+    {7755, 2310},
+    {9330, 2355},
+    {6180, 3405},
+    {7755, 3405},
+    {9330, 3450},
+    {6180, 4500},
+    {7755, 4470},
+    {9330, 4530},
+    {6180, 5565},
+    {7755, 5520},
+    {9330, 5595},
+}};
+
+inline constexpr QRect kZoom = TwipsRect(5940, 2280, 4875, 3270);
+inline constexpr QRect kLogo = TwipsRect(7380, 135, 3135, 1095);
+inline constexpr QRect kEmptyHolder = TwipsRect(6345, 5865, 645, 1100);
+
+inline constexpr QRect kAnswerFrame = TwipsRect(1065, 3990, 6930, 3285);
+inline constexpr QRect kQuestionLabel = TwipsRect(240, 480, 6375, 495);
+inline constexpr int kAnswerLeft = 240;
+inline constexpr int kFirstAnswerTop = 1080;
+inline constexpr int kAnswerStep = 480;
+inline constexpr int kAnswerWidth = 6375;
+inline constexpr int kAnswerHeight = 495;
+
+inline constexpr QRect kStatusFrame = TwipsRect(-405, 7200, 10650, 915);
+inline constexpr QRect kBeginButton = TwipsRect(0, 120, 4335, 690);
+inline constexpr QRect kExitButton = TwipsRect(9120, 120, 1455, 735);
+inline constexpr QRect kMessageLabel = TwipsRect(120, 120, 4215, 735);
+
+struct StatusLabel {
+    const char* name;
+    const char* caption;
+    QRect place;
+    std::optional<Label> value; // the labels the rules write
+};
+
+inline const std::array<StatusLabel, 11> kStatusLabels = {{
+    {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt},
+    {"minutesValue", texts::kZero, TwipsRect(5640, 120, 255, 210), Label::Minutes},
+    {"minutesCaption", texts::kMinutes, TwipsRect(5880, 120, 495, 195), std::nullopt},
+    {"secondsValue", texts::kZero, TwipsRect(6360, 120, 315, 240), Label::Seconds},
+    {"secondsCaption", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt},
+    {"turnsLeftCaption", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt},
+    {"turnsLeftValue", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::TurnsLeft},
+    {"scoreCaption", texts::kScore, TwipsRect(7320, 120, 810, 240), std::nullopt},
+    {"scoreValue", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::Score},
+    {"bonusCaption", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt},
+    {"bonusValue", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::Bonus},
+}};
+
+// The answer buttons' faces are drawn in their own colour, raised like any button.
+inline constexpr char kAnswerButtonLook[] = "QPushButton { background-color: #FF0000; color: black;"
+                                            " border: 2px outset #FF8080; }"
+                                            "QPushButton:pressed { border-style: inset; }"
+                                            "QPushButton:focus { border-color: #FFE0E0; }";
+
+} // namespace heartpost::main_window_layout

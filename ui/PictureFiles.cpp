@@ -1,0 +1,38 @@
+#include "ui/PictureFiles.h"
+
+#include <QImageReader>
+
+#include <utility>
+
+namespace heartpost {
+
+namespace {
+
+bool Exceeds(QSize size, QSize bound)
+{
+    return size.width() > bound.width() || size.height() > bound.height();
+}
+
+} // namespace
+
+QImage ReadPictureFile(const QString& name, std::optional<QSize> bound)
+{
+    QImageReader reader(name);
+    // Picture files are often named by habit rather than by format (".rle" bitmaps).
+    reader.setDecideFormatFromContent(true);
+    // Told the size beforehand, the JPEG reader decodes a camera's photo at a fraction of its
+    // size directly, and an SVG is rendered at the size wanted.
+    if (bound)
+        if (const QSize own = reader.size(); own.isValid() && Exceeds(own, *bound))
+            reader.setScaledSize(own.boundedTo(*bound));
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    // A format that cannot tell its size before it is read is bounded after.
+    if (bound && Exceeds(image.size(), *bound))
+        image = image.scaled(image.size().boundedTo(*bound), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace heartpost
