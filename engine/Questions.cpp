@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 
+#include "engine/GameSettings.h"
 #include "engine/Numbers.h"
 
 #include <array>
@@ -94,8 +95,7 @@ void Game::NextQuestion()
         s.questionsLeft = s.questionCount;
     if (s.questionsLeft < 1 || FirstAskable(bank, s.questionsLeft) == 0) {
         if (FirstAskable(bank, s.questionCount) == 0) {
-            s.checkHighScore = 0;
-            EndGame();
+            EndGameWithoutOffer();
             if (gameNumber_ == game)
                 platform_.showMessage(s.gameTitle, "The question file " + s.questionFile +
                                                        " holds no question to ask.");
@@ -183,7 +183,7 @@ void Game::OnAnswerClicked(int16_t index)
     } else if (s.firstAttempt == 1) {
         ++s.correctCount;
         // Set, not added: what the openings added so far is replaced.
-        s.score = s.correctCount * 1500 / s.turnsPerGame;
+        s.score = s.correctCount * kPointsForAllRightAnswers / s.turnsPerGame;
         window_.setLabelText(Label::Score, std::to_string(s.score));
         s.mayOpenMailbox = 1;
         window_.setLabelText(Label::Message, "Open a Mailbox.");

@@ -43,7 +43,7 @@ TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
 {
     const PassCase& c = GetParam();
     start(c.bank);
-    state().turnsPerGame = c.turns;
+    game.SetTurnsPerGame(c.turns);
     platform.typedAnswers = {"Pat"};
     begin();
     std::vector<std::string> shown;
@@ -373,7 +373,7 @@ TEST_P(ScoreTest, ScorePerRightFirstAnswerDependsOnTheTurnsPerGame)
 {
     const ScoreCase& c = GetParam();
     start(20);
-    state().turnsPerGame = c.turns;
+    game.SetTurnsPerGame(c.turns);
     begin();
     for (int right = 1; right <= c.rights; ++right) {
         answerRight();
