@@ -63,6 +63,7 @@ void Game::EndGame()
     s.mayOpenMailbox = 0;
     s.firstAttempt = 0;
     window_.setAnswerFrameVisible(false);
+    answerOnShow_.fill(false);
     s.reloadQuestions = 1;
     window_.setBeginVisible(true);
     window_.setExitEnabled(true);

@@ -5,6 +5,7 @@
 #include "engine/MainWindowElements.h"
 #include "engine/Platform.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -112,6 +113,9 @@ private:
     // A board is on show, and whether a game end during the show has called its game off.
     bool boardOnShow_ = false;
     bool boardShowCalledOff_ = false;
+    // The answer buttons the rules have put on show, 1 to 4. Only these can be answered: a
+    // click or key that reaches a hidden button is refused.
+    std::array<bool, 5> answerOnShow_{};
 };
 
 } // namespace heartpost

@@ -107,6 +107,7 @@ void Game::DisplayQuestion()
     window_.setQuestionVisible(true);
     window_.setAnswerFrameVisible(true);
     for (int i = 1; i <= 4; ++i) {
+        answerOnShow_[i] = !slot[i].empty();
         if (slot[i].empty()) {
             window_.setAnswerVisible(i, false);
         } else {
@@ -121,6 +122,8 @@ void Game::DisplayQuestion()
 void Game::OnAnswerClicked(int16_t index)
 {
     GameState& s = state_;
+    if (index < 1 || index > 4 || !answerOnShow_[index])
+        return;
     const int game = gameNumber_;
     if (s.firstAttempt == 1)
         ++s.turnsUsed;
@@ -150,6 +153,7 @@ void Game::OnAnswerClicked(int16_t index)
     }
 
     window_.setAnswerFrameVisible(false);
+    answerOnShow_.fill(false);
     for (int i = 1; i <= 4; ++i)
         window_.setAnswerVisible(i, false);
     window_.setQuestionVisible(false);
