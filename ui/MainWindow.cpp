@@ -464,7 +464,11 @@ void MainWindow::setLabelText(Label label, const std::string& text)
         showQuestion(WithLineBreaks(DisplayText(text)));
         return;
     }
-    labels_[static_cast<int>(label)]->setText(WithLineBreaks(DisplayText(text)));
+    // The clock sets every label each second; only a text that changes is drawn again.
+    QLabel* shown = labels_[static_cast<int>(label)];
+    const QString display = WithLineBreaks(DisplayText(text));
+    if (shown->text() != display)
+        shown->setText(display);
 }
 
 void MainWindow::showQuestion(QString text)
