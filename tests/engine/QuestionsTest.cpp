@@ -427,15 +427,13 @@ protected:
             answerRight();
             break;
         case HiddenAnswerMoment::AfterTheGameEnded:
-            state().checkHighScore = 0;
-            game.EndGame();
+            game.EndGameWithoutOffer();
             break;
         case HiddenAnswerMoment::EmptyAnswer:
             // The missing answers' buttons still carry the last question's texts, the right
             // one among them.
             folder.write("Hpt.qtn", Record("Only two answers?", {"Yes", "No", "", ""}));
-            state().checkHighScore = 0;
-            game.EndGame();
+            game.EndGameWithoutOffer();
             begin({0.0, 0.0});
             ASSERT_EQ(window.visibleAnswers().size(), 2u);
             break;
