@@ -45,6 +45,7 @@ ContentChooser::ContentChooser(Game& game, QWidget& owner, DriveSource drives)
     setWindowIcon(GameIcon());
     setFont(GameFont(kWindowFontPoints));
     setFixedSize(kClientArea.size());
+    CloseOnEscape(*this);
 
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
     browser_.fileList()->setGeometry(TwipsRect(240, 120, 2295, 2430));

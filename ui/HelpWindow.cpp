@@ -34,6 +34,7 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     resize(kWindowSize);
+    CloseOnEscape(*this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);

@@ -43,6 +43,7 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setWindowIcon(GameIcon());
     setFont(GameFont(kWindowFontPoints));
     setFixedSize(kClientArea.size());
+    CloseOnEscape(*this);
 
     for (int i = 0; i < kHighScoreEntries; ++i) {
         const int top = kFirstRowTop + kRowStep * i;

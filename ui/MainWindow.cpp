@@ -79,6 +79,9 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     setWindowIcon(GameIcon());
     board_ = new BoardView(PixmapOf(BuiltInBoardPicture(platform_)), this);
     board_->setObjectName(QStringLiteral("ClientArea"));
+    // Where the keyboard rests while no control on show is right for the moment: letters
+    // reach the board from here, and Space or Enter press nothing.
+    board_->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(board_);
     buildBoard();
     buildAnswerPanel();
@@ -117,6 +120,8 @@ void MainWindow::buildBoard()
         slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
         slot->setGeometry(
             TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
+        // A found treasure is enlarged from the keyboard too: Tab to it, then Space.
+        slot->setKeyboardClickable(true);
         connect(slot, &PictureBox::clicked, this, [this, k] {
             if (!ended())
                 game_->OnFoundSlotClicked(static_cast<int16_t>(k));
@@ -181,6 +186,7 @@ void MainWindow::buildAnswerPanel()
                                       kAnswerWidth, kAnswerHeight));
         button->setFont(GameFont(kPanelPoints, true));
         button->setStyleSheet(Latin(kAnswerButtonLook));
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (!ended())
                 game_->OnAnswerClicked(static_cast<int16_t>(i));
@@ -227,6 +233,7 @@ void MainWindow::buildStatusBar()
     beginButton_->setObjectName(QStringLiteral("beginButton"));
     beginButton_->setGeometry(kBeginButton);
     beginButton_->setFont(GameFont(kBeginPoints, true));
+    beginButton_->setAutoDefault(true);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
             game_->OnBeginClicked();
@@ -236,6 +243,7 @@ void MainWindow::buildStatusBar()
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     exitButton_->setGeometry(kExitButton);
     exitButton_->setFont(GameFont(kExitPoints, true));
+    exitButton_->setAutoDefault(true);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
 }
 
@@ -274,7 +282,9 @@ void MainWindow::buildMenus()
 
     QMenu* help = bar->addMenu(Latin(texts::kHelp));
     help->setObjectName(QStringLiteral("helpMenu"));
-    addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen);
+    // F1 reaches the help in one key, whatever else shares its access key.
+    addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     addMenuEntry(help, "aboutEntry", texts::kAbout, &MainWindow::OnAboutChosen);
 }
 
@@ -412,9 +422,13 @@ void MainWindow::showEvent(QShowEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ &&
-        isActiveWindow())
-        forwardKey(static_cast<const QKeyEvent&>(*event));
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && isActiveWindow()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (answerByDigit(key))
+            return true;
+        if (keyPreview_)
+            forwardKey(key);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -422,9 +436,59 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Without key preview the board hears only keys that no control has taken.
     const QWidget* focused = focusWidget();
-    if (!keyPreview_ && (!focused || focused == this))
+    if (!keyPreview_ && (!focused || focused == this || focused == board_))
         forwardKey(*event);
     QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::answerByDigit(const QKeyEvent& event)
+{
+    if (ended() || (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) ||
+        event.text().size() != 1)
+        return false;
+    const int digit = event.text().front().digitValue();
+    if (digit < 1 || digit > kAnswerButtons)
+        return false;
+    QPushButton* answer = answers_[digit];
+    if (!answer->isVisible() || !answer->isEnabled())
+        return false;
+    answer->click();
+    return true;
+}
+
+QPushButton* MainWindow::firstShownAnswer(const QWidget* leaving) const
+{
+    if (!answerFrame_->isVisibleTo(this) || answerFrame_ == leaving)
+        return nullptr;
+    for (int i = 1; i <= kAnswerButtons; ++i)
+        if (answers_[i] != leaving && answers_[i]->isVisibleTo(this))
+            return answers_[i];
+    return nullptr;
+}
+
+void MainWindow::moveFocusOff(QWidget* leaving)
+{
+    const QWidget* focused = focusWidget();
+    if (!focused || (focused != leaving && !leaving->isAncestorOf(focused)))
+        return;
+    // Qt would hand the keyboard to the next control in the tab order, which may be the exit
+    // button during the board show: it goes to a question's answer or rests on the board.
+    if (QPushButton* answer = firstShownAnswer(leaving))
+        answer->setFocus(Qt::OtherFocusReason);
+    else
+        board_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::focusFirstAnswer()
+{
+    QPushButton* first = firstShownAnswer();
+    if (!first)
+        return;
+    for (int i = 1; i <= kAnswerButtons; ++i)
+        if (answers_[i]->hasFocus() || focusWidget() == answers_[i])
+            if (answers_[i]->isVisibleTo(this))
+                return;
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::forwardKey(const QKeyEvent& event)
@@ -511,21 +575,37 @@ std::string MainWindow::answerText(int index) const
 
 void MainWindow::setAnswerVisible(int index, bool visible)
 {
-    answers_.at(index)->setVisible(visible);
+    QPushButton* answer = answers_.at(index);
+    if (!visible)
+        moveFocusOff(answer);
+    answer->setVisible(visible);
+    if (visible)
+        focusFirstAnswer();
 }
 
 void MainWindow::setAnswerFrameVisible(bool visible)
 {
+    if (!visible)
+        moveFocusOff(answerFrame_);
     answerFrame_->setVisible(visible);
+    if (visible)
+        focusFirstAnswer();
 }
 
 void MainWindow::setBeginVisible(bool visible)
 {
+    if (!visible)
+        moveFocusOff(beginButton_);
     beginButton_->setVisible(visible);
+    // Between games the begin button is what the player wants next.
+    if (visible && !firstShownAnswer())
+        beginButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::setExitEnabled(bool enabled)
 {
+    if (!enabled)
+        moveFocusOff(exitButton_);
     exitButton_->setEnabled(enabled);
 }
 
@@ -556,6 +636,8 @@ Picture MainWindow::foundPicture(int slot) const
 
 void MainWindow::setFoundVisible(int slot, bool visible)
 {
+    if (!visible)
+        moveFocusOff(found_.at(slot));
     found_.at(slot)->setVisible(visible);
 }
 

@@ -118,6 +118,13 @@ private:
     void forwardKey(const QKeyEvent& event);
     void showQuestion(QString text);
     void applyTimer();
+    // Keeps the keyboard on a control that is on show and right for the moment: off a control
+    // before it hides or is disabled, on the first answer when a question appears.
+    void moveFocusOff(QWidget* leaving);
+    void focusFirstAnswer();
+    QPushButton* firstShownAnswer(const QWidget* leaving = nullptr) const;
+    // Digits 1 to 4 press the answer buttons on show, in their order on screen.
+    bool answerByDigit(const QKeyEvent& event);
     OptionsWindow& ensureOptionsWindow();
     // Events that reach the window after the program has ended are dropped.
     bool ended() const { return exited_; }

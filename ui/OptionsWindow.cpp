@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace heartpost {
 
@@ -89,7 +90,15 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(TwipsRect(1800, 2040, 1095, 375));
+    ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Every choice is the game's as soon as it is marked, so Esc and Enter both close the
+    // window as OK does.
+    CloseOnEscape(*this);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, ok, &QPushButton::click);
+    }
 }
 
 void OptionsWindow::markStoredChoices()

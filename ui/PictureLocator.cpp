@@ -210,6 +210,7 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     setFont(GameFont(kWindowFontPoints));
     setCentralWidget(surface_);
+    CloseOnEscape(*this);
     surface_->setFixedSize(kClientArea.size());
 
     exitEntry_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
