@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -35,8 +36,11 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     resize(kWindowSize);
     CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(true);
+    browser_->setAccessibleName(tr("Help text"));
+    SetAccessibleRole(*browser_->viewport(), QAccessible::Pane);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
