@@ -1,6 +1,7 @@
 #include "app/GameProgram.h"
 
 #include "ui/BuiltInArt.h"
+#include "ui/Translations.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     QApplication::setApplicationName(QStringLiteral("Heartpost"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(GameIcon());
+    const GameTranslations translations{QLocale()};
 
     GameProgram program(hooks);
     return QApplication::exec();

@@ -11,6 +11,7 @@
 #include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/QtPlatform.h"
+#include "ui/RulesTexts.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -69,6 +70,23 @@ void CloseIfOpen(QWidget* window)
 QString Latin(const char* text)
 {
     return QString::fromLatin1(text);
+}
+
+// Room a button's frame takes from its caption, on each side.
+constexpr int kButtonCaptionMargin = 4;
+
+// A caption longer in the player's language than in English is set smaller, so all of it
+// shows on the button's fixed face.
+void FitCaption(QPushButton& button)
+{
+    QFont font = button.font();
+    QString caption = button.text();
+    caption.remove(QLatin1Char('&'));
+    const int room = button.width() - 2 * kButtonCaptionMargin;
+    while (font.pixelSize() > kSmallestQuestionPixels &&
+           QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    button.setFont(font);
 }
 
 } // namespace
@@ -178,7 +196,7 @@ void MainWindow::buildAnswerPanel()
     answerFrame_->setPalette(pink);
     answerFrame_->setAutoFillBackground(true);
 
-    auto* question = new QLabel(Latin(texts::kQuestion), answerFrame_);
+    auto* question = new QLabel(tr(texts::kQuestion), answerFrame_);
     question->setObjectName(QStringLiteral("question"));
     question->setTextFormat(Qt::PlainText);
     question->setGeometry(kQuestionLabel);
@@ -195,7 +213,7 @@ void MainWindow::buildAnswerPanel()
 
     for (int i = 1; i <= kAnswerButtons; ++i) {
         answerBytes_[i] = Latin(texts::kAnswer).arg(i).toStdString();
-        auto* button = new QPushButton(Latin(texts::kAnswer).arg(i), answerFrame_);
+        auto* button = new QPushButton(tr(texts::kAnswer).arg(i), answerFrame_);
         button->setObjectName(QStringLiteral("answer%1").arg(i));
         button->setGeometry(TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
                                       kAnswerWidth, kAnswerHeight));
@@ -236,7 +254,9 @@ void MainWindow::buildStatusBar()
     labels_[static_cast<int>(Label::Message)] = message;
 
     for (const StatusLabel& layout : kStatusLabels) {
-        auto* label = new QLabel(Latin(layout.caption), statusFrame_);
+        // The numbers are the rules' to write; the captions are in the player's language.
+        auto* label =
+            new QLabel(layout.value ? Latin(layout.caption) : tr(layout.caption), statusFrame_);
         label->setObjectName(Latin(layout.name));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(layout.place);
@@ -248,28 +268,30 @@ void MainWindow::buildStatusBar()
     }
     nameStatusLabels();
 
-    beginButton_ = new QPushButton(Latin(texts::kBeginButton), statusFrame_);
+    beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
     beginButton_->setGeometry(kBeginButton);
     beginButton_->setFont(GameFont(kBeginPoints, true));
     beginButton_->setAutoDefault(true);
+    FitCaption(*beginButton_);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
             game_->OnBeginClicked();
     });
 
-    exitButton_ = new QPushButton(Latin(texts::kExitButton), statusFrame_);
+    exitButton_ = new QPushButton(tr(texts::kExitButton), statusFrame_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     exitButton_->setGeometry(kExitButton);
     exitButton_->setFont(GameFont(kExitPoints, true));
     exitButton_->setAutoDefault(true);
+    FitCaption(*exitButton_);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
 }
 
 QAction* MainWindow::addMenuEntry(QWidget* menu, const char* name, const char* caption,
                                   void (MainWindow::*handler)())
 {
-    auto* action = new QAction(Latin(caption), this);
+    auto* action = new QAction(tr(caption), this);
     action->setObjectName(Latin(name));
     connect(action, &QAction::triggered, this, [this, handler] {
         if (!ended())
@@ -283,7 +305,7 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setAccessibleName(tr("Menu bar"));
-    QMenu* files = bar->addMenu(Latin(texts::kFiles));
+    QMenu* files = bar->addMenu(tr(texts::kFiles));
     files->setObjectName(QStringLiteral("filesMenu"));
     addMenuEntry(files, "beginEntry", texts::kBegin, &MainWindow::OnBeginChosen);
     addMenuEntry(files, "newQuestionsEntry", texts::kQuiz, &MainWindow::OnNewQuestionsChosen);
@@ -291,7 +313,7 @@ void MainWindow::buildMenus()
                  &MainWindow::OnLoadTreasuresChosen);
     addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
-    QMenu* options = bar->addMenu(Latin(texts::kOptions));
+    QMenu* options = bar->addMenu(tr(texts::kOptions));
     options->setObjectName(QStringLiteral("optionsMenu"));
     addMenuEntry(options, "gameLengthEntry", texts::kGameLength, &MainWindow::OnGameLengthChosen);
     addMenuEntry(options, "pictureLocatorEntry", texts::kNewPictures,
@@ -300,7 +322,7 @@ void MainWindow::buildMenus()
     // A bar entry that is itself a command.
     addMenuEntry(bar, "highScoresEntry", texts::kScores, &MainWindow::OnHighScoresChosen);
 
-    QMenu* help = bar->addMenu(Latin(texts::kHelp));
+    QMenu* help = bar->addMenu(tr(texts::kHelp));
     help->setObjectName(QStringLiteral("helpMenu"));
     // F1 reaches the help in one key, whatever else shares its access key.
     addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen)
@@ -553,7 +575,9 @@ void MainWindow::setLabelText(Label label, const std::string& text)
     }
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
-    const QString display = WithLineBreaks(DisplayText(text));
+    QString display = WithLineBreaks(DisplayText(text));
+    if (label == Label::Message)
+        display = TranslatedMessage(display);
     if (shown->text() != display) {
         shown->setText(display);
         if (label != Label::Message)
@@ -796,7 +820,8 @@ void MainWindow::showHighScores(const std::string& caption)
     if (opening)
         highScores_ = new HighScoreWindow(this);
     highScores_->fill(game_->state().highScoreTable);
-    highScores_->setWindowTitle(DisplayText(caption));
+    highScores_->setWindowTitle(
+        TranslatedScoresCaption(DisplayText(caption), DisplayText(game_->state().gameTitle)));
     if (opening)
         CentreOn(*highScores_, *this);
     highScores_->show();

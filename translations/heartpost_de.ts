@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>heartpost::AboutWindow</name>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Version 2.0    by Orlindel</source>
+        <translation>Version 2.0    von Orlindel</translation>
+    </message>
+    <message>
+        <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
+        <translation>Beantworte Multiple-Choice-Fragen über Liebeskarten und die Liebe, um in Briefkästen nach Liebeskarten zu suchen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ContentChooser</name>
+    <message>
+        <source>--Load Question File</source>
+        <translation>--Fragendatei laden</translation>
+    </message>
+    <message>
+        <source>--Load Treasure List</source>
+        <translation>--Schatzliste laden</translation>
+    </message>
+    <message>
+        <source> filename</source>
+        <translation> Dateiname</translation>
+    </message>
+    <message>
+        <source>quiz: </source>
+        <translation>Quiz: </translation>
+    </message>
+    <message>
+        <source>piclist: </source>
+        <translation>Bilderliste: </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chosen file</source>
+        <translation>Gewählte Datei</translation>
+    </message>
+    <message>
+        <source>--Load New Questions</source>
+        <translation>--Neue Fragen laden</translation>
+    </message>
+    <message>
+        <source>--Load New Treasures</source>
+        <translation>--Neue Schätze laden</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::FileBrowser</name>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HelpWindow</name>
+    <message>
+        <source>--Help</source>
+        <translation>--Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; could not be found. It is looked for in:</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden. Sie wird hier gesucht:</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HighScoreWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MainWindow</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Mailbox %1</source>
+        <translation>Briefkasten %1</translation>
+    </message>
+    <message>
+        <source>Found treasure %1</source>
+        <translation>Gefundener Schatz %1</translation>
+    </message>
+    <message>
+        <source>Enlarged treasure</source>
+        <translation>Vergrößerter Schatz</translation>
+    </message>
+    <message>
+        <source>Empty mailbox</source>
+        <translation>Leerer Briefkasten</translation>
+    </message>
+    <message>
+        <source>Question and answers</source>
+        <translation>Frage und Antworten</translation>
+    </message>
+    <message>
+        <source>Game status</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Verbleibende Zeit:</translation>
+    </message>
+    <message>
+        <source>Time left: %1 minutes %2 seconds</source>
+        <translation>Verbleibende Zeit: %1 Minuten %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Verbleibende Runden:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus:</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>offen, leer</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>zeigt einen Schatz</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>Das Spiel ist vorbei. Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>Briefkasten %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>Briefkasten %1 enthält einen Schatz.</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <translation>&amp;Neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <translation>Neue &amp;Fragen</translation>
+    </message>
+    <message>
+        <source>Load New &amp;Treasures</source>
+        <translation>Neue &amp;Schätze laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <translation>&amp;Spieldauer</translation>
+    </message>
+    <message>
+        <source>Select New &amp;Pictures</source>
+        <translation>Neue &amp;Bilder wählen</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <translation>&amp;NEUES SPIEL</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Restzeit:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <translation>Runden:</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::OptionsWindow</name>
+    <message>
+        <source>--Options</source>
+        <translation>--Optionen</translation>
+    </message>
+    <message>
+        <source>Number of Mailboxes to Open</source>
+        <translation>Zu öffnende Briefkästen</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <translation>Spieldauer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> 5 Mailboxes</source>
+        <translation> 5 Briefkästen</translation>
+    </message>
+    <message>
+        <source>10 Mailboxes</source>
+        <translation>10 Briefkästen</translation>
+    </message>
+    <message>
+        <source>15 Mailboxes</source>
+        <translation>15 Briefkästen</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <translation> 1 Minute</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <translation> 3 Minuten</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <translation> 5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::PictureLocator</name>
+    <message>
+        <source>--Picture Locator for Treasure Lists</source>
+        <translation>--Bildersuche für Schatzlisten</translation>
+    </message>
+    <message>
+        <source>  PICTURE LOCATOR</source>
+        <translation>  BILDERSUCHE</translation>
+    </message>
+    <message>
+        <source> FILE LIST</source>
+        <translation> DATEILISTE</translation>
+    </message>
+    <message>
+        <source>Total Files:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Item</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Save List</source>
+        <translation>Liste &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load List</source>
+        <translation>Liste la&amp;den</translation>
+    </message>
+    <message>
+        <source>E&amp;xit to Game</source>
+        <translation>&amp;Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Picture List files (*.lst);;All files (*.*)</source>
+        <translation>Bilderlisten (*.lst);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Chosen picture</source>
+        <translation>Gewähltes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::RulesTexts</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Merke dir, wo alles liegt.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Wähle die beste Antwort.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Öffne einen Briefkasten.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>FALSCH!  Die richtige Antwort ist:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>Die Fragendatei %1 enthält keine Frage, die gestellt werden kann.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Mit deinem Ergebnis von %1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source> Scores--</source>
+        <translation> Bestenliste--</translation>
+    </message>
+</context>
+</TS>
