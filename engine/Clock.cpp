@@ -1,7 +1,7 @@
 #include "engine/Game.h"
 
 #include "engine/Numbers.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <string>
 

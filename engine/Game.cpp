@@ -3,7 +3,7 @@
 #include "content/QuestionFile.h"
 #include "content/SettingsFile.h"
 #include "engine/Numbers.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <utility>
 

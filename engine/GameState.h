@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/QuestionFile.h"
-#include "scores/HighScores.h"
+#include "scores/HighScoreTable.h"
 
 #include <array>
 #include <cstdint>

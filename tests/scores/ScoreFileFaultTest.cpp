@@ -3,7 +3,7 @@
 // the game leaves behind stops the next save.
 
 #include "fakes/TempFolder.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "scores/ScoreFile.h"
 #include "content/ByteSources.h"
 #include "fakes/TempFolder.h"
-#include "scores/HighScores.h"
 
 #include <gtest/gtest.h>
 

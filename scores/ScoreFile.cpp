@@ -1,4 +1,4 @@
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,20 +68,6 @@ bool CanWriteExisting(const std::string& path)
     return true;
 }
 
-// A name is one line of the score file: a line break pasted into the name box would push
-// every later entry out of its place, so each break becomes a space.
-std::string OneLineName(const std::string& typed)
-{
-    std::string name;
-    name.reserve(typed.size());
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n')
-            continue;
-        name += (typed[i] == '\r' || typed[i] == '\n') ? ' ' : typed[i];
-    }
-    return name;
-}
-
 } // namespace
 
 void LoadHighScores(const std::string& path, HighScoreTable& table)
@@ -115,11 +101,6 @@ void ReadHighScores(TextLines& file, HighScoreTable& table)
         // one damaged line costs one score, not the rest of the table.
         table.highScores[n] = ParseScoreLine(line).value_or(0);
     }
-}
-
-std::string ScoreWithSignPlace(int score)
-{
-    return (score >= 0 ? " " : "") + std::to_string(score);
 }
 
 std::string HighScoreFileText(const HighScoreTable& table)
@@ -176,39 +157,6 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table)
     } catch (...) {
         // Saving is quiet: out of memory here leaves the previous file as it was.
     }
-}
-
-std::string HighScorePrompt(int score)
-{
-    return "Your score of " + ScoreWithSignPlace(score) +
-           " adds your name to the high score list\rEnter your name:";
-}
-
-bool EnterHighScore(HighScoreTable& table, int32_t& score, int32_t& timeBonus, int16_t correctCount,
-                    const AskName& askName)
-{
-    if (score <= table.highScores[kHighScoreEntries - 1] || correctCount < kMinCorrectForHighScore)
-        return false;
-
-    // A final score fits in 16 bits; the clamp only keeps a larger one from wrapping.
-    std::pair<int16_t, std::string> carried{
-        static_cast<int16_t>(std::min<int32_t>(score, std::numeric_limits<int16_t>::max())),
-        kNewEntryMark};
-    for (int i = 0; i < kHighScoreEntries; ++i) {
-        if (carried.first > table.highScores[i]) {
-            std::swap(carried.first, table.highScores[i]);
-            std::swap(carried.second, table.highScoreNames[i]);
-        }
-    }
-    score = 0;
-    timeBonus = 0;
-
-    for (int i = 0; i < kHighScoreEntries; ++i) {
-        if (table.highScoreNames[i] == kNewEntryMark)
-            table.highScoreNames[i] = OneLineName(
-                askName ? askName(HighScorePrompt(table.highScores[i]), kHighScoreTitle) : "");
-    }
-    return true;
 }
 
 } // namespace heartpost
