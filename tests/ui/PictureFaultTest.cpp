@@ -9,15 +9,18 @@
 #include "ui/PictureFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <fcntl.h>
@@ -124,6 +127,11 @@ struct PictureCase {
     std::function<std::string(const TempFolder& folder)> make;
     Outcome expected;
 };
+
+void PrintTo(const PictureCase& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
 
 class HostilePicture : public ::testing::TestWithParam<PictureCase> {};
 
@@ -297,6 +305,10 @@ ChildEnd ShowHelpInChild(const TempFolder& folder, const QString& shown)
         fs::current_path(folder.path());
         HelpWindow help("Heartpost", nullptr);
         help.showContents();
+        // The pictures of a page are read when it is laid out to be drawn.
+        help.show();
+        QCoreApplication::processEvents();
+        (void)help.browser()->document()->size();
         if (PeakKilobytes() - before > kMaxExtraKilobytes)
             return 2;
         return help.browser()->toPlainText().contains(shown) ? 0 : 1;
@@ -308,6 +320,11 @@ struct HelpCase {
     std::function<void(const TempFolder& folder)> make;
     const char* shown;
 };
+
+void PrintTo(const HelpCase& help, std::ostream* out)
+{
+    *out << help.name;
+}
 
 class HostileHelp : public ::testing::TestWithParam<HelpCase> {};
 
