@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "content/RegularFile.h"
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/PictureFiles.h"
 #include "ui/WindowLook.h"
@@ -84,8 +85,12 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     resize(kWindowSize);
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(true);
+    browser_->setAccessibleName(tr("Help text"));
+    SetAccessibleRole(*browser_->viewport(), QAccessible::Pane);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

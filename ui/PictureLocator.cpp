@@ -1,6 +1,7 @@
 #include "ui/PictureLocator.h"
 
 #include "content/TextLines.h"
+#include "ui/Accessibility.h"
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
 #include "ui/PictureBox.h"
@@ -97,6 +98,7 @@ public:
         setObjectName(QStringLiteral("PictureLocatorSurface"));
         setPalette(WithColours(palette(), QPalette::Window, kBackground));
         setAutoFillBackground(true);
+        SetAccessibleRole(*this, QAccessible::Pane);
     }
 
     void dropFrame(QWidget& frame, QPoint point) override { form_.dropFrame(frame, point); }
@@ -210,10 +212,13 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     setFont(GameFont(kWindowFontPoints));
     setCentralWidget(surface_);
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     surface_->setFixedSize(kClientArea.size());
 
     exitEntry_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
     exitEntry_->setObjectName(QStringLiteral("exitEntry"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
     connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
     const QFont heading = GameFont(kHeadingPoints, true);
@@ -241,6 +246,8 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setGeometry(TwipsRect(2160, 1440, 2175, 1935));
     preview_->setBorder(true);
+    SetAccessibleRole(*preview_, QAccessible::Graphic);
+    preview_->setAccessibleName(tr("Preview"));
     preview_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
     preview_->setAutoFillBackground(true);
 
@@ -273,6 +280,11 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     totalBox_->setReadOnly(true);
     totalBox_->setFont(totalFont);
     totalBox_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
+
+    // The list and the total are named by the captions above and beside them.
+    listView_->setAccessibleName(label3->text().trimmed());
+    label4->setBuddy(totalBox_);
+    pathBox_->setAccessibleName(tr("Chosen picture"));
 
     const auto button = [this](const char* name, const char* caption, QRect place,
                                void (PictureLocator::*handler)()) {
