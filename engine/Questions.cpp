@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 
+#include "content/TextCharacters.h"
 #include "engine/Numbers.h"
 
 #include <array>
@@ -10,72 +11,23 @@ namespace heartpost {
 
 namespace {
 
-// Shorter question texts (an empty last record, for one) are never asked.
-constexpr int kShortestQuestion = 5;
-
 // A random source that keeps landing on short entries gives up drawing after this many tries,
 // and the first askable question left is taken instead.
 constexpr int kMostQuestionDraws = 1000;
 
-// The bytes of a valid UTF-8 character starting at `at`, or 0 when none starts there.
-int Utf8CharacterLength(const std::string& text, std::size_t at)
+// A question without a right answer would take every answer as wrong and hold the player
+// there until the clock runs out, so it is passed over like a short one.
+bool IsAskable(const QuestionBank& bank, int position)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    unsigned int lowest = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    unsigned int code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + i);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-// Characters as the window shows them: UTF-8 where the text is valid UTF-8, otherwise one
-// character a byte (Windows-1252).
-std::size_t CharacterCount(const std::string& text)
-{
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        const int length = Utf8CharacterLength(text, at);
-        if (length == 0)
-            return text.size();
-        at += length;
-    }
-    return characters;
-}
-
-bool IsAskable(const std::string& questionText)
-{
-    return CharacterCount(questionText) >= kShortestQuestion;
+    return CharacterCount(bank.questionText[position]) >= kShortestAskedQuestion &&
+           !bank.answerText[position][1].empty();
 }
 
 // The first bank position from 1 to `last` that holds a question that can be asked, or 0.
 int FirstAskable(const QuestionBank& bank, int last)
 {
     for (int p = 1; p <= last; ++p)
-        if (IsAskable(bank.questionText[p]))
+        if (IsAskable(bank, p))
             return p;
     return 0;
 }
@@ -106,13 +58,13 @@ void Game::NextQuestion()
 
     for (int draws = 1;; ++draws) {
         int d = KeepDrawInRange(Int(s.questionsLeft * platform_.random() + 1), s.questionsLeft);
-        if (draws >= kMostQuestionDraws && !IsAskable(bank.questionText[d]))
+        if (draws >= kMostQuestionDraws && !IsAskable(bank, d))
             d = FirstAskable(bank, s.questionsLeft);
         s.drawnIndex = static_cast<int16_t>(d);
         std::swap(bank.questionText[d], bank.questionText[s.questionsLeft]);
         std::swap(bank.answerText[d], bank.answerText[s.questionsLeft]);
         s.currentQuestion = bank.questionText[s.questionsLeft];
-        if (IsAskable(s.currentQuestion))
+        if (IsAskable(bank, s.questionsLeft))
             break;
     }
     for (int i = 1; i <= 4; ++i)

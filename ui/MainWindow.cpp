@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/AboutWindow.h"
+#include "ui/AnswerPanelFit.h"
 #include "ui/BuiltInArt.h"
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
@@ -479,23 +480,10 @@ void MainWindow::setLabelText(Label label, const std::string& text)
 
 void MainWindow::showQuestion(QString text)
 {
-    // The question sits below a blank line. One too long for a single line takes the blank
-    // line as well and, if it must, a smaller font, so the player always reads all of it.
     QLabel* question = labels_[static_cast<int>(Label::Question)];
-    QFont font = GameFont(kPanelPoints, true);
-    const auto fits = [&] {
-        const QRect room(0, 0, question->width(), QWIDGETSIZE_MAX);
-        return QFontMetrics(font)
-                   .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text)
-                   .height() <= question->height();
-    };
-    if (!fits())
-        while (text.startsWith(QLatin1Char('\n')))
-            text.remove(0, 1);
-    while (!fits() && font.pixelSize() > kSmallestQuestionPixels)
-        font.setPixelSize(font.pixelSize() - 1);
-    question->setFont(font);
-    question->setText(text);
+    QuestionLayout layout = FitQuestion(std::move(text), question->size());
+    question->setFont(layout.font);
+    question->setText(layout.text);
 }
 
 void MainWindow::setQuestionVisible(bool visible)
