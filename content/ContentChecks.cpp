@@ -2,9 +2,9 @@
 #include "content/ContentChecks.h"
 
 #include "content/SettingsFile.h"
-#include "content/TextCharacters.h"
 #include "content/TextLines.h"
 #include "content/TreasureSet.h"
+#include "content/Utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "engine/Game.h"
 
-#include "content/TextCharacters.h"
+#include "content/Utf8.h"
+#include "engine/GameSettings.h"
 #include "engine/Numbers.h"
 
 #include <array>
@@ -46,8 +47,7 @@ void Game::NextQuestion()
         s.questionsLeft = s.questionCount;
     if (s.questionsLeft < 1 || FirstAskable(bank, s.questionsLeft) == 0) {
         if (FirstAskable(bank, s.questionCount) == 0) {
-            s.checkHighScore = 0;
-            EndGame();
+            EndGameWithoutOffer();
             if (gameNumber_ == game)
                 platform_.showMessage(s.gameTitle, "The question file " + s.questionFile +
                                                        " holds no question to ask.");
@@ -107,6 +107,7 @@ void Game::DisplayQuestion()
     window_.setQuestionVisible(true);
     window_.setAnswerFrameVisible(true);
     for (int i = 1; i <= 4; ++i) {
+        answerOnShow_[i] = !slot[i].empty();
         if (slot[i].empty()) {
             window_.setAnswerVisible(i, false);
         } else {
@@ -121,6 +122,8 @@ void Game::DisplayQuestion()
 void Game::OnAnswerClicked(int16_t index)
 {
     GameState& s = state_;
+    if (index < 1 || index > 4 || !answerOnShow_[index])
+        return;
     const int game = gameNumber_;
     if (s.firstAttempt == 1)
         ++s.turnsUsed;
@@ -135,7 +138,7 @@ void Game::OnAnswerClicked(int16_t index)
     } else if (s.firstAttempt == 1) {
         ++s.correctCount;
         // Set, not added: what the openings added so far is replaced.
-        s.score = s.correctCount * 1500 / s.turnsPerGame;
+        s.score = s.correctCount * kPointsForAllRightAnswers / s.turnsPerGame;
         window_.setLabelText(Label::Score, std::to_string(s.score));
         s.mayOpenMailbox = 1;
         window_.setLabelText(Label::Message, "Open a Mailbox.");
@@ -150,6 +153,7 @@ void Game::OnAnswerClicked(int16_t index)
     }
 
     window_.setAnswerFrameVisible(false);
+    answerOnShow_.fill(false);
     for (int i = 1; i <= 4; ++i)
         window_.setAnswerVisible(i, false);
     window_.setQuestionVisible(false);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "content/TextCharacters.h"
+#include "content/Utf8.h"
 
 namespace heartpost {
 
-int Utf8CharacterLength(const std::string& text, std::size_t at)
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    int length = 0;
+    std::size_t length = 0;
     unsigned int lowest = 0;
     if (lead < 0x80)
         return 1;
@@ -26,7 +26,7 @@ int Utf8CharacterLength(const std::string& text, std::size_t at)
     if (at + length > text.size())
         return 0;
     unsigned int code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
+    for (std::size_t i = 1; i < length; ++i) {
         const unsigned char next = byte(at + i);
         if ((next & 0xC0) != 0x80)
             return 0;
@@ -37,10 +37,10 @@ int Utf8CharacterLength(const std::string& text, std::size_t at)
     return length;
 }
 
-bool IsValidUtf8(const std::string& text)
+bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        const int length = Utf8CharacterLength(text, at);
+        const std::size_t length = Utf8CharacterLength(text, at);
         if (length == 0)
             return false;
         at += length;
@@ -48,15 +48,13 @@ bool IsValidUtf8(const std::string& text)
     return true;
 }
 
-std::size_t CharacterCount(const std::string& text)
+std::size_t CharacterCount(std::string_view text)
 {
+    if (!IsValidUtf8(text))
+        return text.size();
     std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        const int length = Utf8CharacterLength(text, at);
-        if (length == 0)
-            return text.size();
-        at += length;
-    }
+    for (std::size_t at = 0; at < text.size(); at += Utf8CharacterLength(text, at))
+        ++characters;
     return characters;
 }
 
