@@ -11,6 +11,7 @@
 #include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/QtPlatform.h"
+#include "ui/QuestionEditor.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -262,6 +263,8 @@ void MainWindow::buildMenus()
     addMenuEntry(files, "newQuestionsEntry", texts::kQuiz, &MainWindow::OnNewQuestionsChosen);
     addMenuEntry(files, "loadTreasuresEntry", texts::kTreasures,
                  &MainWindow::OnLoadTreasuresChosen);
+    addMenuEntry(files, "editQuestionsEntry", texts::kEditQuestions,
+                 &MainWindow::OnEditQuestionsChosen);
     addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
     QMenu* options = bar->addMenu(Latin(texts::kOptions));
@@ -386,6 +389,7 @@ void MainWindow::ExitProgram()
     // The treasure pictures have no window of their own here: the game keeps them.
     CloseIfOpen(options_);
     CloseIfOpen(chooser_);
+    CloseIfOpen(questionEditor_);
     CloseIfOpen(highScores_);
     CloseIfOpen(about_);
     CloseIfOpen(help_);

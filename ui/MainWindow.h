@@ -24,6 +24,7 @@ class HighScoreWindow;
 class AboutWindow;
 class HelpWindow;
 class PictureBox;
+class QuestionEditor;
 class QtPlatform;
 
 // The main window: the board, the answer panel, the found strip, the status bar and the
@@ -51,6 +52,7 @@ public:
     void OnBeginChosen();
     void OnNewQuestionsChosen();
     void OnLoadTreasuresChosen();
+    void OnEditQuestionsChosen();
     void OnExitChosen();
     void OnGameLengthChosen();
     void OnPictureLocatorChosen();
@@ -74,6 +76,7 @@ public:
     HelpWindow* helpWindow() const;
     QWidget* pictureLocator() const { return locator_; }
     QWidget* contentChooser() const { return chooser_; }
+    QuestionEditor* questionEditor() const;
 
     // What the rules do to this window.
     void setCaption(const std::string& caption) override;
@@ -152,6 +155,7 @@ private:
     QPointer<QWidget> locator_;
     QPointer<OptionsWindow> options_;
     QPointer<QWidget> chooser_;
+    QPointer<QuestionEditor> questionEditor_;
     QPointer<HighScoreWindow> highScores_;
     QPointer<AboutWindow> about_;
     QPointer<HelpWindow> help_;
