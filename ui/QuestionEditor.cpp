@@ -54,6 +54,22 @@ std::string CellBytes(QString text)
     return StoredText(text);
 }
 
+// Writes `text` as the whole new content of `file` and puts it in place. The write is flushed
+// and checked before the commit: a disk that fills up part-way through lets the toolkit's
+// commit go on and replace the old file with the cut-off new one.
+bool WriteWhole(QSaveFile& file, const std::string& text)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 QuestionRecord EmptyRecord()
 {
     return QuestionRecord{};
@@ -283,11 +299,7 @@ bool QuestionEditor::saveTo(const QString& path)
     // The file is replaced in one step: written beside it under another name, then renamed
     // over it, so a save that fails leaves the old file whole.
     QSaveFile file(path);
-    const std::string text = QuestionFileText(records_);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    if (!WriteWhole(file, QuestionFileText(records_))) {
         failed(tr("The quiz could not be saved."), path,
                file.errorString() + QLatin1Char('\n') + tr("The file as it was is kept."));
         return false;
@@ -354,10 +366,7 @@ bool QuestionEditor::exportSpreadsheet(const QString& path)
     // The mark in front tells spreadsheets that the text is UTF-8.
     const std::string text = "\xEF\xBB\xBF" + SpreadsheetText(rows, separator);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    if (!WriteWhole(file, text)) {
         failed(tr("The spreadsheet file could not be written."), path, file.errorString());
         return false;
     }
@@ -604,7 +613,9 @@ void QuestionEditor::showFindings()
         header->setToolTip(sentences.join(QLatin1Char('\n')));
         for (int column = 0; column < kColumns; ++column) {
             QTableWidgetItem* item = table_->item(row, column);
-            if (!item)
+            // A change to the cell being typed in would put its committed text back into
+            // the cell's editor.
+            if (!item || (draft_ && draft_->row == row && draft_->column == column))
                 continue;
             item->setToolTip(cellSentences[column].join(QLatin1Char('\n')));
             QColor colour;

@@ -232,7 +232,8 @@ TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
         return captions;
     };
     EXPECT_EQ(entries(0),
-              (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures", "E&xit"}));
+              (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures",
+                           "&Edit Questions...", "E&xit"}));
     EXPECT_EQ(entries(1), (QStringList{"&Game Length", "Select New &Pictures"}));
     EXPECT_EQ(entries(3), (QStringList{"&Help", "&About"}));
     for (const QAction* entry : window->findChildren<QAction*>())
