@@ -231,9 +231,8 @@ TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
             captions << entry->text();
         return captions;
     };
-    EXPECT_EQ(entries(0),
-              (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures",
-                           "&Edit Questions...", "E&xit"}));
+    EXPECT_EQ(entries(0), (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures",
+                                       "&Edit Questions...", "E&xit"}));
     EXPECT_EQ(entries(1), (QStringList{"&Game Length", "Select New &Pictures"}));
     EXPECT_EQ(entries(3), (QStringList{"&Help", "&About"}));
     for (const QAction* entry : window->findChildren<QAction*>())
