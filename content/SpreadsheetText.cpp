@@ -149,7 +149,8 @@ std::string SpreadsheetText(const std::vector<SpreadsheetRow>& rows, char separa
 
 bool IsHeaderRow(const SpreadsheetRow& row)
 {
-    if (row.size() < 2)
+    // A question asks; a column's name does not.
+    if (row.size() < 2 || row[0].find('?') != std::string::npos)
         return false;
     return HoldsAny(row[0], {"question", "frage", "pregunta", "domanda"}) &&
            HoldsAny(row[1], {"answer", "right", "correct", "antwort", "richtig", "respuesta",

@@ -28,7 +28,8 @@ std::vector<SpreadsheetRow> ReadSpreadsheetText(std::string_view text, char sepa
 std::string SpreadsheetText(const std::vector<SpreadsheetRow>& rows, char separator);
 
 // Whether a row names its columns rather than holds a question: its first cell speaks of a
-// question and its second of an answer, in English, French, German, Spanish or Italian.
+// question and its second of an answer, in English, French, German, Spanish or Italian, and
+// the first asks nothing.
 bool IsHeaderRow(const SpreadsheetRow& row);
 
 } // namespace heartpost
