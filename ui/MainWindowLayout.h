@@ -21,6 +21,7 @@ inline constexpr char kFiles[] = "&Files";
 inline constexpr char kBegin[] = "&Begin New Game";
 inline constexpr char kQuiz[] = "&New Questions";
 inline constexpr char kTreasures[] = "Load New &Treasures";
+inline constexpr char kEditQuestions[] = "&Edit Questions...";
 inline constexpr char kExit[] = "E&xit";
 inline constexpr char kOptions[] = "&Options";
 inline constexpr char kGameLength[] = "&Game Length";

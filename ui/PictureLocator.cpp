@@ -5,6 +5,7 @@
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureFiles.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ constexpr int kLineWidthPixels = 3;
 const QColor kBackground(0xC0, 0x00, 0x00);
 const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
 constexpr char kListLineEnd[] = "\r\n";
+// Whether a picture can be read is told from a small read of it.
+constexpr QSize kReadableCheckSize(64, 64);
 
 // A path's place in the list: letter case ignored.
 QString SortKey(const std::string& path)
@@ -240,6 +243,8 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     browser_.folderList()->setGeometry(TwipsRect(120, 1320, 1575, 930));
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
     browser_.fileList()->setGeometry(TwipsRect(120, 2400, 1575, 2040));
+    // A teacher may pick a whole folder of pictures for the list at once.
+    browser_.fileList()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     browser_.setPattern(QString::fromLatin1(kPicturePattern));
 
     preview_ = new PictureBox(surface_);
@@ -345,7 +350,24 @@ void PictureLocator::OnFileClicked()
 
 void PictureLocator::OnAddClicked()
 {
-    list_.add(chosenPath_);
+    // Many pictures selected at once (a folder of photographs) are added in one step; one
+    // that cannot be read as a picture is left out, since the list's load would stop at it.
+    const QStringList selected = browser_.selectedFilePaths();
+    if (selected.size() > 1) {
+        std::vector<std::string> paths;
+        bool leftOut = false;
+        for (const QString& path : selected) {
+            if (ReadPictureFile(path, kReadableCheckSize).isNull())
+                leftOut = true;
+            else
+                paths.push_back(QFile::encodeName(path).toStdString());
+        }
+        list_.addMany(std::move(paths));
+        if (leftOut && dialogs_.beep)
+            dialogs_.beep();
+    } else {
+        list_.add(chosenPath_);
+    }
     removeButton_->setEnabled(true);
     refreshTotal();
 }
