@@ -44,7 +44,7 @@ check_tree() {
     for file in Hpt.qtn hpt.hlp; do
         if [ -f "$source/assets/content/$file" ]; then
             check "sample $file is installed" cmp -s "$source/assets/content/$file" \
-                "$root/$datadir/heartpost/$file"
+                "$root/$datadir/heartpost/samples/$file"
         else
             echo "note: assets/content/$file is not written yet, nothing to install"
         fi
@@ -101,7 +101,7 @@ cat >"$root/$gamedir/heartpost" <<STANDIN
 exit 3
 STANDIN
 chmod +x "$root/$gamedir/heartpost"
-samples="$root/$datadir/heartpost"
+samples="$root/$datadir/heartpost/samples"
 mkdir -p "$samples"
 [ -f "$samples/Hpt.qtn" ] || printf 'Sample question\r\nA\r\nB\r\nC\r\nD\r\n' >"$samples/Hpt.qtn"
 [ -f "$samples/hpt.hlp" ] || printf '<html>help</html>\n' >"$samples/hpt.hlp"
