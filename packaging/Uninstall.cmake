@@ -1,15 +1,15 @@
-# The uninstall target: removes every file of the last cmake --install from this build, then
-# the folders the installations made, each only once it is empty. The player's play folder is
-# never removed, nor anything in it.
-#   HEARTPOST_MANIFEST         install_manifest.txt of the build
+# The uninstall target: removes every file the installations from this build put in place,
+# then the folders they made, each only once it is empty. The player's play folder is never
+# removed, nor anything in it.
+#   HEARTPOST_INSTALLED_FILES  the files noted by NoteInstalledFiles.cmake
 #   HEARTPOST_INSTALL_FOLDERS  the folders noted by NoteInstallFolders.cmake
 
-if(NOT EXISTS "${HEARTPOST_MANIFEST}")
-  message(FATAL_ERROR "Nothing to uninstall: ${HEARTPOST_MANIFEST} is missing, so nothing was "
-    "installed from this build (cmake --install writes it)")
+if(NOT EXISTS "${HEARTPOST_INSTALLED_FILES}")
+  message(FATAL_ERROR "Nothing to uninstall: ${HEARTPOST_INSTALLED_FILES} is missing, so "
+    "nothing installed from this build is left (cmake --install writes it)")
 endif()
 
-file(STRINGS "${HEARTPOST_MANIFEST}" files)
+file(STRINGS "${HEARTPOST_INSTALLED_FILES}" files)
 set(left)
 foreach(file IN LISTS files)
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
@@ -61,6 +61,12 @@ foreach(folder IN LISTS noted)
   endif()
 endforeach()
 
+if(left)
+  list(JOIN left "\n" text)
+  file(WRITE "${HEARTPOST_INSTALLED_FILES}" "${text}\n")
+else()
+  file(REMOVE "${HEARTPOST_INSTALLED_FILES}")
+endif()
 list(JOIN kept "\n" text)
 if(kept)
   file(WRITE "${HEARTPOST_INSTALL_FOLDERS}" "${text}\n")

@@ -8,7 +8,8 @@ set -eu
 cmake=$1 build=$2 source=$3 app_id=$4 bindir=$5 gamedir=$6 datadir=$7 sizes=$8
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-install.XXXXXX")
-trap 'chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
+. "$source/packaging/keep_install_notes.sh"
+trap 'restore_install_notes; chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 failures=0
 fail() {
