@@ -14,17 +14,8 @@ case $what in
         ;;
 esac
 
-# A build/ that a run as root left behind cannot be written by anyone else, and CMake then
-# fails with words that do not say so.
-if [ "$what" != deps ] && [ -e build ] && [ "$(id -u)" -ne 0 ]; then
-    foreign=$(find build ! -user "$(id -u)" -print -quit 2>/dev/null || echo build)
-    if [ -n "$foreign" ]; then
-        echo "setup.sh: $(pwd)/build is not yours (it holds $foreign, owned by" \
-            "$(stat -c %U -- "$foreign" 2>/dev/null || echo another user)), so it cannot be" \
-            "rebuilt: remove it as its owner (for example: sudo rm -rf build) and run this again" >&2
-        exit 1
-    fi
-fi
+# A build/ left by a run as root is named, rather than failing inside CMake.
+[ "$what" = deps ] || tools/check-build-folders.sh build
 
 # The default build has the tests in it, so both commands want the test packages.
 tools/install-packages.sh build test
