@@ -160,11 +160,18 @@ env -u XDG_DATA_HOME HOME="$home" "$scratch/links/heartpost" 2>"$scratch/launch.
 # A play folder that cannot be made is said, and the game is not started on a wrong folder.
 mkdir -p "$scratch/locked"
 chmod a-w "$scratch/locked"
-if [ "$(id -u)" -ne 0 ]; then
-    launch XDG_DATA_HOME="$scratch/locked" HOME="$home"
-    [ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game without a play folder"
-    grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
+# Root writes anywhere, so as root the launcher is started as the user nobody, who cannot.
+as_player=
+if [ "$(id -u)" -eq 0 ]; then
+    as_player="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    chmod a+rx "$scratch"
 fi
+rm -f "$report"
+status=0
+$as_player env XDG_DATA_HOME="$scratch/locked" HOME="$home" "$root/$bindir/heartpost" \
+    2>"$scratch/launch.err" || status=$?
+[ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game without a play folder"
+grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
 : >"$scratch/locked-file"
 launch XDG_DATA_HOME="$scratch/locked-file" HOME="$home"
 [ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game with a file for a data folder"
