@@ -98,11 +98,12 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
 
 QStringList HelpWindow::helpFolders()
 {
-    // Installed, the program sits in bin/ or in libexec/heartpost/ beside share/heartpost/.
+    // Installed, the program sits in bin/ or in libexec/heartpost/, and the help it came with
+    // in share/heartpost/samples/.
     const QString programFolder = QCoreApplication::applicationDirPath();
     return {QDir::currentPath(), programFolder,
-            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost")),
-            QDir::cleanPath(programFolder + QStringLiteral("/../../share/heartpost"))};
+            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost/samples")),
+            QDir::cleanPath(programFolder + QStringLiteral("/../../share/heartpost/samples"))};
 }
 
 void HelpWindow::showContents()
