@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 
 namespace {
 

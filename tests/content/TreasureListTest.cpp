@@ -1,6 +1,6 @@
 #include "content/ByteSources.h"
 #include "content/PictureLoaderFake.h"
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 #include "fakes/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -54,6 +54,7 @@ struct Locator {
             [this](QWidget&) { return listToLoad; },
             [this](QWidget&) { return listToSave; },
             [this] { ++beeps; },
+            [this](QWidget&, const QString& text) { told.append(text); },
         };
         window = new PictureLocator("Heartpost by Orlindel", platform, owner, dialogs);
         window->show();
@@ -92,6 +93,7 @@ struct Locator {
     QString listToLoad;
     QString listToSave;
     int beeps = 0;
+    QStringList told;
 };
 
 TEST(Locator, OpensEmptyWithBothItemButtonsDisabled)
