@@ -52,9 +52,8 @@ const QRect kClientArea = TwipsRect(0, 0, 8385, 5160);
 const QPoint kClientOnScreen(Pixels(630), Pixels(1455));
 constexpr double kHeadingPoints = 18;
 constexpr double kTotalPoints = 9.75;
-// A count too long for the total box at its usual size is drawn down to this size.
-constexpr double kSmallestTotalPoints = 5;
-constexpr double kTotalPointsStep = 0.25;
+// A count too long for the total box at its usual size is drawn down to this many pixels.
+constexpr int kSmallestTotalPixels = 6;
 constexpr int kLineX = 4800;
 constexpr int kLineBottom = 6600;
 constexpr int kLineWidthPixels = 3;
@@ -349,9 +348,9 @@ void PictureLocator::refreshTotal()
     // the box always shows the whole number from its first digit.
     QFont font = totalFont_;
     const int room = TextRoom(*totalBox_);
-    while (font.pointSizeF() > kSmallestTotalPoints &&
+    while (font.pixelSize() > kSmallestTotalPixels &&
            QFontMetrics(font).horizontalAdvance(total) > room)
-        font.setPointSizeF(font.pointSizeF() - kTotalPointsStep);
+        font.setPixelSize(font.pixelSize() - 1);
     totalBox_->setFont(font);
     totalBox_->setText(total);
     totalBox_->setCursorPosition(0);
