@@ -266,6 +266,10 @@
         <source>Turns Left:</source>
         <translation>Runden:</translation>
     </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>Fragen &amp;bearbeiten...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
@@ -371,6 +375,257 @@
     <message>
         <source>Chosen picture</source>
         <translation>Gewähltes Bild</translation>
+    </message>
+    <message>
+        <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
+        <translation>Die Liste fasst höchstens %L1 Bilder und ist voll: Der Rest wurde nicht hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
+        <translation>Fragendateien (*.qtn *.dat *.QTN *.DAT);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)</source>
+        <translation>Tabellentext (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Falsche Antwort 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Falsche Antwort 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Falsche Antwort 3</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Neues Quiz</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Game&apos;s Quiz</source>
+        <translation>Quiz des &amp;Spiels öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Speic&amp;hern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Spreadsheet...</source>
+        <translation>Tabelle &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spreadsheet...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <translation>Dieses Quiz s&amp;pielen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Question</source>
+        <translation>Frage &amp;anfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>Frage &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>Frage &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Anfügen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Play This Quiz</source>
+        <translation>Dieses Quiz spielen</translation>
+    </message>
+    <message>
+        <source>The question file could not be opened.</source>
+        <translation>Die Fragendatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>It does not exist, or it is no file you may read.</source>
+        <translation>Sie existiert nicht, oder sie ist keine Datei, die du lesen darfst.</translation>
+    </message>
+    <message>
+        <source>The question file could not be read to its end.</source>
+        <translation>Die Fragendatei konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was opened.</source>
+        <translation>Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be saved.</source>
+        <translation>Das Quiz konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept.</source>
+        <translation>Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be opened.</source>
+        <translation>Die Tabellendatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file is too large for a quiz.</source>
+        <translation>Die Tabellendatei ist zu groß für ein Quiz.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds no questions.</source>
+        <translation>Die Tabellendatei enthält keine Fragen.</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be written.</source>
+        <translation>Die Tabellendatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Open a Question File</source>
+        <translation>Fragendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save the Quiz</source>
+        <translation>Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet Text</source>
+        <translation>Als Tabellentext exportieren</translation>
+    </message>
+    <message>
+        <source>add question</source>
+        <translation>Frage anfügen</translation>
+    </message>
+    <message>
+        <source>insert question</source>
+        <translation>Frage einfügen</translation>
+    </message>
+    <message>
+        <source>delete question</source>
+        <translation>Frage löschen</translation>
+    </message>
+    <message>
+        <source>move question up</source>
+        <translation>Frage nach oben</translation>
+    </message>
+    <message>
+        <source>move question down</source>
+        <translation>Frage nach unten</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>Tippen</translation>
+    </message>
+    <message>
+        <source>%1 questions: the game reads the first %2, the rest never.</source>
+        <translation>%1 Fragen: Das Spiel liest die ersten %2, den Rest nie.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 questions the game reads.</source>
+        <translation>%1 der %2 Fragen, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>No findings: the game can use every question as it stands.</source>
+        <translation>Keine Befunde: Das Spiel kann jede Frage so verwenden, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings: point at a marked row to read them.</source>
+        <translation>%1 Fehler, %2 Warnungen: Zeige auf eine markierte Zeile, um sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>New quiz</source>
+        <translation>Neues Quiz</translation>
+    </message>
+    <message>
+        <source>%1[*] - Heartpost Question Editor</source>
+        <translation>%1[*] - Heartpost-Fragen-Editor</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The quiz has changes that are not saved. Save them?</source>
+        <translation>Das Quiz hat Änderungen, die nicht gespeichert sind. Speichern?</translation>
+    </message>
+    <message>
+        <source>Heartpost Question Editor</source>
+        <translation>Heartpost-Fragen-Editor</translation>
     </message>
 </context>
 <context>

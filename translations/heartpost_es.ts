@@ -266,6 +266,10 @@
         <source>Turns Left:</source>
         <translation>Turnos:</translation>
     </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>E&amp;ditar preguntas...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
@@ -371,6 +375,257 @@
     <message>
         <source>Chosen picture</source>
         <translation>Imagen elegida</translation>
+    </message>
+    <message>
+        <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
+        <translation>La lista admite como máximo %L1 imágenes y está llena: el resto no se añadió.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
+        <translation>Archivos de preguntas (*.qtn *.dat *.QTN *.DAT);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)</source>
+        <translation>Texto de hoja de cálculo (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Respuesta incorrecta 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Respuesta incorrecta 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Respuesta incorrecta 3</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Cuestionario</translation>
+    </message>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Nuevo cuestionario</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Game&apos;s Quiz</source>
+        <translation>Abrir el cuestionario del &amp;juego</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Spreadsheet...</source>
+        <translation>&amp;Importar hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spreadsheet...</source>
+        <translation>E&amp;xportar hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <translation>Jugar est&amp;e cuestionario</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Add Question</source>
+        <translation>&amp;Añadir pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Insertar pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Borrar pregunta</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Play This Quiz</source>
+        <translation>Jugar este cuestionario</translation>
+    </message>
+    <message>
+        <source>The question file could not be opened.</source>
+        <translation>No se pudo abrir el archivo de preguntas.</translation>
+    </message>
+    <message>
+        <source>It does not exist, or it is no file you may read.</source>
+        <translation>No existe, o no es un archivo que puedas leer.</translation>
+    </message>
+    <message>
+        <source>The question file could not be read to its end.</source>
+        <translation>No se pudo leer el archivo de preguntas hasta el final.</translation>
+    </message>
+    <message>
+        <source>Nothing was opened.</source>
+        <translation>No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be saved.</source>
+        <translation>No se pudo guardar el cuestionario.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept.</source>
+        <translation>El archivo se conserva como estaba.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be opened.</source>
+        <translation>No se pudo abrir la hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file is too large for a quiz.</source>
+        <translation>La hoja de cálculo es demasiado grande para un cuestionario.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds no questions.</source>
+        <translation>La hoja de cálculo no contiene preguntas.</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>importación</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be written.</source>
+        <translation>No se pudo escribir la hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Open a Question File</source>
+        <translation>Abrir un archivo de preguntas</translation>
+    </message>
+    <message>
+        <source>Save the Quiz</source>
+        <translation>Guardar el cuestionario</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importar una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet Text</source>
+        <translation>Exportar como texto de hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>add question</source>
+        <translation>añadir pregunta</translation>
+    </message>
+    <message>
+        <source>insert question</source>
+        <translation>insertar pregunta</translation>
+    </message>
+    <message>
+        <source>delete question</source>
+        <translation>borrar pregunta</translation>
+    </message>
+    <message>
+        <source>move question up</source>
+        <translation>subir pregunta</translation>
+    </message>
+    <message>
+        <source>move question down</source>
+        <translation>bajar pregunta</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>escritura</translation>
+    </message>
+    <message>
+        <source>%1 questions: the game reads the first %2, the rest never.</source>
+        <translation>%1 preguntas: el juego lee las %2 primeras, nunca el resto.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 questions the game reads.</source>
+        <translation>%1 de las %2 preguntas que lee el juego.</translation>
+    </message>
+    <message>
+        <source>No findings: the game can use every question as it stands.</source>
+        <translation>Sin observaciones: el juego puede usar cada pregunta tal como está.</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings: point at a marked row to read them.</source>
+        <translation>%1 errores, %2 avisos: señala una fila marcada para leerlos.</translation>
+    </message>
+    <message>
+        <source>New quiz</source>
+        <translation>Cuestionario nuevo</translation>
+    </message>
+    <message>
+        <source>%1[*] - Heartpost Question Editor</source>
+        <translation>%1[*] - Editor de preguntas de Heartpost</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The quiz has changes that are not saved. Save them?</source>
+        <translation>El cuestionario tiene cambios sin guardar. ¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>Heartpost Question Editor</source>
+        <translation>Editor de preguntas de Heartpost</translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,10 @@
         <source>Turns Left:</source>
         <translation>Tours :</translation>
     </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>&amp;Modifier les questions...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
@@ -371,6 +375,257 @@
     <message>
         <source>Chosen picture</source>
         <translation>Image choisie</translation>
+    </message>
+    <message>
+        <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
+        <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
+        <translation>Fichiers de questions (*.qtn *.dat *.QTN *.DAT);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)</source>
+        <translation>Texte de tableur (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Mauvaise réponse 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Mauvaise réponse 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Mauvaise réponse 3</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Nouveau quiz</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Game&apos;s Quiz</source>
+        <translation>Ouvrir le quiz du &amp;jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Spreadsheet...</source>
+        <translation>&amp;Importer un tableur...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spreadsheet...</source>
+        <translation>E&amp;xporter un tableur...</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <translation>Jouer &amp;ce quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Add Question</source>
+        <translation>A&amp;jouter une question</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Insérer une question</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Supprimer la question</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Play This Quiz</source>
+        <translation>Jouer ce quiz</translation>
+    </message>
+    <message>
+        <source>The question file could not be opened.</source>
+        <translation>Le fichier de questions n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>It does not exist, or it is no file you may read.</source>
+        <translation>Il n’existe pas, ou ce n’est pas un fichier que vous pouvez lire.</translation>
+    </message>
+    <message>
+        <source>The question file could not be read to its end.</source>
+        <translation>Le fichier de questions n’a pas pu être lu jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>Nothing was opened.</source>
+        <translation>Rien n’a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be saved.</source>
+        <translation>Le quiz n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept.</source>
+        <translation>Le fichier est conservé tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be opened.</source>
+        <translation>Le fichier tableur n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file is too large for a quiz.</source>
+        <translation>Le fichier tableur est trop grand pour un quiz.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds no questions.</source>
+        <translation>Le fichier tableur ne contient aucune question.</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>importation</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be written.</source>
+        <translation>Le fichier tableur n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Open a Question File</source>
+        <translation>Ouvrir un fichier de questions</translation>
+    </message>
+    <message>
+        <source>Save the Quiz</source>
+        <translation>Enregistrer le quiz</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importer un tableur</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet Text</source>
+        <translation>Exporter en texte de tableur</translation>
+    </message>
+    <message>
+        <source>add question</source>
+        <translation>ajout de question</translation>
+    </message>
+    <message>
+        <source>insert question</source>
+        <translation>insertion de question</translation>
+    </message>
+    <message>
+        <source>delete question</source>
+        <translation>suppression de question</translation>
+    </message>
+    <message>
+        <source>move question up</source>
+        <translation>montée de question</translation>
+    </message>
+    <message>
+        <source>move question down</source>
+        <translation>descente de question</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>saisie</translation>
+    </message>
+    <message>
+        <source>%1 questions: the game reads the first %2, the rest never.</source>
+        <translation>%1 questions : le jeu lit les %2 premières, jamais les autres.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 questions the game reads.</source>
+        <translation>%1 des %2 questions que le jeu lit.</translation>
+    </message>
+    <message>
+        <source>No findings: the game can use every question as it stands.</source>
+        <translation>Aucune remarque : le jeu peut utiliser chaque question telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings: point at a marked row to read them.</source>
+        <translation>%1 erreurs, %2 avertissements : pointez une ligne marquée pour les lire.</translation>
+    </message>
+    <message>
+        <source>New quiz</source>
+        <translation>Nouveau quiz</translation>
+    </message>
+    <message>
+        <source>%1[*] - Heartpost Question Editor</source>
+        <translation>%1[*] - Éditeur de questions Heartpost</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The quiz has changes that are not saved. Save them?</source>
+        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Heartpost Question Editor</source>
+        <translation>Éditeur de questions Heartpost</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,20 @@ QString FileBrowser::filePath() const
     return QFile::decodeName(QByteArray::fromStdString(FullPath(Bytes(fileFolder_), Bytes(name))));
 }
 
+QStringList FileBrowser::selectedFilePaths() const
+{
+    QStringList paths;
+    if (fileListStale_)
+        return paths;
+    QModelIndexList selected = fileList_->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : selected)
+        paths << QFile::decodeName(QByteArray::fromStdString(
+            FullPath(Bytes(fileFolder_), Bytes(index.data().toString()))));
+    return paths;
+}
+
 bool FileBrowser::chooseFile(const QString& name)
 {
     listNow();

@@ -2,6 +2,7 @@
 
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
+#include "ui/AnswerPanelFit.h"
 #include "ui/BuiltInArt.h"
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
@@ -11,6 +12,7 @@
 #include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/QtPlatform.h"
+#include "ui/QuestionEditor.h"
 #include "ui/RulesTexts.h"
 #include "ui/WindowLook.h"
 
@@ -311,6 +313,8 @@ void MainWindow::buildMenus()
     addMenuEntry(files, "newQuestionsEntry", texts::kQuiz, &MainWindow::OnNewQuestionsChosen);
     addMenuEntry(files, "loadTreasuresEntry", texts::kTreasures,
                  &MainWindow::OnLoadTreasuresChosen);
+    addMenuEntry(files, "editQuestionsEntry", texts::kEditQuestions,
+                 &MainWindow::OnEditQuestionsChosen);
     addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
     QMenu* options = bar->addMenu(tr(texts::kOptions));
@@ -437,6 +441,7 @@ void MainWindow::ExitProgram()
     // The treasure pictures have no window of their own here: the game keeps them.
     CloseIfOpen(options_);
     CloseIfOpen(chooser_);
+    CloseIfOpen(questionEditor_);
     CloseIfOpen(highScores_);
     CloseIfOpen(about_);
     CloseIfOpen(help_);
@@ -644,23 +649,10 @@ void MainWindow::describeMailbox(int index)
 
 void MainWindow::showQuestion(QString text)
 {
-    // The question sits below a blank line. One too long for a single line takes the blank
-    // line as well and, if it must, a smaller font, so the player always reads all of it.
     QLabel* question = labels_[static_cast<int>(Label::Question)];
-    QFont font = GameFont(kPanelPoints, true);
-    const auto fits = [&] {
-        const QRect room(0, 0, question->width(), QWIDGETSIZE_MAX);
-        return QFontMetrics(font)
-                   .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text)
-                   .height() <= question->height();
-    };
-    if (!fits())
-        while (text.startsWith(QLatin1Char('\n')))
-            text.remove(0, 1);
-    while (!fits() && font.pixelSize() > kSmallestQuestionPixels)
-        font.setPixelSize(font.pixelSize() - 1);
-    question->setFont(font);
-    question->setText(text);
+    QuestionLayout layout = FitQuestion(std::move(text), question->size());
+    question->setFont(layout.font);
+    question->setText(layout.text);
 }
 
 void MainWindow::setQuestionVisible(bool visible)

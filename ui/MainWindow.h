@@ -25,6 +25,7 @@ class HighScoreWindow;
 class AboutWindow;
 class HelpWindow;
 class PictureBox;
+class QuestionEditor;
 class QtPlatform;
 
 // The main window: the board, the answer panel, the found strip, the status bar and the
@@ -52,6 +53,7 @@ public:
     void OnBeginChosen();
     void OnNewQuestionsChosen();
     void OnLoadTreasuresChosen();
+    void OnEditQuestionsChosen();
     void OnExitChosen();
     void OnGameLengthChosen();
     void OnPictureLocatorChosen();
@@ -75,6 +77,7 @@ public:
     HelpWindow* helpWindow() const;
     QWidget* pictureLocator() const { return locator_; }
     QWidget* contentChooser() const { return chooser_; }
+    QuestionEditor* questionEditor() const;
 
     // What the rules do to this window.
     void setCaption(const std::string& caption) override;
@@ -176,6 +179,7 @@ private:
     QPointer<QWidget> locator_;
     QPointer<OptionsWindow> options_;
     QPointer<QWidget> chooser_;
+    QPointer<QuestionEditor> questionEditor_;
     QPointer<HighScoreWindow> highScores_;
     QPointer<AboutWindow> about_;
     QPointer<HelpWindow> help_;

@@ -23,6 +23,8 @@ inline constexpr char kBegin[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Be
 inline constexpr char kQuiz[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&New Questions");
 inline constexpr char kTreasures[] =
     QT_TRANSLATE_NOOP("heartpost::MainWindow", "Load New &Treasures");
+inline constexpr char kEditQuestions[] =
+    QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Edit Questions...");
 inline constexpr char kExit[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "E&xit");
 inline constexpr char kOptions[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Options");
 inline constexpr char kGameLength[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Game Length");

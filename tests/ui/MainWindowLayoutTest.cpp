@@ -231,8 +231,8 @@ TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndOnlyF1AsAShortcut)
             captions << entry->text();
         return captions;
     };
-    EXPECT_EQ(entries(0),
-              (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures", "E&xit"}));
+    EXPECT_EQ(entries(0), (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures",
+                                       "&Edit Questions...", "E&xit"}));
     EXPECT_EQ(entries(1), (QStringList{"&Game Length", "Select New &Pictures"}));
     EXPECT_EQ(entries(3), (QStringList{"&Help", "&About"}));
     // F1 opens the help in one key; every other entry is reached by its access keys alone.

@@ -92,7 +92,7 @@ QString CataloguePath(const char* language)
 std::set<QString> Placeholders(const QString& text)
 {
     std::set<QString> found;
-    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
         found.insert(match.captured());
     return found;
