@@ -627,6 +627,14 @@
         <source>Heartpost Question Editor</source>
         <translation>Heartpost-Fragen-Editor</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::RulesTexts</name>

@@ -627,6 +627,14 @@
         <source>Heartpost Question Editor</source>
         <translation>Editor de preguntas de Heartpost</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::RulesTexts</name>

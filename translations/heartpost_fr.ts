@@ -627,6 +627,14 @@
         <source>Heartpost Question Editor</source>
         <translation>Éditeur de questions Heartpost</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::RulesTexts</name>

@@ -3,6 +3,7 @@
 
 #include "content/SpreadsheetText.h"
 #include "content/TextLines.h"
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -156,6 +157,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     auto* layout = new QVBoxLayout(panel);
     table_ = new QTableWidget(0, kColumns, panel);
     table_->setObjectName(QStringLiteral("questionTable"));
+    table_->setAccessibleName(tr("Questions"));
     table_->setHorizontalHeaderLabels(ColumnTitles());
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kColumns; ++column)
@@ -174,6 +176,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     layout->addWidget(rowCount_);
     layout->addWidget(summary_);
     buildButtons(*panel);
+    SetAccessibleRole(*panel, QAccessible::Pane);
     setCentralWidget(panel);
     buildMenus();
 
@@ -200,6 +203,7 @@ void QuestionEditor::buildMenus()
         menu->addAction(action);
         return action;
     };
+    menuBar()->setAccessibleName(tr("Menu bar"));
     QMenu* quiz = menuBar()->addMenu(tr("&Quiz"));
     quiz->setObjectName(QStringLiteral("quizMenu"));
     entry(quiz, "newEntry", tr("&New Quiz"), &QuestionEditor::OnNewChosen, QKeySequence::New);

@@ -4,6 +4,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/HighScoreWindow.h"
 #include "ui/OptionsWindow.h"
+#include "ui/QuestionEditor.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -152,6 +153,20 @@ TEST_F(Accessibility, EverySecondaryWindowIsADialogWithItsCaptionAndNamedControl
         opened->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(Accessibility, TheQuestionEditorIsAWindowWithItsCaptionAndNamedControls)
+{
+    action("editQuestionsEntry")->trigger();
+    QWidget* editor = window->questionEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return editor->isVisible(); }));
+    QAccessibleInterface* root = Accessible(editor);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    // The caption's "[*]" marks where Qt shows unsaved changes; it is never read out.
+    EXPECT_EQ(root->text(QAccessible::Name), editor->windowTitle().remove(QStringLiteral("[*]")));
+    for (const std::string& fault : TreeFaults(*editor))
+        ADD_FAILURE() << fault;
 }
 
 class AccessibleHighScores : public GameWindowTest {
