@@ -81,6 +81,7 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     ok->setGeometry(TwipsRect(3120, 3840, 975, 375));
     ok->setDefault(true);
     ok->setAutoDefault(true);
+    ok->setFocus(Qt::OtherFocusReason);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 

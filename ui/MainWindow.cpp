@@ -51,6 +51,20 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         painter.drawPixmap(0, 0, board_);
+        // The keyboard rests here between a right answer and the opening of a mailbox: the
+        // ring says the letters are heard.
+        if (hasFocus())
+            DrawFocusRing(painter, rect());
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
     }
 
 private:
@@ -146,8 +160,6 @@ void MainWindow::buildBoard()
         slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
         slot->setGeometry(
             TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
-        // A found treasure is enlarged from the keyboard too: Tab to it, then Space.
-        slot->setKeyboardClickable(true);
         SetAccessibleRole(*slot, QAccessible::Button);
         slot->setAccessibleName(tr("Found treasure %1").arg(k + 1));
         connect(slot, &PictureBox::clicked, this, [this, k] {
@@ -337,6 +349,8 @@ void MainWindow::buildMenus()
 void MainWindow::StartUp()
 {
     game_->StartUp();
+    // The first thing a player does is begin a game.
+    beginButton_->setFocus(Qt::OtherFocusReason);
 }
 
 OptionsWindow* MainWindow::optionsWindow() const
@@ -741,7 +755,14 @@ void MainWindow::setMailboxVisible(int index, bool visible)
 
 void MainWindow::setFoundPicture(int slot, const Picture& picture)
 {
-    found_.at(slot)->setPicture(picture);
+    PictureBox* shown = found_.at(slot);
+    // A found treasure is enlarged from the keyboard too: Tab to it, then Space. A slot with
+    // nothing found in it yet is passed over.
+    const bool treasure = !picture.isNone() && picture != emptyHolder_->picture();
+    if (!treasure)
+        moveFocusOff(shown);
+    shown->setKeyboardClickable(treasure);
+    shown->setPicture(picture);
 }
 
 Picture MainWindow::foundPicture(int slot) const

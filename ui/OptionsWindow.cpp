@@ -116,6 +116,12 @@ void OptionsWindow::markStoredChoices()
     for (std::size_t i = 0; i < kGameLengths.size(); ++i)
         if (state.gameSeconds == kGameLengths[i].seconds)
             lengthOption(i)->setChecked(true);
+    // A window just opened gives the keyboard to the marked number of mailboxes, where the
+    // arrow keys change it.
+    if (!focusWidget())
+        for (std::size_t i = 0; i < kTurnChoices.size(); ++i)
+            if (turnsOption(i)->isChecked())
+                turnsOption(i)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace heartpost
