@@ -161,6 +161,9 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setItemDelegate(new CellDelegate(*this));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     layout->addWidget(table_);
 
     rowCount_ = new QLabel(panel);
