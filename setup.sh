@@ -24,7 +24,7 @@ case $what in
         # The game reads and writes in its current folder: play there, on the sample content,
         # so that rebuilding never touches the high scores.
         mkdir -p play
-        for file in Hpt.qtn hpt.hlp; do
+        for file in Hpt.qtn Kids.qtn hpt.hlp; do
             [ -e "play/$file" ] || cp "assets/content/$file" "play/$file"
         done
         cd play
