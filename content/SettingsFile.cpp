@@ -1,6 +1,7 @@
 #include "content/SettingsFile.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace heartpost {
@@ -14,6 +15,14 @@ std::string ValueAfter(const std::string& line, std::size_t keyLength)
         return {};
     const std::size_t start = line.find_first_not_of(' ', keyLength);
     return start == std::string::npos ? std::string() : line.substr(start);
+}
+
+// A title or a description is shown in captions and boxes that end their text at a NUL, which
+// would cut off what the game adds after the title too; a NUL is no character of either.
+std::string WithoutNul(std::string text)
+{
+    std::erase(text, '\0');
+    return text;
 }
 
 } // namespace
@@ -62,7 +71,7 @@ Settings ReadSettings(TextLines& file, const PictureLoader& loadPicture)
             break;
         }
         case SettingsKey::GameTitle:
-            settings.gameTitle = std::move(value);
+            settings.gameTitle = WithoutNul(std::move(value));
             break;
         case SettingsKey::Quiz:
             settings.questionFile = std::move(value);
@@ -71,7 +80,7 @@ Settings ReadSettings(TextLines& file, const PictureLoader& loadPicture)
             settings.treasureListFile = std::move(value);
             break;
         case SettingsKey::About:
-            settings.aboutText = std::move(value);
+            settings.aboutText = WithoutNul(std::move(value));
             break;
         }
     }

@@ -188,6 +188,9 @@ FileBrowser::FileBrowser(QWidget& window, DriveSource drives)
     fileList_->setUniformItemSizes(true);
     fileList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    driveList_->setAccessibleName(tr("Drives"));
+    folderList_->setAccessibleName(tr("Folders"));
+    fileList_->setAccessibleName(tr("Files"));
     // Whatever reaches a list that still waits for its folder finds it read first.
     for (QWidget* list : {static_cast<QWidget*>(folderList_), folderList_->viewport(),
                           static_cast<QWidget*>(fileList_), fileList_->viewport()})

@@ -137,6 +137,6 @@ inline const std::array<StatusLabel, 11> kStatusLabels = {{
 inline constexpr char kAnswerButtonLook[] = "QPushButton { background-color: #FF0000; color: black;"
                                             " border: 2px outset #FF8080; }"
                                             "QPushButton:pressed { border-style: inset; }"
-                                            "QPushButton:focus { border-color: #FFE0E0; }";
+                                            "QPushButton:focus { border: 3px solid black; }";
 
 } // namespace heartpost::main_window_layout
