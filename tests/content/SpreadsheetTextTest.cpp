@@ -51,7 +51,9 @@ TEST(SpreadsheetWriteTest, WrittenTextReadsBackCellForCell)
         SCOPED_TRACE(separator);
         const std::string text = SpreadsheetText(rows, separator);
         EXPECT_EQ(ReadSpreadsheetText(text, separator), rows);
-        std::vector<SpreadsheetRow> marked = {{"\xEF\xBB\xBFfirst", "x"}};
+        std::vector<SpreadsheetRow> marked = {{"\xEF\xBB\xBF"
+                                               "first",
+                                               "x"}};
         EXPECT_EQ(ReadSpreadsheetText(SpreadsheetText(marked, separator), separator), marked);
     }
     EXPECT_EQ(SpreadsheetText({{"a", "b,c"}}, ','), "a,\"b,c\"\r\n");
