@@ -341,6 +341,26 @@ TEST_F(EditorInTheGame, OpensTheGamesQuizAndPlaysAQuizWrittenInIt)
     EXPECT_TRUE(closer.seen.empty());
 }
 
+TEST_F(EditorInTheGame, PlayThisQuizEndsARunningGameWithoutAHighScoreOffer)
+{
+    ClickButton(button("beginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return answerButton(true) != nullptr; }));
+    ClickButton(answerButton(true));
+    Click(cover(mailbox(true)));
+    ASSERT_GT(state().score, 0);
+
+    QuestionEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    // The game's own quiz, saved under another name and played.
+    ASSERT_TRUE(editor->saveTo(Q(folder.file("Copy.qtn"))));
+    ClickButton(editor->findChild<QPushButton*>(QStringLiteral("playButton")));
+    ASSERT_TRUE(gameOn(folder.file("Copy.qtn")));
+    EXPECT_EQ(state().score, 0);
+    for (const auto& seen : closer.seen)
+        EXPECT_FALSE(seen.prompt) << "a high-score offer: " << seen.text.toStdString();
+    EXPECT_EQ(window->highScoreWindow(), nullptr);
+}
+
 TEST_F(EditorInTheGame, SpreadsheetImportedIsPlayed)
 {
     QuestionEditor* editor = openEditor();
