@@ -74,10 +74,6 @@ public:
     QString fileName() const;
     QString filePath() const;
 
-    // Chooses a file of the list by name, as a click on it would, and gives whether the name
-    // is in the list.
-    bool chooseFile(const QString& name);
-
 signals:
     // A drive was chosen in the drive list, by mouse or keyboard.
     void driveChanged();
