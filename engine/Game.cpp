@@ -4,7 +4,7 @@
 #include "content/SettingsFile.h"
 #include "content/TreasureListFile.h"
 #include "engine/Numbers.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <utility>
 

@@ -1,9 +1,11 @@
 #include "ui/PictureLocator.h"
 
 #include "content/TreasureListFile.h"
+#include "ui/Accessibility.h"
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureFiles.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -59,6 +61,8 @@ constexpr int kLineBottom = 6600;
 constexpr int kLineWidthPixels = 3;
 const QColor kBackground(0xC0, 0x00, 0x00);
 const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
+// Whether a picture can be read is told from a small read of it.
+constexpr QSize kReadableCheckSize(64, 64);
 
 QPalette WithColours(QPalette palette, QPalette::ColorRole role, const QColor& colour)
 {
@@ -112,6 +116,7 @@ public:
         setObjectName(QStringLiteral("PictureLocatorSurface"));
         setPalette(WithColours(palette(), QPalette::Window, kBackground));
         setAutoFillBackground(true);
+        SetAccessibleRole(*this, QAccessible::Pane);
     }
 
     void dropFrame(QWidget& frame, QPoint point) override { form_.dropFrame(frame, point); }
@@ -153,10 +158,13 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     setFont(GameFont(kWindowFontPoints));
     setCentralWidget(surface_);
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     surface_->setFixedSize(kClientArea.size());
 
     exitEntry_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
     exitEntry_->setObjectName(QStringLiteral("exitEntry"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
     connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
     const QFont heading = GameFont(kHeadingPoints, true);
@@ -178,12 +186,16 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     browser_.folderList()->setGeometry(TwipsRect(120, 1320, 1575, 930));
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
     browser_.fileList()->setGeometry(TwipsRect(120, 2400, 1575, 2040));
+    // A teacher may pick a whole folder of pictures for the list at once.
+    browser_.fileList()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     browser_.setPattern(QString::fromLatin1(kPicturePattern));
 
     preview_ = new PictureBox(surface_);
     preview_->setObjectName(QStringLiteral("preview"));
     preview_->setGeometry(TwipsRect(2160, 1440, 2175, 1935));
     preview_->setBorder(true);
+    SetAccessibleRole(*preview_, QAccessible::Graphic);
+    preview_->setAccessibleName(tr("Preview"));
     preview_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
     preview_->setAutoFillBackground(true);
 
@@ -217,6 +229,11 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     totalBox_->setReadOnly(true);
     totalBox_->setFont(totalFont);
     totalBox_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
+
+    // The list and the total are named by the captions above and beside them.
+    listView_->setAccessibleName(label3->text().trimmed());
+    label4->setBuddy(totalBox_);
+    pathBox_->setAccessibleName(tr("Chosen picture"));
 
     const auto button = [this](const char* name, const char* caption, QRect place,
                                void (PictureLocator::*handler)()) {
@@ -277,8 +294,27 @@ void PictureLocator::OnFileClicked()
 
 void PictureLocator::OnAddClicked()
 {
-    if (!list_.add(chosenPath_))
-        tellListIsFull();
+    // Many pictures selected at once (a folder of photographs) are added in one step; one
+    // that cannot be read as a picture is left out, since the list's load would stop at it.
+    const QStringList selected = browser_.selectedFilePaths();
+    if (selected.size() > 1) {
+        std::vector<std::string> paths;
+        bool leftOut = false;
+        for (const QString& path : selected) {
+            if (ReadPictureFile(path, kReadableCheckSize).isNull())
+                leftOut = true;
+            else
+                paths.push_back(QFile::encodeName(path).toStdString());
+        }
+        if (paths.size() > list_.roomLeft())
+            tellListIsFull();
+        list_.addMany(std::move(paths));
+        if (leftOut && dialogs_.beep)
+            dialogs_.beep();
+    } else {
+        if (!list_.add(chosenPath_))
+            tellListIsFull();
+    }
     removeButton_->setEnabled(true);
     refreshTotal();
 }

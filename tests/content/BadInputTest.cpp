@@ -4,7 +4,7 @@
 #include "content/SettingsFile.h"
 #include "content/TreasureListFile.h"
 #include "fakes/TempFolder.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <gtest/gtest.h>
 

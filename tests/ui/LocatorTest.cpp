@@ -176,6 +176,52 @@ TEST(Locator, RemoveWithNothingSelectedOnlyBeeps)
     EXPECT_TRUE(locator.window->removeButton()->isEnabled());
 }
 
+// A click with Ctrl or Shift held, which widens the file list's selection.
+void ClickRowWith(QAbstractItemView& view, int row, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = view.model()->index(row, 0);
+    const QPoint at = view.visualRect(index).center();
+    QWidget* viewport = view.viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, modifiers);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, modifiers);
+    QApplication::sendEvent(viewport, &release);
+}
+
+TEST(Locator, AddItemAddsEverySelectedPictureInTheListsOrder)
+{
+    TempFolder folder(true);
+    for (const char* name : {"a-cat.bmp", "b-dog.bmp", "c-owl.bmp", "d-pig.bmp", "e-yak.bmp"})
+        WritePicture(folder.path() / name, Qt::blue);
+    // Named like a picture, but none: left out, since a list's load stops at it.
+    folder.write("c-broken.bmp", "not a picture");
+    Locator locator;
+    PictureLocator& form = *locator.window;
+    QAbstractItemView& files = *form.browser().fileList();
+    ASSERT_EQ(files.model()->rowCount(), 6);
+
+    // A run picked with Shift from its last name up, then one more with Ctrl.
+    ClickFile(form.browser(), "d-pig.bmp");
+    ClickRowWith(files, 0, Qt::ShiftModifier);
+    ClickRowWith(files, 5, Qt::ControlModifier);
+    ASSERT_TRUE(form.addButton()->isEnabled());
+    form.addButton()->click();
+    EXPECT_EQ(locator.listed(),
+              (QStringList{Q(folder.path() / "a-cat.bmp"), Q(folder.path() / "b-dog.bmp"),
+                           Q(folder.path() / "c-owl.bmp"), Q(folder.path() / "d-pig.bmp"),
+                           Q(folder.path() / "e-yak.bmp")}));
+    EXPECT_EQ(form.totalBox()->text(), "5");
+    EXPECT_EQ(locator.beeps, 1) << "the picture left out is signalled";
+
+    // One picture selected adds that one, as before.
+    form.clearButton()->click();
+    ClickFile(form.browser(), "b-dog.bmp");
+    form.addButton()->click();
+    EXPECT_EQ(locator.listed(), QStringList{Q(folder.path() / "b-dog.bmp")});
+}
+
 TEST(Locator, KeepsItemsInAlphabeticalOrderWithLetterCaseIgnoredAndDuplicates)
 {
     TempFolder folder(true);
