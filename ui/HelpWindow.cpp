@@ -71,6 +71,14 @@ protected:
                 return DisplayText(*bytes);
             }
         }
+        // Given no picture at all, the text layout reads the file by itself, unchecked: an SVG
+        // that names itself then recursed until the game crashed. A picture refused here is
+        // drawn as one clear pixel instead.
+        if (type == QTextDocument::ImageResource) {
+            QImage nothing(1, 1, QImage::Format_ARGB32);
+            nothing.fill(Qt::transparent);
+            return nothing;
+        }
         return {};
     }
 };
