@@ -199,6 +199,11 @@ struct FailedSaveCase {
     std::string (*arrange)(const TempFolder& folder);
 };
 
+void PrintTo(const FailedSaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FailedSaveTest : public QuestionEditorTest,
                        public ::testing::WithParamInterface<FailedSaveCase> {
 protected:
