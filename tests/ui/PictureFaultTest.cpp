@@ -361,5 +361,17 @@ const HelpCase kHelpCases[] = {
 INSTANTIATE_TEST_SUITE_P(PictureFault, HostileHelp, ::testing::ValuesIn(kHelpCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PictureFault, TheHelpStillShowsAPictureBesideIt)
+{
+    TempFolder folder(true);
+    WriteBytes(folder, "dot.png", Encoded(OneColour({20, 10}), "png"));
+    folder.write("hpt.hlp", "<html><body><p>Help text</p><img src='dot.png'></body></html>");
+    HelpWindow help("Heartpost", nullptr);
+    help.showContents();
+    const QVariant picture =
+        help.browser()->document()->resource(QTextDocument::ImageResource, QUrl("dot.png"));
+    EXPECT_EQ(qvariant_cast<QImage>(picture).size(), QSize(20, 10));
+}
+
 } // namespace
 } // namespace heartpost::testing
