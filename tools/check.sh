@@ -3,7 +3,8 @@
 #   1. the rules library and rules_tests built with AddressSanitizer and UBSan (build-sanitize)
 #      and run by ctest, any sanitizer report failing the run;
 #   2. the torture test of the game's waits again, with many more games;
-#   3. each file reader's fuzz target for a bounded time (build-fuzz), from a copy of its seeds.
+#   3. each file reader's fuzz target, and the picture loader's, for a bounded time (build-fuzz),
+#      from a copy of its seeds.
 # Installs what it needs first (apt-get; sudo when not root). Safe to run again. Exits non-zero
 # when anything fails, after one summary of every step.
 #
@@ -23,7 +24,7 @@ fuzz_build=${FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc)
 
 # The fuzz targets, each with the longest input worth trying for its format.
-fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048"
+fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048 picture_file:65536"
 
 summary=()
 failed=0
