@@ -2,6 +2,7 @@
 
 #include "content/QuestionFile.h"
 #include "content/SettingsFile.h"
+#include "content/TreasureListFile.h"
 #include "engine/Numbers.h"
 #include "scores/ScoreFile.h"
 

@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "content/RegularFile.h"
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/PictureFiles.h"
 #include "ui/WindowLook.h"
@@ -95,8 +96,12 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     resize(kWindowSize);
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(true);
+    browser_->setAccessibleName(tr("Help text"));
+    SetAccessibleRole(*browser_->viewport(), QAccessible::Pane);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -104,11 +109,12 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
 
 QStringList HelpWindow::helpFolders()
 {
-    // Installed, the program sits in bin/ or in libexec/heartpost/ beside share/heartpost/.
+    // Installed, the program sits in bin/ or in libexec/heartpost/, and the help it came with
+    // in share/heartpost/samples/.
     const QString programFolder = QCoreApplication::applicationDirPath();
     return {QDir::currentPath(), programFolder,
-            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost")),
-            QDir::cleanPath(programFolder + QStringLiteral("/../../share/heartpost"))};
+            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost/samples")),
+            QDir::cleanPath(programFolder + QStringLiteral("/../../share/heartpost/samples"))};
 }
 
 void HelpWindow::showContents()

@@ -2,7 +2,7 @@
 #include "content/PictureLoaderFake.h"
 #include "content/QuestionFile.h"
 #include "content/SettingsFile.h"
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 #include "fakes/TempFolder.h"
 #include "scores/ScoreFile.h"
 
