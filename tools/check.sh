@@ -8,9 +8,9 @@
 #      any sanitizer report fails the run;
 #   2. plays the torture test's games again in that build, HEARTPOST_TORTURE_GAMES of them
 #      shared out over its four shards side by side;
-#   3. builds the fuzz targets with clang (in build-fuzz) and runs each file reader's target
-#      for HEARTPOST_FUZZ_SECONDS from a copy of its seeds in fuzz/corpus, which it never
-#      changes;
+#   3. builds the fuzz targets with clang (in build-fuzz) and runs each file reader's target,
+#      and the picture loader's, for HEARTPOST_FUZZ_SECONDS from a copy of its seeds in
+#      fuzz/corpus, which it never changes;
 #   4. prints one summary line per step. It exits non-zero when any step failed and then keeps
 #      the logs and any failing fuzz input in a scratch folder that it names; otherwise it
 #      removes that folder.
@@ -32,7 +32,7 @@ fuzz_build=${FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc)
 
 # The fuzz targets, each with the longest input worth trying for its format.
-fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048"
+fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048 picture_file:65536"
 
 summary=()
 failed=0
