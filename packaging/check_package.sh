@@ -135,15 +135,13 @@ else
 fi
 grep -v 'running with root privileges' "$scratch/lintian.log" || true
 
+# Installing a package, even into a root of its own, takes root: run as anyone else, the
+# package is checked but not installed.
 if [ "$(id -u)" -eq 0 ]; then
     unshare --mount --propagation private sh "$0" --inside "$cpack" "$build" "$source" "$scratch" "$deb" ||
         fail "the package did not install and start in a root of its own"
-elif unshare --mount --map-root-user true 2>/dev/null; then
-    unshare --mount --map-root-user --propagation private \
-        sh "$0" --inside "$cpack" "$build" "$source" "$scratch" "$deb" ||
-        fail "the package did not install and start in a root of its own"
 else
-    echo "note: no mount namespace for this user, the package was not installed"
+    echo "note: not root, so the package was not installed into a root of its own"
 fi
 finish
 echo "package checks passed"
