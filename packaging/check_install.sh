@@ -43,13 +43,11 @@ check_tree() {
     head -n 1 "$root/$bindir/heartpost" | grep -q '^#!/bin/sh' || fail "launcher is not a sh script"
     check "game program is installed" test -x "$root/$gamedir/heartpost"
     check "content checker is installed" test -x "$root/$bindir/heartpost-check"
-    for file in Hpt.qtn Kids.qtn hpt.hlp; do
-        if [ -f "$source/assets/content/$file" ]; then
-            check "sample $file is installed" cmp -s "$source/assets/content/$file" \
-                "$root/$datadir/heartpost/samples/$file"
-        else
-            echo "note: assets/content/$file is not written yet, nothing to install"
-        fi
+    # Every sample quiz in assets/content and the help: one missing from the install list
+    # in packaging/CMakeLists.txt shows here.
+    for sample in "$source"/assets/content/*.qtn "$source/assets/content/hpt.hlp"; do
+        file=${sample##*/}
+        check "sample $file is installed" cmp -s "$sample" "$root/$datadir/heartpost/samples/$file"
     done
     for size in $sizes; do
         png="$root/$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuestionEditor.h"
 
+#include "content/RegularFile.h"
 #include "content/SpreadsheetText.h"
 #include "content/TextLines.h"
 #include "ui/GameText.h"
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace heartpost {
@@ -33,7 +35,7 @@ namespace heartpost {
 namespace {
 
 // A spreadsheet export larger than this is no quiz; reading it whole would only stall.
-constexpr qint64 kLargestSpreadsheetBytes = 16 * 1024 * 1024;
+constexpr std::size_t kLargestSpreadsheetBytes = 16 * 1024 * 1024;
 
 constexpr char kQuestionFiles[] = "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)";
 constexpr char kSpreadsheetFiles[] =
@@ -313,16 +315,20 @@ bool QuestionEditor::saveTo(const QString& path)
 
 bool QuestionEditor::importSpreadsheet(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !QFileInfo(path).isFile()) {
-        failed(tr("The spreadsheet file could not be opened."), path, file.errorString());
+    // Opened without waiting and read only when it is a regular file: a pipe at the name would
+    // hold the editor for ever, a device never end.
+    const FileHandle file = OpenRegularFile(QFile::encodeName(path).toStdString());
+    if (!file.isOpen()) {
+        failed(tr("The spreadsheet file could not be opened."), path, {});
         return false;
     }
-    if (file.size() > kLargestSpreadsheetBytes) {
+    const std::optional<std::string> whole =
+        ReadWholeRegularFile(QFile::encodeName(path).toStdString(), kLargestSpreadsheetBytes);
+    if (!whole) {
         failed(tr("The spreadsheet file is too large for a quiz."), path, {});
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = QByteArray::fromStdString(*whole);
     // UTF-8 when the whole file is UTF-8, Windows-1252 otherwise, as the game reads its texts.
     const std::string text = StoredText(DisplayText(bytes.toStdString()));
     const QString suffix = QFileInfo(path).suffix().toLower();

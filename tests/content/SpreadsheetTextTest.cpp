@@ -12,6 +12,11 @@ struct ReadCase {
     std::vector<SpreadsheetRow> rows;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SpreadsheetReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(SpreadsheetReadTest, CellsComeOutAsTheSpreadsheetHeldThem)

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace heartpost::testing {
 namespace {
@@ -200,6 +202,11 @@ struct FailedSaveCase {
     std::string (*arrange)(const TempFolder& folder);
 };
 
+void PrintTo(const FailedSaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FailedSaveTest : public QuestionEditorTest,
                        public ::testing::WithParamInterface<FailedSaveCase> {
 protected:
@@ -242,6 +249,18 @@ INSTANTIATE_TEST_SUITE_P(
             "FolderGone",
             [](const TempFolder& folder) { return folder.file("no such folder/quiz.qtn"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestionEditorTest, ASpreadsheetThatIsAPipeOrADeviceIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(folder.file("pipe.csv").c_str(), 0600), 0);
+    // Opening a pipe waited for a writer for ever; the alarm ends a test that still does.
+    ::alarm(20);
+    EXPECT_FALSE(editor->importSpreadsheet(Q(folder.file("pipe.csv"))));
+    EXPECT_FALSE(editor->importSpreadsheet(QStringLiteral("/dev/zero")));
+    ::alarm(0);
+    ASSERT_EQ(closer.seen.size(), 2u);
+    EXPECT_TRUE(closer.seen[0].text.contains(QStringLiteral("could not be opened")));
+}
 
 TEST_F(QuestionEditorTest, SpreadsheetCellsWithQuotesCommasAndLineBreaksImportAndExport)
 {
