@@ -4,6 +4,7 @@
 #include "content/RegularFile.h"
 #include "content/SpreadsheetText.h"
 #include "content/TextLines.h"
+#include "engine/GameSettings.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -577,7 +578,7 @@ void QuestionEditor::showFindings()
     std::vector<QuestionRecord> checked = records_;
     if (draft_ && draft_->row < static_cast<int>(checked.size()))
         checked[draft_->row].lines[draft_->column] = draft_->text;
-    findings_ = CheckQuestionRecords(checked, &fit_);
+    findings_ = CheckQuestionRecords(checked, {&fit_, kTurnChoices.back()});
 
     filling_ = true;
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
