@@ -157,6 +157,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     auto* layout = new QVBoxLayout(panel);
     table_ = new QTableWidget(0, kColumns, panel);
     table_->setObjectName(QStringLiteral("questionTable"));
+    table_->setAccessibleName(tr("Questions and their answers"));
     table_->setHorizontalHeaderLabels(ColumnTitles());
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kColumns; ++column)
@@ -172,6 +173,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     rowCount_->setObjectName(QStringLiteral("rowCount"));
     summary_ = new QLabel(panel);
     summary_->setObjectName(QStringLiteral("findingsSummary"));
+    summary_->setAccessibleName(tr("Findings"));
     summary_->setWordWrap(true);
     summary_->setTextFormat(Qt::PlainText);
     layout->addWidget(rowCount_);

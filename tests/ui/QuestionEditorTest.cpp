@@ -323,6 +323,19 @@ protected:
     }
 };
 
+TEST_F(EditorInTheGame, OpensFromTheKeyboardWithAltFThenE)
+{
+    ASSERT_TRUE(Activate(*window));
+    QKeyEvent altF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+    QApplication::sendEvent(QGuiApplication::focusWindow(), &altF);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+    QApplication::sendEvent(QApplication::activePopupWidget(), &e);
+    ASSERT_TRUE(WaitUntil([&] { return window->questionEditor() != nullptr; }));
+    EXPECT_TRUE(window->questionEditor()->isVisible());
+    EXPECT_FALSE(window->questionEditor()->isModal()) << "the game goes on beside it";
+}
+
 TEST_F(EditorInTheGame, OpensTheGamesQuizAndPlaysAQuizWrittenInIt)
 {
     QuestionEditor* editor = openEditor();
