@@ -37,6 +37,9 @@ namespace {
 
 // A spreadsheet export larger than this is no quiz; reading it whole would only stall.
 constexpr std::size_t kLargestSpreadsheetBytes = 16 * 1024 * 1024;
+// Ten times what the game reads: a file with more is no quiz, and a table of it would only
+// make the window slow.
+constexpr std::size_t kMostRows = 10 * kMaxQuestions;
 
 constexpr char kQuestionFiles[] = "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)";
 constexpr char kSpreadsheetFiles[] =
@@ -292,6 +295,13 @@ bool QuestionEditor::openFile(const QString& path)
                tr("Nothing was opened."));
         return false;
     }
+    if (read.records.size() > kMostRows) {
+        failed(tr("The file holds %1 questions, far more than the %2 the game reads.")
+                   .arg(read.records.size())
+                   .arg(kMaxQuestions),
+               path, tr("The editor opens question files of up to %1 questions.").arg(kMostRows));
+        return false;
+    }
     if (read.records.empty())
         read.records.push_back(EmptyRecord());
     undoStack_.clear();
@@ -351,6 +361,13 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
     }
     if (records.empty()) {
         failed(tr("The spreadsheet file holds no questions."), path, {});
+        return false;
+    }
+    if (records.size() > kMostRows) {
+        failed(tr("The spreadsheet holds %1 rows, far more than the %2 questions the game reads.")
+                   .arg(records.size())
+                   .arg(kMaxQuestions),
+               path, tr("The editor imports up to %1 rows.").arg(kMostRows));
         return false;
     }
     change(tr("import"), std::move(records), 0);

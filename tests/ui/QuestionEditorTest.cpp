@@ -196,6 +196,25 @@ TEST_F(QuestionEditorTest, FileOpenedAndSavedUnchangedKeepsItsBytesApartFromLine
     EXPECT_TRUE(closer.seen.empty());
 }
 
+TEST_F(QuestionEditorTest, FileOfFarMoreQuestionsThanAQuizIsRefusedWithAWord)
+{
+    std::string huge;
+    for (int k = 0; k < 1001; ++k)
+        huge += "Question " + std::to_string(k) + "\r\nA\r\nB\r\nC\r\nD\r\n";
+    EXPECT_FALSE(editor->openFile(Q(folder.write("huge.qtn", huge))));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_THAT(closer.seen[0].text.toStdString(), HasSubstr("1001 questions"));
+    EXPECT_EQ(editor->records().size(), 1u) << "the quiz in the editor stays";
+
+    // A hundred and one is a quiz with one question too many: opened, and the row marked.
+    std::string over;
+    for (int k = 0; k < 101; ++k)
+        over += "Question " + std::to_string(k) + "\r\nA\r\nB\r\nC\r\nD\r\n";
+    ASSERT_TRUE(editor->openFile(Q(folder.write("over.qtn", over))));
+    EXPECT_TRUE(AnyFindingHolds(editor->rowFindings(100), "only the first 100"));
+    EXPECT_THAT(rowCount().toStdString(), HasSubstr("the first 100"));
+}
+
 struct FailedSaveCase {
     const char* name;
     // Sets the failure up; returns the path to save to.
