@@ -596,16 +596,8 @@
         <translation>%1 Fragen: Das Spiel liest die ersten %2, den Rest nie.</translation>
     </message>
     <message>
-        <source>%1 of the %2 questions the game reads.</source>
-        <translation>%1 der %2 Fragen, die das Spiel liest.</translation>
-    </message>
-    <message>
         <source>No findings: the game can use every question as it stands.</source>
         <translation>Keine Befunde: Das Spiel kann jede Frage so verwenden, wie sie ist.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings: point at a marked row to read them.</source>
-        <translation>%1 Fehler, %2 Warnungen: Zeige auf eine markierte Zeile, um sie zu lesen.</translation>
     </message>
     <message>
         <source>New quiz</source>
@@ -628,12 +620,64 @@
         <translation>Heartpost-Fragen-Editor</translation>
     </message>
     <message>
-        <source>Questions</source>
-        <translation>Fragen</translation>
-    </message>
-    <message>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Questions and their answers</source>
+        <translation>Fragen und ihre Antworten</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>The file holds %1 questions, far more than the %2 the game reads.</source>
+        <translation>Die Datei enthält %1 Fragen, weit mehr als die %2, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>The editor opens question files of up to %1 questions.</source>
+        <translation>Der Editor öffnet Fragendateien mit bis zu %1 Fragen.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet holds %1 rows, far more than the %2 questions the game reads.</source>
+        <translation>Die Tabelle enthält %1 Zeilen, weit mehr als die %2 Fragen, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>The editor imports up to %1 rows.</source>
+        <translation>Der Editor importiert bis zu %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 the game reads.</source>
+        <translation>%1 der %2, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 Frage</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 Fragen</translation>
+    </message>
+    <message>
+        <source>%1, %2: point at a marked row to read them.</source>
+        <translation>%1, %2: Zeige auf eine markierte Zeile, um sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
     </message>
 </context>
 <context>

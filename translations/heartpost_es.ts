@@ -596,16 +596,8 @@
         <translation>%1 preguntas: el juego lee las %2 primeras, nunca el resto.</translation>
     </message>
     <message>
-        <source>%1 of the %2 questions the game reads.</source>
-        <translation>%1 de las %2 preguntas que lee el juego.</translation>
-    </message>
-    <message>
         <source>No findings: the game can use every question as it stands.</source>
         <translation>Sin observaciones: el juego puede usar cada pregunta tal como está.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings: point at a marked row to read them.</source>
-        <translation>%1 errores, %2 avisos: señala una fila marcada para leerlos.</translation>
     </message>
     <message>
         <source>New quiz</source>
@@ -628,12 +620,64 @@
         <translation>Editor de preguntas de Heartpost</translation>
     </message>
     <message>
-        <source>Questions</source>
-        <translation>Preguntas</translation>
-    </message>
-    <message>
         <source>Menu bar</source>
         <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>Questions and their answers</source>
+        <translation>Preguntas y sus respuestas</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>The file holds %1 questions, far more than the %2 the game reads.</source>
+        <translation>El archivo contiene %1 preguntas, muchas más que las %2 que lee el juego.</translation>
+    </message>
+    <message>
+        <source>The editor opens question files of up to %1 questions.</source>
+        <translation>El editor abre archivos de preguntas de hasta %1 preguntas.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet holds %1 rows, far more than the %2 questions the game reads.</source>
+        <translation>La hoja de cálculo contiene %1 filas, muchas más que las %2 preguntas que lee el juego.</translation>
+    </message>
+    <message>
+        <source>The editor imports up to %1 rows.</source>
+        <translation>El editor importa hasta %1 filas.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 the game reads.</source>
+        <translation>%1 de las %2 que lee el juego.</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 pregunta</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 preguntas</translation>
+    </message>
+    <message>
+        <source>%1, %2: point at a marked row to read them.</source>
+        <translation>%1, %2: señala una fila marcada para leerlos.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avisos</translation>
     </message>
 </context>
 <context>

@@ -596,16 +596,8 @@
         <translation>%1 questions : le jeu lit les %2 premières, jamais les autres.</translation>
     </message>
     <message>
-        <source>%1 of the %2 questions the game reads.</source>
-        <translation>%1 des %2 questions que le jeu lit.</translation>
-    </message>
-    <message>
         <source>No findings: the game can use every question as it stands.</source>
         <translation>Aucune remarque : le jeu peut utiliser chaque question telle quelle.</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings: point at a marked row to read them.</source>
-        <translation>%1 erreurs, %2 avertissements : pointez une ligne marquée pour les lire.</translation>
     </message>
     <message>
         <source>New quiz</source>
@@ -628,12 +620,64 @@
         <translation>Éditeur de questions Heartpost</translation>
     </message>
     <message>
-        <source>Questions</source>
-        <translation>Questions</translation>
-    </message>
-    <message>
         <source>Menu bar</source>
         <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>Questions and their answers</source>
+        <translation>Questions et leurs réponses</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>The file holds %1 questions, far more than the %2 the game reads.</source>
+        <translation>Le fichier contient %1 questions, bien plus que les %2 que le jeu lit.</translation>
+    </message>
+    <message>
+        <source>The editor opens question files of up to %1 questions.</source>
+        <translation>L’éditeur ouvre les fichiers de questions d’au plus %1 questions.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet holds %1 rows, far more than the %2 questions the game reads.</source>
+        <translation>Le tableur contient %1 lignes, bien plus que les %2 questions que le jeu lit.</translation>
+    </message>
+    <message>
+        <source>The editor imports up to %1 rows.</source>
+        <translation>L’éditeur importe au plus %1 lignes.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 the game reads.</source>
+        <translation>%1 sur les %2 que le jeu lit.</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 question</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source>%1, %2: point at a marked row to read them.</source>
+        <translation>%1, %2 : pointez une ligne marquée pour les lire.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuestionEditor.h"
 
+#include "content/RegularFile.h"
 #include "content/SpreadsheetText.h"
 #include "content/TextLines.h"
+#include "engine/GameSettings.h"
 #include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
@@ -27,6 +29,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace heartpost {
@@ -34,7 +37,10 @@ namespace heartpost {
 namespace {
 
 // A spreadsheet export larger than this is no quiz; reading it whole would only stall.
-constexpr qint64 kLargestSpreadsheetBytes = 16 * 1024 * 1024;
+constexpr std::size_t kLargestSpreadsheetBytes = 16 * 1024 * 1024;
+// Ten times what the game reads: a file with more is no quiz, and a table of it would only
+// make the window slow.
+constexpr std::size_t kMostRows = 10 * kMaxQuestions;
 
 constexpr char kQuestionFiles[] = QT_TRANSLATE_NOOP(
     "heartpost::QuestionEditor", "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)");
@@ -157,7 +163,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     auto* layout = new QVBoxLayout(panel);
     table_ = new QTableWidget(0, kColumns, panel);
     table_->setObjectName(QStringLiteral("questionTable"));
-    table_->setAccessibleName(tr("Questions"));
+    table_->setAccessibleName(tr("Questions and their answers"));
     table_->setHorizontalHeaderLabels(ColumnTitles());
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kColumns; ++column)
@@ -165,12 +171,15 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setItemDelegate(new CellDelegate(*this));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     layout->addWidget(table_);
 
     rowCount_ = new QLabel(panel);
     rowCount_->setObjectName(QStringLiteral("rowCount"));
     summary_ = new QLabel(panel);
     summary_->setObjectName(QStringLiteral("findingsSummary"));
+    summary_->setAccessibleName(tr("Findings"));
     summary_->setWordWrap(true);
     summary_->setTextFormat(Qt::PlainText);
     layout->addWidget(rowCount_);
@@ -291,6 +300,13 @@ bool QuestionEditor::openFile(const QString& path)
                tr("Nothing was opened."));
         return false;
     }
+    if (read.records.size() > kMostRows) {
+        failed(tr("The file holds %1 questions, far more than the %2 the game reads.")
+                   .arg(read.records.size())
+                   .arg(kMaxQuestions),
+               path, tr("The editor opens question files of up to %1 questions.").arg(kMostRows));
+        return false;
+    }
     if (read.records.empty())
         read.records.push_back(EmptyRecord());
     undoStack_.clear();
@@ -317,16 +333,20 @@ bool QuestionEditor::saveTo(const QString& path)
 
 bool QuestionEditor::importSpreadsheet(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !QFileInfo(path).isFile()) {
-        failed(tr("The spreadsheet file could not be opened."), path, file.errorString());
+    // Opened without waiting and read only when it is a regular file: a pipe at the name would
+    // hold the editor for ever, a device never end.
+    const FileHandle file = OpenRegularFile(QFile::encodeName(path).toStdString());
+    if (!file.isOpen()) {
+        failed(tr("The spreadsheet file could not be opened."), path, {});
         return false;
     }
-    if (file.size() > kLargestSpreadsheetBytes) {
+    const std::optional<std::string> whole =
+        ReadWholeRegularFile(QFile::encodeName(path).toStdString(), kLargestSpreadsheetBytes);
+    if (!whole) {
         failed(tr("The spreadsheet file is too large for a quiz."), path, {});
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = QByteArray::fromStdString(*whole);
     // UTF-8 when the whole file is UTF-8, Windows-1252 otherwise, as the game reads its texts.
     const std::string text = StoredText(DisplayText(bytes.toStdString()));
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -346,6 +366,13 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
     }
     if (records.empty()) {
         failed(tr("The spreadsheet file holds no questions."), path, {});
+        return false;
+    }
+    if (records.size() > kMostRows) {
+        failed(tr("The spreadsheet holds %1 rows, far more than the %2 questions the game reads.")
+                   .arg(records.size())
+                   .arg(kMaxQuestions),
+               path, tr("The editor imports up to %1 rows.").arg(kMostRows));
         return false;
     }
     change(tr("import"), std::move(records), 0);
@@ -575,7 +602,7 @@ void QuestionEditor::showFindings()
     std::vector<QuestionRecord> checked = records_;
     if (draft_ && draft_->row < static_cast<int>(checked.size()))
         checked[draft_->row].lines[draft_->column] = draft_->text;
-    findings_ = CheckQuestionRecords(checked, &fit_);
+    findings_ = CheckQuestionRecords(checked, {&fit_, kTurnChoices.back()});
 
     filling_ = true;
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
@@ -639,17 +666,19 @@ void QuestionEditor::showFindings()
     filling_ = false;
 
     const int rows = static_cast<int>(records_.size());
-    rowCount_->setText(
-        rows > kMaxQuestions
-            ? tr("%1 questions: the game reads the first %2, the rest never.")
-                  .arg(rows)
-                  .arg(kMaxQuestions)
-            : tr("%1 of the %2 questions the game reads.").arg(rows).arg(kMaxQuestions));
-    QString summary = errors == 0 && warnings == 0
-                          ? tr("No findings: the game can use every question as it stands.")
-                          : tr("%1 errors, %2 warnings: point at a marked row to read them.")
-                                .arg(errors)
-                                .arg(warnings);
+    rowCount_->setText(rows > kMaxQuestions
+                           ? tr("%1 questions: the game reads the first %2, the rest never.")
+                                 .arg(rows)
+                                 .arg(kMaxQuestions)
+                           : tr("%1 of the %2 the game reads.")
+                                 .arg(rows == 1 ? tr("1 question") : tr("%1 questions").arg(rows))
+                                 .arg(kMaxQuestions));
+    QString summary =
+        errors == 0 && warnings == 0
+            ? tr("No findings: the game can use every question as it stands.")
+            : tr("%1, %2: point at a marked row to read them.")
+                  .arg(errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors))
+                  .arg(warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
     for (const QString& sentence : wholeFile)
         summary +=
             QLatin1Char('\n') + sentence.left(1).toUpper() + sentence.mid(1) + QLatin1Char('.');
