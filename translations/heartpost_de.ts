@@ -155,10 +155,6 @@
         <translation>Verbleibende Zeit:</translation>
     </message>
     <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Verbleibende Zeit: %1 Minuten %2 Sekunden</translation>
-    </message>
-    <message>
         <source>Turns left:</source>
         <translation>Verbleibende Runden:</translation>
     </message>
@@ -269,6 +265,26 @@
     <message>
         <source>&amp;Edit Questions...</source>
         <translation>Fragen &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Verbleibende Zeit: %1 %2</translation>
     </message>
 </context>
 <context>

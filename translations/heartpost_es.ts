@@ -155,10 +155,6 @@
         <translation>Tiempo restante:</translation>
     </message>
     <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Tiempo restante: %1 minutos %2 segundos</translation>
-    </message>
-    <message>
         <source>Turns left:</source>
         <translation>Turnos restantes:</translation>
     </message>
@@ -269,6 +265,26 @@
     <message>
         <source>&amp;Edit Questions...</source>
         <translation>E&amp;ditar preguntas...</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Tiempo restante: %1 %2</translation>
     </message>
 </context>
 <context>

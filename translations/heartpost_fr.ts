@@ -155,10 +155,6 @@
         <translation>Temps restant :</translation>
     </message>
     <message>
-        <source>Time left: %1 minutes %2 seconds</source>
-        <translation>Temps restant : %1 minutes %2 secondes</translation>
-    </message>
-    <message>
         <source>Turns left:</source>
         <translation>Tours restants :</translation>
     </message>
@@ -269,6 +265,26 @@
     <message>
         <source>&amp;Edit Questions...</source>
         <translation>&amp;Modifier les questions...</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Temps restant : %1 %2</translation>
     </message>
 </context>
 <context>

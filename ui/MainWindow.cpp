@@ -636,9 +636,16 @@ void MainWindow::nameStatusLabels()
         return number.isEmpty() ? caption : caption + QLatin1Char(' ') + number;
     };
     QString time = tr("Time left:");
-    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty())
-        time = tr("Time left: %1 minutes %2 seconds")
-                   .arg(value(Label::Minutes), value(Label::Seconds));
+    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty()) {
+        // One of each is said in the singular.
+        const QString minutes = value(Label::Minutes) == QLatin1String("1")
+                                    ? tr("1 minute")
+                                    : tr("%1 minutes").arg(value(Label::Minutes));
+        const QString seconds = value(Label::Seconds) == QLatin1String("1")
+                                    ? tr("1 second")
+                                    : tr("%1 seconds").arg(value(Label::Seconds));
+        time = tr("Time left: %1 %2").arg(minutes, seconds);
+    }
     const QString turns = phrase(tr("Turns left:"), value(Label::TurnsLeft));
     const QString score = phrase(tr("Score:"), value(Label::Score));
     const QString bonus = phrase(tr("Bonus:"), value(Label::Bonus));

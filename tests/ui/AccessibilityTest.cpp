@@ -122,6 +122,10 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndARole)
     EXPECT_TRUE(time.startsWith(QStringLiteral("Time left: 2 minutes "))) << time.toStdString();
     EXPECT_TRUE(time.endsWith(QStringLiteral(" seconds"))) << time.toStdString();
     EXPECT_EQ(Accessible(find("timeLeftCaption"))->text(QAccessible::Name), time);
+    window->setLabelText(Label::Minutes, "1");
+    window->setLabelText(Label::Seconds, "1");
+    EXPECT_EQ(Accessible(find("minutesValue"))->text(QAccessible::Name),
+              QStringLiteral("Time left: 1 minute 1 second"));
 }
 
 TEST_F(Accessibility, EverySecondaryWindowIsADialogWithItsCaptionAndNamedControls)
