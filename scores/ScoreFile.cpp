@@ -277,7 +277,8 @@ Replaced ReplaceWhole(const std::string& target, const struct stat& status, cons
         ::unlink(temporary.c_str());
         return Replaced::Failed;
     }
-    return Replaced::Failed;
+    // Every name taken by something planted: the file is written where it is instead.
+    return Replaced::FolderRefused;
 }
 
 // Rewrites the score file where it is, keeping its owner and its links: the whole new text,

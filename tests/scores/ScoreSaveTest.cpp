@@ -311,6 +311,34 @@ INSTANTIATE_TEST_SUITE_P(ScoreSave, SomethingPlanted,
                                            PlantedCase{"Folder", Planted::Folder}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST(ScoreSave, EveryTemporaryNameTakenStillSavesTheScoreInPlace)
+{
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", LowScoreFile());
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    const ChildEnd end = RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        const std::string self = std::to_string(::getpid());
+        // The save tries a hundred names of its process before it gives up on a new file.
+        for (int attempt = 0; attempt < 100; ++attempt)
+            fs::create_directory(folder.path() /
+                                 ("Hpt.scr.tmp-" + self + "-" + std::to_string(attempt)));
+        HighScoreTable table = Load(path);
+        SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table);
+        return 0;
+    });
+
+    ASSERT_TRUE(end.exited) << "signal " << end.signal;
+    const HighScoreTable saved = Load(path);
+    EXPECT_EQ(saved.highScoreNames[0], "Eve");
+    EXPECT_EQ(folder.read("Hpt.scr"), HighScoreFileText(saved));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
 TEST(ScoreSave, ASymlinkAnotherUserPlantedAtTheScoreFileNameIsNotWrittenThrough)
 {
     // In a shared folder a folder-mate makes "Hpt.scr" a link to one of the player's files
