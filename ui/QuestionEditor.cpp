@@ -163,6 +163,8 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setItemDelegate(new CellDelegate(*this));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     layout->addWidget(table_);
 
     rowCount_ = new QLabel(panel);
@@ -639,17 +641,19 @@ void QuestionEditor::showFindings()
     filling_ = false;
 
     const int rows = static_cast<int>(records_.size());
-    rowCount_->setText(
-        rows > kMaxQuestions
-            ? tr("%1 questions: the game reads the first %2, the rest never.")
-                  .arg(rows)
-                  .arg(kMaxQuestions)
-            : tr("%1 of the %2 questions the game reads.").arg(rows).arg(kMaxQuestions));
-    QString summary = errors == 0 && warnings == 0
-                          ? tr("No findings: the game can use every question as it stands.")
-                          : tr("%1 errors, %2 warnings: point at a marked row to read them.")
-                                .arg(errors)
-                                .arg(warnings);
+    rowCount_->setText(rows > kMaxQuestions
+                           ? tr("%1 questions: the game reads the first %2, the rest never.")
+                                 .arg(rows)
+                                 .arg(kMaxQuestions)
+                           : tr("%1 of the %2 the game reads.")
+                                 .arg(rows == 1 ? tr("1 question") : tr("%1 questions").arg(rows))
+                                 .arg(kMaxQuestions));
+    QString summary =
+        errors == 0 && warnings == 0
+            ? tr("No findings: the game can use every question as it stands.")
+            : tr("%1, %2: point at a marked row to read them.")
+                  .arg(errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors))
+                  .arg(warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
     for (const QString& sentence : wholeFile)
         summary +=
             QLatin1Char('\n') + sentence.left(1).toUpper() + sentence.mid(1) + QLatin1Char('.');

@@ -16,6 +16,11 @@ struct TickCase {
     bool ends;
 };
 
+void PrintTo(const TickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 using TickTest = GameTestWithCases<TickCase>;
 
 TEST_P(TickTest, TickCountsTheSecondsLeftAndTheirBonus)

@@ -125,8 +125,9 @@ TEST_F(QuestionEditorTest, FindingsFollowTheTypingAndLeaveWhenTheRowIsMended)
         << editor->rowFindings(0).join('\n').toStdString();
     EXPECT_TRUE(editor->table()->verticalHeaderItem(0)->icon().isNull());
     // One question is too few for a game of fifteen turns: a finding for the whole quiz.
+    EXPECT_THAT(summary().toStdString(), HasSubstr("0 errors, 1 warning:"));
     EXPECT_THAT(summary().toStdString(), HasSubstr("nly 1 question can be asked"));
-    EXPECT_THAT(rowCount().toStdString(), HasSubstr("1 of the 100"));
+    EXPECT_THAT(rowCount().toStdString(), HasSubstr("1 question of the 100"));
 
     TypeIntoCell(*editor, 0, 3, QStringLiteral("the OWL "));
     EXPECT_TRUE(AnyFindingHolds(editor->rowFindings(0), "looks the same as the right answer"));
@@ -200,6 +201,11 @@ struct FailedSaveCase {
     // Sets the failure up; returns the path to save to.
     std::string (*arrange)(const TempFolder& folder);
 };
+
+void PrintTo(const FailedSaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FailedSaveTest : public QuestionEditorTest,
                        public ::testing::WithParamInterface<FailedSaveCase> {
