@@ -283,15 +283,15 @@ Replaced ReplaceWhole(const std::string& target, const struct stat& status, cons
 
 // Rewrites the score file where it is, keeping its owner and its links: the whole new text,
 // then the file cut to its length.
-void RewriteInPlace(const FileHandle& file, const std::string& text)
+bool RewriteInPlace(const FileHandle& file, const std::string& text)
 {
-    if (WriteAll(file.get(), text, 0) &&
-        ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0)
-        ::fsync(file.get());
+    return WriteAll(file.get(), text, 0) &&
+           ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 &&
+           ::fsync(file.get()) == 0;
 }
 
 // The save itself: the score file locked, its table read afresh, `compose` makes the table to
-// write from it, which is written and returned.
+// write from it, which is written and returned; nothing when it could not be written.
 template <typename Compose>
 std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compose)
 {
@@ -316,8 +316,10 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     Replaced replaced = Replaced::FolderRefused;
     if (replaceable)
         replaced = ReplaceWhole(target, status, text);
-    if (replaced == Replaced::FolderRefused)
-        RewriteInPlace(scoreFile, text);
+    if (replaced == Replaced::FolderRefused && RewriteInPlace(scoreFile, text))
+        replaced = Replaced::Done;
+    if (replaced != Replaced::Done)
+        return std::nullopt;
     return table;
 }
 
