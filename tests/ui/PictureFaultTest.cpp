@@ -253,6 +253,14 @@ const PictureCase kPictureCases[] = {
          return folder.write("small.svg", Svg(ImageElement(embedded)));
      },
      Shown},
+    {"SvgWhosePartsUseEachOther",
+     [](const TempFolder& folder) {
+         return folder.write("use.svg", Svg("<defs><g id='a'><use xlink:href='#b'/></g>"
+                                            "<g id='b'><use xlink:href='#a'/></g></defs>"
+                                            "<g id='c'><use xlink:href='#c'/></g>"
+                                            "<use xlink:href='#a'/>"));
+     },
+     Shown},
     {"SvgWithAGradientOfItsOwn",
      [](const TempFolder& folder) {
          return folder.write(
