@@ -185,6 +185,50 @@ INSTANTIATE_TEST_SUITE_P(ScoreSave, TwoGamesAtOnce,
                                            SharedFile{"RewrittenInPlace", true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST_P(TwoGamesAtOnce, AGameStartingWhileAnotherSavesReadsAWholeTable)
+{
+    constexpr int kSaves = 200;
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", LowScoreFile());
+    if (GetParam().linked)
+        fs::create_hard_link(path, folder.path() / "other-name.scr");
+    HighScoreTable first;
+    HighScoreTable second;
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        first.highScoreNames[i] = "First " + std::to_string(i);
+        first.highScores[i] = static_cast<int16_t>(3000 - i);
+        // Names of other lengths, so that a torn file cannot pass for either table.
+        second.highScoreNames[i] = "The second table's entry " + std::to_string(i);
+        second.highScores[i] = static_cast<int16_t>(2000 - i);
+    }
+    SaveHighScores(path, first);
+
+    std::fflush(nullptr);
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        ::alarm(kFrozenAfterSeconds);
+        for (int save = 0; save < kSaves; ++save)
+            SaveHighScores(path, save % 2 == 0 ? second : first);
+        ::_exit(0);
+    }
+    const ChildEnd reader = RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        for (int load = 0; load < kSaves; ++load) {
+            const HighScoreTable table = Load(path);
+            if (table.highScoreNames != first.highScoreNames &&
+                table.highScoreNames != second.highScoreNames)
+                return 1;
+        }
+        return 0;
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(reader.exited) << "signal " << reader.signal;
+    EXPECT_EQ(reader.exitCode, 0) << "a load read a torn table";
+}
+
 TEST(ScoreSave, AHardLinkedScoreFileKeepsItsLinks)
 {
     TempFolder folder;
