@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace heartpost::testing {
@@ -227,6 +229,83 @@ TEST_P(TwoGamesAtOnce, AGameStartingWhileAnotherSavesReadsAWholeTable)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_TRUE(reader.exited) << "signal " << reader.signal;
     EXPECT_EQ(reader.exitCode, 0) << "a load read a torn table";
+}
+
+// Another process that takes a lock of `type` on the whole score file and keeps it until
+// the test ends, as a stuck or hostile folder-mate's program could.
+class LockHolder {
+public:
+    LockHolder(const std::string& path, short type)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(release_) != 0)
+            return;
+        std::fflush(nullptr);
+        holder_ = ::fork();
+        if (holder_ == 0) {
+            ::alarm(kFrozenAfterSeconds * 2);
+            const int file = ::open(path.c_str(), type == F_WRLCK ? O_RDWR : O_RDONLY);
+            struct flock whole {};
+            whole.l_type = type;
+            whole.l_whence = SEEK_SET;
+            const char held = ::fcntl(file, F_OFD_SETLK, &whole) == 0 ? 1 : 0;
+            if (::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            char end = 0;
+            ::close(release_[1]);
+            if (::read(release_[0], &end, 1) < 0)
+                ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char held = 0;
+        held_ = holder_ > 0 && ::read(ready[0], &held, 1) == 1 && held == 1;
+        ::close(ready[0]);
+        ::close(release_[0]);
+    }
+    ~LockHolder()
+    {
+        ::close(release_[1]);
+        if (holder_ > 0)
+            ::waitpid(holder_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    pid_t holder_ = -1;
+    int release_[2] = {-1, -1};
+    bool held_ = false;
+};
+
+TEST(ScoreSave, ALockHeldForEverByAnotherProgramNeitherFreezesASaveNorALoad)
+{
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", LowScoreFile());
+    {
+        const LockHolder reader(path, F_RDLCK);
+        ASSERT_TRUE(reader.held());
+        const ChildEnd end = RunInChild([&] {
+            ::alarm(kFrozenAfterSeconds);
+            HighScoreTable table = Load(path);
+            SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table);
+            return table.highScoreNames[0] == "Eve" ? 0 : 1;
+        });
+        ASSERT_TRUE(end.exited) << "frozen or crashed: signal " << end.signal;
+        EXPECT_EQ(end.exitCode, 0);
+    }
+    EXPECT_EQ(Load(path).highScoreNames[0], "Eve");
+
+    const LockHolder writer(path, F_WRLCK);
+    ASSERT_TRUE(writer.held());
+    const ChildEnd end = RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        return Load(path).highScoreNames[0] == "Eve" ? 0 : 1;
+    });
+    ASSERT_TRUE(end.exited) << "frozen or crashed: signal " << end.signal;
+    EXPECT_EQ(end.exitCode, 0);
 }
 
 TEST(ScoreSave, AHardLinkedScoreFileKeepsItsLinks)
