@@ -297,9 +297,13 @@ Replaced ReplaceWhole(const std::string& target, const struct stat& status, cons
 }
 
 // Rewrites the score file where it is, keeping its owner and its links: the whole new text,
-// then the file cut to its length.
-bool RewriteInPlace(const FileHandle& file, const std::string& text)
+// then the file cut to its length. A longer text has its room taken first, so that a full
+// disk stops the save before a byte of the old table is overwritten.
+bool RewriteInPlace(const FileHandle& file, const struct stat& status, const std::string& text)
 {
+    const auto length = static_cast<off_t>(text.size());
+    if (length > status.st_size && ::posix_fallocate(file.get(), 0, length) != 0)
+        return false;
     return WriteAll(file.get(), text, 0) &&
            ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 &&
            ::fsync(file.get()) == 0;
@@ -331,7 +335,7 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     Replaced replaced = Replaced::FolderRefused;
     if (replaceable)
         replaced = ReplaceWhole(target, status, text);
-    if (replaced == Replaced::FolderRefused && RewriteInPlace(scoreFile, text))
+    if (replaced == Replaced::FolderRefused && RewriteInPlace(scoreFile, status, text))
         replaced = Replaced::Done;
     if (replaced != Replaced::Done)
         return std::nullopt;

@@ -158,6 +158,28 @@ TEST(ScoreFileFault, ASaveCutOffByAPowerCutLeavesThePreviousFileAndTheNextSaveSu
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
 }
 
+TEST(ScoreFileFault, ARewriteInPlaceThatFindsTheDiskFullLeavesThePreviousFileWhole)
+{
+    // A score file with a second name is rewritten where it is, and its new table is longer
+    // than the old one.
+    TempFolder folder;
+    const std::string previous = "Ann\r\n 900 \r\n";
+    const std::string path = folder.write("Hpt.scr", previous);
+    fs::create_hard_link(path, folder.path() / "class.scr");
+    const HighScoreTable table = FullTable("New", 0);
+    ASSERT_GT(HighScoreFileText(table).size(), 200u);
+
+    const ChildEnd end = RunInChild([&] {
+        FillDiskAfter(200, false);
+        SaveHighScores(path, table);
+        return 0;
+    });
+
+    EXPECT_TRUE(end.exited) << "the save died of signal " << end.signal;
+    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+    EXPECT_EQ(folder.read("class.scr"), previous);
+}
+
 TEST(ScoreFileFault, AnEntryWhoseSaveFindsTheDiskFullStaysInTheGamesTable)
 {
     TempFolder folder;
