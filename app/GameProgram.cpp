@@ -83,8 +83,13 @@ GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
     : hooks_(std::move(hooks)), window_(platform_, std::move(endProcess))
 {
     window_.installEventFilter(this);
-    window_.StartUp();
+    // Shown first: a treasure list still decoding at start-up lets the window be painted, and
+    // say that the pictures are loading, while the game waits for them.
     window_.show();
+    window_.StartUp();
+    startedUp_ = true;
+    if (putOffPicturesDue_)
+        drawPutOffPictures();
 }
 
 bool GameProgram::eventFilter(QObject* watched, QEvent* event)
@@ -106,6 +111,13 @@ void GameProgram::afterFirstPaint()
 
 void GameProgram::drawPutOffPictures()
 {
+    // The first paint may come while start-up still waits for its treasure list; the
+    // treasures are drawn once they are all there.
+    if (!startedUp_) {
+        putOffPicturesDue_ = true;
+        return;
+    }
+    putOffPicturesDue_ = false;
     DrawNow(window_.game().treasures());
     DrawNow(window_.emptyMailboxPicture());
     if (hooks_.ready)

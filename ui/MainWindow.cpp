@@ -95,10 +95,14 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     });
 
     platform_.setDialogOwner(this);
+    platform_.setPicturesLoadingView([this](bool loading) { showPicturesLoading(loading); });
     game_ = std::make_unique<Game>(*this, platform_, BuiltInTreasures(platform_));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    platform_.setPicturesLoadingView({});
+}
 
 void MainWindow::buildBoard()
 {
@@ -283,6 +287,23 @@ void MainWindow::StartUp()
     game_->StartUp();
 }
 
+void MainWindow::showPicturesLoading(bool loading)
+{
+    if (loading == picturesLoading_)
+        return;
+    picturesLoading_ = loading;
+    QLabel* message = labels_[static_cast<int>(Label::Message)];
+    if (loading) {
+        beginButton_->setVisible(false);
+        message->setText(Latin(texts::kPicturesLoading));
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    beginButton_->setVisible(beginWanted_);
+    message->setText(messageWanted_);
+    setBusyPointer(busyWanted_);
+}
+
 OptionsWindow* MainWindow::optionsWindow() const
 {
     return options_;
@@ -452,6 +473,9 @@ void MainWindow::setKeyPreview(bool on)
 
 void MainWindow::setBusyPointer(bool busy)
 {
+    busyWanted_ = busy;
+    if (picturesLoading_)
+        return;
     if (busy)
         setCursor(Qt::WaitCursor);
     else
@@ -467,6 +491,11 @@ void MainWindow::setLabelText(Label label, const std::string& text)
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
     const QString display = WithLineBreaks(DisplayText(text));
+    if (label == Label::Message) {
+        messageWanted_ = display;
+        if (picturesLoading_)
+            return;
+    }
     if (shown->text() != display)
         shown->setText(display);
 }
@@ -521,7 +550,9 @@ void MainWindow::setAnswerFrameVisible(bool visible)
 
 void MainWindow::setBeginVisible(bool visible)
 {
-    beginButton_->setVisible(visible);
+    beginWanted_ = visible;
+    if (!picturesLoading_)
+        beginButton_->setVisible(visible);
 }
 
 void MainWindow::setExitEnabled(bool enabled)

@@ -41,6 +41,7 @@ inline constexpr char kScore[] = "Score:";
 inline constexpr char kBonus[] = "Bonus:";
 inline constexpr char kZero[] = "0";
 inline constexpr char kScoresCaption[] = "--";
+inline constexpr char kPicturesLoading[] = "Loading the treasure pictures...";
 } // namespace texts
 
 inline constexpr QSize kClientArea(724, 542);
