@@ -1,6 +1,7 @@
 // The yardstick for the game's start-up: a plain Qt program with a window like the game's
 // (724 x 542 plus a menu bar, a background picture, forty child widgets) that reports its first
-// paint and quits. Whatever the game costs beyond this is the game's own.
+// paint and (HEARTPOST_QUIT_AFTER_FIRST_PAINT=1) its proportional set size, and quits. Whatever the
+// game costs beyond this is the game's own.
 
 #include "bench/FirstPaint.h"
 
@@ -105,8 +106,14 @@ int main(int argc, char** argv)
     window.resize(kClientArea.width(),
                   kClientArea.height() + window.menuBar()->sizeHint().height());
 
-    heartpost::bench::FirstPaint firstPaint(window, [] {
+    // Under a real X server the benchmark's X client ends it once it has seen the frame.
+    const bool quit =
+        qEnvironmentVariable("HEARTPOST_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1");
+    heartpost::bench::FirstPaint firstPaint(window, [quit] {
         heartpost::bench::PrintLine(heartpost::bench::kFirstPaintLine);
+        if (!quit)
+            return;
+        heartpost::bench::PrintPss();
         QCoreApplication::quit();
     });
     window.show();
