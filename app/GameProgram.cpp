@@ -83,6 +83,9 @@ GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
     : hooks_(std::move(hooks)), window_(platform_, std::move(endProcess))
 {
     window_.installEventFilter(this);
+    // Until the window is on the screen, a treasure list named at start-up is decoded on one
+    // thread only, so that the decoders do not hold up the first paint; then on every core.
+    platform_.setPictureThreads(1);
     // Shown first: a treasure list still decoding at start-up lets the window be painted, and
     // say that the pictures are loading, while the game waits for them.
     window_.show();
@@ -104,6 +107,7 @@ bool GameProgram::eventFilter(QObject* watched, QEvent* event)
 
 void GameProgram::afterFirstPaint()
 {
+    platform_.setPictureThreads(ParallelPictureLoader::coreCount());
     if (hooks_.firstPaint)
         hooks_.firstPaint(window_);
     QTimer::singleShot(0, this, &GameProgram::drawPutOffPictures);

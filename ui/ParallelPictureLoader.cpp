@@ -3,12 +3,24 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace heartpost {
 
 ParallelPictureLoader::ParallelPictureLoader()
     : dropped_(std::make_shared<std::atomic<bool>>(false))
 {
-    pool_.setMaxThreadCount(QThread::idealThreadCount());
+    pool_.setMaxThreadCount(coreCount());
+}
+
+int ParallelPictureLoader::coreCount()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+void ParallelPictureLoader::setThreadCount(int threads)
+{
+    pool_.setMaxThreadCount(std::max(1, threads));
 }
 
 ParallelPictureLoader::~ParallelPictureLoader()

@@ -41,7 +41,11 @@ public:
     // to their end and their images are thrown away.
     void drop();
 
+    // At most this many decodes run at once; one a core unless set. Raised, it starts more of
+    // those waiting at once.
     int threadCount() const { return pool_.maxThreadCount(); }
+    void setThreadCount(int threads);
+    static int coreCount();
 
     // Waits until no decode is under way.
     void waitForWorkers();

@@ -36,8 +36,9 @@ public:
     using PicturesLoadingView = std::function<void(bool loading)>;
     void setPicturesLoadingView(PicturesLoadingView view) { loadingView_ = std::move(view); }
 
-    // The worker threads that decode a treasure list's pictures ahead.
+    // The worker threads that decode a treasure list's pictures ahead, one a core unless set.
     int pictureThreads() const { return prefetch_.threadCount(); }
+    void setPictureThreads(int threads) { prefetch_.setThreadCount(threads); }
 
     double clock() override;
     double random() override;

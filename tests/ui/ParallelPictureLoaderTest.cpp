@@ -219,6 +219,34 @@ TEST(ParallelPictureLoader, DecodesOnAsManyWorkerThreadsAsTheMachineHasCores)
     EXPECT_EQ(threads.count(QThread::currentThread()), 0u);
 }
 
+TEST(ParallelPictureLoader, HeldToOneThreadItDecodesOneAtATimeUntilGivenMore)
+{
+    // Start-up holds the decoders to one thread until the window is painted, then lets the
+    // queued pictures start on every core.
+    ParallelPictureLoader loader;
+    loader.setThreadCount(1);
+    std::atomic<int> running{0};
+    std::atomic<int> mostAtOnce{0};
+    QSemaphore gate;
+    const auto decode = [&](const QString&) {
+        const int now = ++running;
+        mostAtOnce = std::max(mostAtOnce.load(), now);
+        gate.acquire();
+        --running;
+        return QImage();
+    };
+    loader.start({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, decode);
+    ASSERT_TRUE(WaitUntil([&] { return running == 1; }));
+    RunEventsFor(30);
+    EXPECT_EQ(mostAtOnce.load(), 1);
+    if (ParallelPictureLoader::coreCount() >= 3) {
+        loader.setThreadCount(3);
+        EXPECT_TRUE(WaitUntil([&] { return running == 3; }));
+    }
+    gate.release(3);
+    loader.waitForWorkers();
+}
+
 TEST(ParallelPictureLoader, ADroppedListBeginsNoMoreDecodes)
 {
     ParallelPictureLoader loader;
