@@ -221,6 +221,9 @@ void MainWindow::buildStatusBar()
         label->setObjectName(Latin(layout.name));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(layout.place);
+        // Held to its place's size: a label of fixed size that is given new text asks its
+        // frame for no new layout, so a clock tick costs only the labels it redraws.
+        label->setFixedSize(layout.place.size());
         label->setFont(GameFont(kPanelPoints, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (layout.value)
