@@ -9,7 +9,7 @@
 // is drawn; a floor is a plain window that lists the folder once with Qt's own folder listing
 // and shows the names in a list view.
 
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 #include "ui/ContentChooser.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureLocator.h"

@@ -1,10 +1,13 @@
+#include "ScratchHome.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 // Window tests need one application object for the whole run; with no display they run on
-// Qt's offscreen platform.
+// Qt's offscreen platform, and with a home folder of their own.
 int main(int argc, char** argv)
 {
+    heartpost::testing::UseScratchHome();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -2,10 +2,15 @@
 
 #include "ui/QtPlatform.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace heartpost {
+
+namespace {
+constexpr int kFocusRingWidth = 2;
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
@@ -21,6 +26,11 @@ void PictureBox::setBorder(bool border)
     update();
 }
 
+void PictureBox::setKeyboardClickable(bool clickable)
+{
+    setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -34,6 +44,14 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus()) {
+        // Black inside white: one of the two stands out from any picture or board colour.
+        painter.setBrush(Qt::NoBrush);
+        for (int line = 0; line < 2 * kFocusRingWidth; ++line) {
+            painter.setPen(QPen(line < kFocusRingWidth ? Qt::white : Qt::black, 1));
+            painter.drawRect(rect().adjusted(line, line, -1 - line, -1 - line));
+        }
     }
 }
 
@@ -51,6 +69,30 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click)
         emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool press =
+        !event->isAutoRepeat() && (event->key() == Qt::Key_Space ||
+                                   event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    if (focusPolicy() == Qt::NoFocus || !press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit clicked();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace heartpost

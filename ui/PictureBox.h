@@ -18,6 +18,9 @@ public:
     const Picture& picture() const { return picture_; }
     void setBorder(bool border);
     bool hasBorder() const { return border_; }
+    // Reached with Tab and pressed with Space or Enter, like a button; marked by a ring while
+    // it has the keyboard.
+    void setKeyboardClickable(bool clickable);
 
 signals:
     void clicked();
@@ -26,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Picture picture_;

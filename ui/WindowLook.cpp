@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 #include <cmath>
@@ -27,6 +28,13 @@ QIcon GameIcon()
 {
     // Made afresh for each window: a static icon would outlive the application object.
     return QIcon(BuiltInIconPixmap());
+}
+
+void CloseOnEscape(QWidget& window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setObjectName(QStringLiteral("closeOnEscape"));
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 void CentreOn(QWidget& window, const QWidget& owner)

@@ -214,7 +214,7 @@ TEST_F(MainWindowLayout, StartsWithTheBoardCoveredTheBeginButtonShownAndEveryVal
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
+TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndOnlyF1AsAShortcut)
 {
     const QList<QAction*> bar = window->menuBar()->actions();
     QStringList barCaptions;
@@ -231,12 +231,16 @@ TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
             captions << entry->text();
         return captions;
     };
-    EXPECT_EQ(entries(0),
-              (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures", "E&xit"}));
+    EXPECT_EQ(entries(0), (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures",
+                                       "&Edit Questions...", "E&xit"}));
     EXPECT_EQ(entries(1), (QStringList{"&Game Length", "Select New &Pictures"}));
     EXPECT_EQ(entries(3), (QStringList{"&Help", "&About"}));
-    for (const QAction* entry : window->findChildren<QAction*>())
-        EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
+    // F1 opens the help in one key; every other entry is reached by its access keys alone.
+    for (const QAction* entry : window->findChildren<QAction*>()) {
+        const QKeySequence expected =
+            entry == action("helpEntry") ? QKeySequence(Qt::Key_F1) : QKeySequence();
+        EXPECT_EQ(entry->shortcut(), expected) << entry->text().toStdString();
+    }
 }
 
 } // namespace

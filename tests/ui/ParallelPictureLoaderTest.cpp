@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "assets/BuiltInPictures.h"
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/ParallelPictureLoader.h"
 #include "ui/QtPicture.h"
