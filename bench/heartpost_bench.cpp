@@ -611,12 +611,19 @@ void Bench::measureProcessorTime()
     const auto waitUntil = [&](double seconds) {
         child.waitForLine("\n", std::max(0.0, seconds - child.secondsSinceStart()));
     };
+    // The floor runs beside the game over the same minute: a window whose two labels change
+    // once a second.
+    ChildProcess floor({options_.minimal}, environment({"HEARTPOST_BENCH=ticks"}), play_.string());
     waitUntil(*begun + kIdleStartSeconds);
     const double idleStart = child.cpuSeconds();
+    const double floorStart = floor.cpuSeconds();
     waitUntil(*begun + kIdleStartSeconds + options_.idleSeconds);
     const double idleCpu = child.cpuSeconds() - idleStart;
+    const double floorCpu = floor.cpuSeconds() - floorStart;
     const bool aliveAfterIdle = child.running();
+    const bool floorAlive = floor.running();
     child.kill();
+    floor.kill();
 
     const std::optional<double> showMs = First(Values(child.output()), kBoardShowFigure);
     if (!shown || !showMs) {
@@ -637,8 +644,11 @@ void Bench::measureProcessorTime()
     // The target is for a minute; a shorter run is held to its share.
     const double allowed = kIdleMsTarget * options_.idleSeconds / kIdleSeconds;
     Report(idleFigure, Format("%.1f ms", idleCpu * kMillisecondsPerSecond),
-           Format("<= %.1f ms", allowed), "-", Within(idleCpu * kMillisecondsPerSecond <= allowed),
-           "a question up, nobody at the keys, all threads");
+           Format("<= %.1f ms", allowed),
+           floorAlive ? Format("%.1f ms", floorCpu * kMillisecondsPerSecond) : "-",
+           Within(idleCpu * kMillisecondsPerSecond <= allowed),
+           "a question up, nobody at the keys, all threads; the floor changes two labels a "
+           "second");
 }
 
 void Bench::measurePhotos()
