@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "app/GameProgram.h"
+
 #include "assets/BuiltInPictures.h"
 #include "content/TreasureListFile.h"
 #include "ui/MainWindowLayout.h"
@@ -14,6 +16,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <ostream>
@@ -276,14 +279,13 @@ TEST(ParallelPictureLoader, ADroppedListBeginsNoMoreDecodes)
 }
 
 // A picture that takes the decoder a while, so the game surely waits for it.
-std::string SlowPicture(TempFolder& folder)
+std::string SlowPicture(TempFolder& folder, QSize size = QSize(2400, 2400))
 {
-    constexpr int kSide = 2400;
-    QImage image(kSide, kSide, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     std::mt19937 noise(7);
-    for (int y = 0; y < kSide; ++y) {
+    for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSide; ++x)
+        for (int x = 0; x < size.width(); ++x)
             line[x] = noise();
     }
     const std::string path = folder.file("slow.png");
@@ -313,6 +315,51 @@ TEST(ParallelPictureLoader, WaitingForAPictureKeepsTheEventsGoingAndSaysSoUntilT
     EXPECT_EQ(said, (std::vector<bool>{true}));
     platform.prefetchPictures({});
     EXPECT_EQ(said, (std::vector<bool>{true, false}));
+}
+
+TEST(MainWindowPicturesLoading, AtStartUpTheWindowIsPaintedWhileItsTreasureListIsDecoded)
+{
+    TempFolder folder(true);
+    // Narrower than the largest view and than any built-in treasure, so a loaded picture is
+    // told by its width.
+    constexpr int kSlowWidth = 271;
+    const std::string slow = SlowPicture(folder, QSize(kSlowWidth, 16000));
+    std::filesystem::create_hard_link(slow, folder.file("slow2.png"));
+    folder.write("pictures.lst", slow + "\r\n" + folder.file("slow2.png") + "\r\n");
+    folder.write("hpt.ini", "piclist: pictures.lst\r\n");
+
+    struct Seen {
+        bool loadingShown = false;
+        QString message;
+        bool beginShown = true;
+        bool listDone = true;
+    };
+    std::optional<Seen> atFirstPaint;
+    std::optional<Seen> whenReady;
+    const auto see = [&](MainWindow& window) {
+        Seen seen;
+        seen.loadingShown = window.picturesLoadingShown();
+        seen.message = window.findChild<QLabel*>(QStringLiteral("message"))->text();
+        seen.beginShown =
+            window.findChild<QPushButton*>(QStringLiteral("beginButton"))->isVisibleTo(&window);
+        seen.listDone = PixmapOf(window.game().treasures().picture(2)).width() == kSlowWidth;
+        return seen;
+    };
+    ProgramHooks hooks;
+    hooks.firstPaint = [&](MainWindow& window) { atFirstPaint = see(window); };
+    hooks.ready = [&](MainWindow& window) { whenReady = see(window); };
+    GameProgram program(hooks, [] {});
+
+    ASSERT_TRUE(atFirstPaint.has_value()) << "the window was not painted during start-up";
+    EXPECT_TRUE(atFirstPaint->loadingShown);
+    EXPECT_EQ(atFirstPaint->message,
+              QString::fromLatin1(main_window_layout::texts::kPicturesLoading));
+    EXPECT_FALSE(atFirstPaint->beginShown);
+    EXPECT_FALSE(atFirstPaint->listDone);
+    ASSERT_TRUE(WaitUntil([&] { return whenReady.has_value(); }));
+    EXPECT_FALSE(whenReady->loadingShown);
+    EXPECT_TRUE(whenReady->beginShown);
+    EXPECT_TRUE(whenReady->listDone);
 }
 
 TEST(MainWindowPicturesLoading, TheMessageLineSaysSoAndWhatTheRulesSetMeanwhileShowsAfter)
