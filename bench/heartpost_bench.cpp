@@ -655,7 +655,7 @@ void Bench::measurePhotos()
 {
     const auto load = [&](const PhotoList& list, bool parallel, int runs,
                           std::vector<double>& seconds, std::vector<double>& peak, int& threads,
-                          std::string& why) {
+                          std::vector<double>& coresBusy, std::string& why) {
         const std::string file = (photoFolder(list) / "treasures.lst").string();
         for (int run = 0; run < runs; ++run) {
             std::string output;
@@ -672,6 +672,9 @@ void Bench::measurePhotos()
                 return false;
             }
             seconds.push_back(First(values, "seconds").value_or(0));
+            // How many cores the load kept busy on average: its processor time over its time.
+            coresBusy.push_back(First(values, "cpu_seconds").value_or(0) /
+                                std::max(seconds.back(), 1e-9));
             peak.push_back(First(values, "peak_kb").value_or(0) / kKilobytesPerMegabyte);
             threads = static_cast<int>(First(values, "threads").value_or(1));
         }
@@ -685,15 +688,15 @@ void Bench::measurePhotos()
         const std::string name = std::string("30 ") + (list.megapixels == 12 ? "12" : "48") +
                                  " MP " + (std::string(list.format) == "png" ? "PNGs" : "JPEGs") +
                                  " ready";
-        std::vector<double> parallelSeconds, parallelPeak, floorSeconds, floorPeak;
+        std::vector<double> parallelSeconds, parallelPeak, floorSeconds, floorPeak, busy, floorBusy;
         int threads = 1, floorThreads = 1;
         std::string why;
         const int floorRuns = options_.smoke          ? 1
                               : list.megapixels == 12 ? kPhotoRuns
                                                       : kBigPhotoFloorRuns;
         if (!load(list, true, options_.smoke ? 1 : kPhotoRuns, parallelSeconds, parallelPeak,
-                  threads, why) ||
-            !load(list, false, floorRuns, floorSeconds, floorPeak, floorThreads, why)) {
+                  threads, busy, why) ||
+            !load(list, false, floorRuns, floorSeconds, floorPeak, floorThreads, floorBusy, why)) {
             Report(name, "-", "-", "-", list.judged ? Verdict::notMeasured : Verdict::shown, why);
             continue;
         }
@@ -703,7 +706,8 @@ void Bench::measurePhotos()
         const double share = floor / used;
         const double ratio = time / share;
         const std::string detail = Format("%.2f", ratio) + " x the one-thread floor / " +
-                                   std::to_string(used) + " threads; peak +" +
+                                   std::to_string(used) + " threads, " +
+                                   Format("%.1f", Median(busy)) + " cores kept busy; peak +" +
                                    Format("%.0f MB", Median(parallelPeak)) + " (one thread +" +
                                    Format("%.0f MB", Median(floorPeak)) + ")";
         if (!list.judged) {

@@ -9,6 +9,7 @@
 // is drawn; a floor is a plain window that lists the folder once with Qt's own folder listing
 // and shows the names in a list view.
 
+#include "bench/ReportLines.h"
 #include "content/TreasureListFile.h"
 #include "ui/ContentChooser.h"
 #include "ui/MainWindow.h"
@@ -155,17 +156,20 @@ int LoadTreasures(const std::string& listPath, bool parallel)
 
     heartpost::TreasureSet set;
     const long before = StatusKb("VmRSS");
+    const double cpuBefore = heartpost::bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     heartpost::LoadTreasureList(listPath, set, loader, prefetch);
     const double seconds = SecondsSince(start);
+    const double cpuSeconds = heartpost::bench::ProcessCpuSeconds() - cpuBefore;
     const long after = StatusKb("VmRSS");
     const long peak = StatusKb("VmHWM");
 
     int loaded = 0;
     for (const Picture& picture : set.treasurePicture)
         loaded += !picture.isNone() && !heartpost::PixmapOf(picture).isNull();
-    std::printf("seconds=%.4f\nretained_kb=%ld\npeak_kb=%ld\nloaded=%d\nthreads=%d\n", seconds,
-                after - before, std::max(peak, after) - before, loaded,
+    std::printf("seconds=%.4f\ncpu_seconds=%.4f\nretained_kb=%ld\npeak_kb=%ld\nloaded=%d\n"
+                "threads=%d\n",
+                seconds, cpuSeconds, after - before, std::max(peak, after) - before, loaded,
                 parallel ? platform.pictureThreads() : 1);
     return 0;
 }
