@@ -135,10 +135,14 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     });
 
     platform_.setDialogOwner(this);
+    platform_.setPicturesLoadingView([this](bool loading) { showPicturesLoading(loading); });
     game_ = std::make_unique<Game>(*this, platform_, BuiltInTreasures(platform_));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    platform_.setPicturesLoadingView({});
+}
 
 void MainWindow::buildBoard()
 {
@@ -274,6 +278,9 @@ void MainWindow::buildStatusBar()
         label->setObjectName(Latin(layout.name));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(layout.place);
+        // Held to its place's size: a label of fixed size that is given new text asks its
+        // frame for no new layout, so a clock tick costs only the labels it redraws.
+        label->setFixedSize(layout.place.size());
         label->setFont(GameFont(kPanelPoints, true));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (layout.value)
@@ -351,6 +358,26 @@ void MainWindow::StartUp()
     game_->StartUp();
     // The first thing a player does is begin a game.
     beginButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showPicturesLoading(bool loading)
+{
+    if (loading == picturesLoading_)
+        return;
+    QLabel* message = labels_[static_cast<int>(Label::Message)];
+    if (loading) {
+        moveFocusOff(beginButton_);
+        beginButton_->setVisible(false);
+        picturesLoading_ = true;
+        message->setText(Latin(texts::kPicturesLoading));
+        announce(message->text());
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    picturesLoading_ = false;
+    setBeginVisible(beginWanted_);
+    setLabelText(Label::Message, messageWanted_);
+    setBusyPointer(busyWanted_);
 }
 
 OptionsWindow* MainWindow::optionsWindow() const
@@ -579,6 +606,9 @@ void MainWindow::setKeyPreview(bool on)
 
 void MainWindow::setBusyPointer(bool busy)
 {
+    busyWanted_ = busy;
+    if (picturesLoading_)
+        return;
     if (busy)
         setCursor(Qt::WaitCursor);
     else
@@ -595,8 +625,12 @@ void MainWindow::setLabelText(Label label, const std::string& text)
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
     QString display = WithLineBreaks(DisplayText(text));
-    if (label == Label::Message)
+    if (label == Label::Message) {
         display = TranslatedMessage(display);
+        messageWanted_ = text;
+        if (picturesLoading_)
+            return;
+    }
     if (shown->text() != display) {
         shown->setText(display);
         if (label != Label::Message)
@@ -714,6 +748,9 @@ void MainWindow::setAnswerFrameVisible(bool visible)
 
 void MainWindow::setBeginVisible(bool visible)
 {
+    beginWanted_ = visible;
+    if (picturesLoading_)
+        return;
     if (!visible)
         moveFocusOff(beginButton_);
     beginButton_->setVisible(visible);
