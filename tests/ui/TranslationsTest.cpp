@@ -3,6 +3,7 @@
 #include "ui/AboutWindow.h"
 #include "ui/HighScoreWindow.h"
 #include "ui/OptionsWindow.h"
+#include "ui/QuestionEditor.h"
 #include "ui/RulesTexts.h"
 #include "ui/Translations.h"
 
@@ -269,18 +270,33 @@ QChar AccessKey(const QString& caption)
     return mark >= 0 && mark + 1 < text.size() ? text[mark + 1].toLower() : QChar();
 }
 
-TEST_P(AccessKeysInEachLanguage, EveryMenuGivesEachEntryItsOwnKey)
+// Each entry of each menu of `bar` has an access key no other entry of that menu has.
+void ExpectOwnKeys(const QMenuBar& bar)
 {
-    for (QAction* bar : window->menuBar()->actions()) {
-        if (!bar->menu())
+    for (QAction* heading : bar.actions()) {
+        if (!heading->menu())
             continue;
-        SCOPED_TRACE(bar->text().toStdString());
+        SCOPED_TRACE(heading->text().toStdString());
         std::set<QChar> keys;
-        for (const QAction* entry : bar->menu()->actions()) {
+        for (const QAction* entry : heading->menu()->actions()) {
+            if (entry->isSeparator())
+                continue;
             const QChar key = AccessKey(entry->text());
             EXPECT_FALSE(key.isNull()) << entry->text().toStdString();
             EXPECT_TRUE(keys.insert(key).second) << entry->text().toStdString();
         }
+    }
+}
+
+TEST_P(AccessKeysInEachLanguage, EveryMenuGivesEachEntryItsOwnKey)
+{
+    ExpectOwnKeys(*window->menuBar());
+    // The question editor's English shares Alt+U between Undo and Move Up; its translations
+    // give each entry a key of its own.
+    if (language() != QLatin1String("C")) {
+        action("editQuestionsEntry")->trigger();
+        ASSERT_NE(window->questionEditor(), nullptr);
+        ExpectOwnKeys(*window->questionEditor()->menuBar());
     }
     // The bar with the two buttons: English shares Alt+H between High Scores and Help, as it
     // always has; a translation gives each its own.
