@@ -700,7 +700,7 @@
     <name>heartpost::RulesTexts</name>
     <message>
         <source>Make note of the locations.</source>
-        <translation>Fíjate en dónde está cada cosa.</translation>
+        <translation>Recuerda las posiciones.</translation>
     </message>
     <message>
         <source>Select the best answer.</source>

@@ -704,11 +704,11 @@
     </message>
     <message>
         <source>Select the best answer.</source>
-        <translation>Choisissez la meilleure réponse.</translation>
+        <translation>Trouvez la bonne réponse.</translation>
     </message>
     <message>
         <source>Open a Mailbox.</source>
-        <translation>Ouvrez une boîte aux lettres.</translation>
+        <translation>Ouvrez une boîte.</translation>
     </message>
     <message>
         <source>WRONG!  The correct answer is:</source>

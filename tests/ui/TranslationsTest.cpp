@@ -427,3 +427,33 @@ TEST(TranslatedCaptions, FitTheirPlacesWhereverTheEnglishDoes)
 
 } // namespace
 } // namespace heartpost::testing
+
+namespace heartpost::testing {
+namespace {
+
+// The message line reaches past the window's left edge, as it always has: its centred words
+// must stay inside the part that shows.
+TEST(TranslatedMessages, ShowWholeOnTheMessageLine)
+{
+    const QStringList messages = {QStringLiteral("Make note of the locations."),
+                                  QStringLiteral("Select the best answer."),
+                                  QStringLiteral("Open a Mailbox.")};
+    for (const char* language : {"C", "de_DE", "fr_FR", "es_ES"}) {
+        SCOPED_TRACE(language);
+        const GameTranslations translations{QLocale(QString::fromLatin1(language))};
+        QtPlatform platform(kTestTimeScale);
+        MainWindow window(platform, [] {});
+        const auto* line = window.findChild<QLabel*>(QStringLiteral("message"));
+        ASSERT_NE(line, nullptr);
+        const int overhang = std::max(0, -line->mapTo(&window, QPoint(0, 0)).x());
+        const int shown = line->width() - 2 * overhang;
+        for (const QString& message : messages) {
+            const QString translated = TranslatedMessage(message);
+            EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(translated), shown)
+                << translated.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace heartpost::testing
