@@ -286,6 +286,10 @@
         <source>Time left: %1 %2</source>
         <translation>Verbleibende Zeit: %1 %2</translation>
     </message>
+    <message>
+        <source>Loading the treasure pictures...</source>
+        <translation>Schätze werden geladen...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>

@@ -2,6 +2,7 @@
 
 #include "ui/AboutWindow.h"
 #include "ui/HighScoreWindow.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/OptionsWindow.h"
 #include "ui/QuestionEditor.h"
 #include "ui/RulesTexts.h"
@@ -452,6 +453,13 @@ TEST(TranslatedMessages, ShowWholeOnTheMessageLine)
             EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(translated), shown)
                 << translated.toStdString();
         }
+        // The window's own message while the treasures load is long in English too: it
+        // wraps, and a translation may take as much room as the English.
+        const char* loading = main_window_layout::texts::kPicturesLoading;
+        const QFontMetrics metrics(line->font());
+        EXPECT_LE(metrics.horizontalAdvance(
+                      QCoreApplication::translate("heartpost::MainWindow", loading)),
+                  std::max(shown, metrics.horizontalAdvance(QString::fromLatin1(loading))));
     }
 }
 
