@@ -413,6 +413,10 @@ void MainWindow::ExitProgram()
 {
     if (exited_)
         return;
+    // The teacher's unsaved quiz is settled before anything closes: a Cancel there, or a save
+    // that fails, keeps the game and every window as they are.
+    if (questionEditor_ && !questionEditor_->settleUnsavedChanges())
+        return;
     exited_ = true;
     clockTimer_.stop();
     CloseIfOpen(locator_);

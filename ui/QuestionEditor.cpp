@@ -118,18 +118,32 @@ private:
 };
 
 // One change to the quiz, undone and redone as the whole table before and after it: a quiz
-// is at most a few hundred short lines.
+// is at most a few hundred short lines. An import also moves the quiz off its file, and its
+// undoing brings the file back.
 class QuizChange : public QUndoCommand {
 public:
+    using QuizFile = QuestionEditor::QuizFile;
+
     QuizChange(QuestionEditor& editor, const QString& what, std::vector<QuestionRecord> before,
-               std::vector<QuestionRecord> after, int rowBefore, int rowAfter)
+               std::vector<QuestionRecord> after, int rowBefore, int rowAfter,
+               std::optional<std::pair<QuizFile, QuizFile>> files)
         : QUndoCommand(what), editor_(editor), before_(std::move(before)), after_(std::move(after)),
-          rowBefore_(rowBefore), rowAfter_(rowAfter)
+          rowBefore_(rowBefore), rowAfter_(rowAfter), files_(std::move(files))
     {
     }
 
-    void undo() override { editor_.setRecords(before_, rowBefore_); }
-    void redo() override { editor_.setRecords(after_, rowAfter_); }
+    void undo() override
+    {
+        editor_.setRecords(before_, rowBefore_);
+        if (files_)
+            editor_.changeQuizFile(files_->second, files_->first);
+    }
+    void redo() override
+    {
+        editor_.setRecords(after_, rowAfter_);
+        if (files_)
+            editor_.changeQuizFile(files_->first, files_->second);
+    }
 
 private:
     QuestionEditor& editor_;
@@ -137,6 +151,7 @@ private:
     std::vector<QuestionRecord> after_;
     int rowBefore_;
     int rowAfter_;
+    std::optional<std::pair<QuizFile, QuizFile>> files_;
 };
 
 QStringList ColumnTitles()
@@ -148,9 +163,22 @@ QStringList ColumnTitles()
 
 } // namespace
 
-QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidget* owner)
+EditorDialogs SystemEditorDialogs()
+{
+    return {
+        [](QWidget& owner, const QString& caption, const QString& start, const QString& filter) {
+            return QFileDialog::getOpenFileName(&owner, caption, start, filter);
+        },
+        [](QWidget& owner, const QString& caption, const QString& start, const QString& filter) {
+            return QFileDialog::getSaveFileName(&owner, caption, start, filter);
+        },
+    };
+}
+
+QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidget* owner,
+                               EditorDialogs dialogs)
     : QMainWindow(owner, Qt::Window), currentQuestionFile_(std::move(current)),
-      playQuiz_(std::move(play))
+      playQuiz_(std::move(play)), dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("QuestionEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -370,9 +398,9 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
                path, tr("The editor imports up to %1 rows.").arg(kMostRows));
         return false;
     }
-    change(tr("import"), std::move(records), 0);
-    setFilePath({});
-    suggestedName_ = QFileInfo(path).completeBaseName() + QStringLiteral(".qtn");
+    // An imported quiz is a new one until it is saved, named after its spreadsheet.
+    change(tr("import"), std::move(records), 0,
+           QuizFile{{}, QFileInfo(path).completeBaseName() + QStringLiteral(".qtn")});
     return true;
 }
 
@@ -427,8 +455,8 @@ void QuestionEditor::OnOpenChosen()
 {
     if (!mayDiscardChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open a Question File"), QFileInfo(filePath_).absolutePath(), tr(kQuestionFiles));
+    const QString path = dialogs_.fileToOpen(
+        *this, tr("Open a Question File"), QFileInfo(filePath_).absolutePath(), tr(kQuestionFiles));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -444,8 +472,7 @@ void QuestionEditor::OnSaveChosen()
 void QuestionEditor::OnSaveAsChosen()
 {
     const QString start = filePath_.isEmpty() ? suggestedName_ : filePath_;
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save the Quiz"), start, tr(kQuestionFiles));
+    const QString path = dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -455,7 +482,7 @@ void QuestionEditor::OnImportChosen()
     if (!mayDiscardChanges())
         return;
     const QString path =
-        QFileDialog::getOpenFileName(this, tr("Import a Spreadsheet"), {}, tr(kSpreadsheetFiles));
+        dialogs_.fileToOpen(*this, tr("Import a Spreadsheet"), {}, tr(kSpreadsheetFiles));
     if (!path.isEmpty())
         importSpreadsheet(path);
 }
@@ -465,8 +492,8 @@ void QuestionEditor::OnExportChosen()
     const QString start = filePath_.isEmpty()
                               ? QString()
                               : QFileInfo(filePath_).completeBaseName() + QStringLiteral(".csv");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export as Spreadsheet Text"), start,
-                                                      tr(kSpreadsheetFiles));
+    const QString path =
+        dialogs_.fileToSave(*this, tr("Export as Spreadsheet Text"), start, tr(kSpreadsheetFiles));
     if (!path.isEmpty())
         exportSpreadsheet(path);
 }
@@ -557,10 +584,22 @@ void QuestionEditor::OnCellChanged(QTableWidgetItem* item)
     change(tr("typing"), std::move(after), row);
 }
 
-void QuestionEditor::change(const QString& what, std::vector<QuestionRecord> after, int currentRow)
+void QuestionEditor::change(const QString& what, std::vector<QuestionRecord> after, int currentRow,
+                            std::optional<QuizFile> file)
 {
-    undoStack_.push(
-        new QuizChange(*this, what, records_, std::move(after), this->currentRow(), currentRow));
+    std::optional<std::pair<QuizFile, QuizFile>> files;
+    if (file)
+        files.emplace(quizFile(), std::move(*file));
+    undoStack_.push(new QuizChange(*this, what, records_, std::move(after), this->currentRow(),
+                                   currentRow, std::move(files)));
+}
+
+void QuestionEditor::changeQuizFile(const QuizFile& from, const QuizFile& to)
+{
+    if (filePath_ != from.path)
+        return;
+    setFilePath(to.path);
+    suggestedName_ = to.suggestedName;
 }
 
 void QuestionEditor::setRecords(std::vector<QuestionRecord> records, int currentRow)
@@ -691,16 +730,21 @@ bool QuestionEditor::mayDiscardChanges()
 {
     if (undoStack_.isClean())
         return true;
+    // A second question while the first is up, as a close box pressed again, waits for the
+    // first answer.
+    if (asking_)
+        return false;
+    asking_ = true;
     const auto answer = QMessageBox::warning(
         this, tr("Unsaved Changes"), tr("The quiz has changes that are not saved. Save them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard)
-        return true;
+    bool mayDiscard = answer == QMessageBox::Discard;
     if (answer == QMessageBox::Save) {
         OnSaveChosen();
-        return undoStack_.isClean();
+        mayDiscard = undoStack_.isClean();
     }
-    return false;
+    asking_ = false;
+    return mayDiscard;
 }
 
 int QuestionEditor::currentRow() const
@@ -716,9 +760,15 @@ void QuestionEditor::failed(const QString& what, const QString& path, const QStr
     QMessageBox::warning(this, tr("Heartpost Question Editor"), text);
 }
 
+bool QuestionEditor::settleUnsavedChanges()
+{
+    settled_ = mayDiscardChanges();
+    return settled_;
+}
+
 void QuestionEditor::closeEvent(QCloseEvent* event)
 {
-    if (mayDiscardChanges())
+    if (settled_ || mayDiscardChanges())
         event->accept();
     else
         event->ignore();
