@@ -46,8 +46,15 @@ public:
 
     Game& game() { return *game_; }
 
-    // Start-up, before the window is first shown.
+    // Start-up. The game program shows the window first, so that it is painted while a large
+    // treasure list is still being decoded.
     void StartUp();
+
+    // While the game waits for treasure pictures still being decoded, the message line says so
+    // in place of the begin button, under the busy pointer; what the rules set meanwhile shows
+    // once the pictures are there.
+    void showPicturesLoading(bool loading);
+    bool picturesLoadingShown() const { return picturesLoading_; }
 
     // Menu entries and the exit button.
     void OnBeginChosen();
@@ -173,6 +180,12 @@ private:
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     bool exited_ = false;
+    // What the rules last asked of the begin button, the message and the pointer, held while
+    // the pictures' loading is on show.
+    bool picturesLoading_ = false;
+    bool beginWanted_ = true;
+    bool busyWanted_ = false;
+    std::string messageWanted_;
 
     // PictureLocator (picture locator) and ContentChooser (content-file chooser) belong to the
     // content menus.
