@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -670,6 +671,45 @@ TEST_F(ExitWithAnUnsavedQuiz, ASaveThatFailsKeepsTheProgramRunning)
     window->close();
     EXPECT_EQ(closer.seen.size(), 3u);
     EXPECT_EQ(processEnds, 1);
+}
+
+// The real end of the program: the teacher gives the changes up during the board show, and
+// the set-up never resumes. The statement runs in a fresh copy of the test program, which the
+// exit ends; the question is told on the error output on its way.
+TEST(ExitProgramWithAnUnsavedQuiz, DiscardedDuringTheBoardShowEndsTheProcessBeforeTheSetUpGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QtPlatform platform(kTestTimeScale);
+            MainWindow window(platform);
+            QTimer discarder;
+            discarder.setInterval(2);
+            QObject::connect(&discarder, &QTimer::timeout, [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && box->button(QMessageBox::Discard)) {
+                    std::fprintf(stderr, "asked: %s\n", qPrintable(box->text()));
+                    std::fflush(stderr);
+                    box->button(QMessageBox::Discard)->click();
+                }
+            });
+            discarder.start();
+            {
+                // The game and the editor have read their files; the folder can go, so the
+                // ended process leaves nothing behind.
+                TempFolder folder(true);
+                folder.write("Hpt.qtn", TwelveQuestions());
+                window.StartUp();
+                window.show();
+                window.findChild<QAction*>(QStringLiteral("editQuestionsEntry"))->trigger();
+                TypeIntoCell(*window.questionEditor(), 0, 0, QStringLiteral("A changed question"));
+            }
+            QTimer::singleShot(
+                20, [&] { window.findChild<QAction*>(QStringLiteral("exitEntry"))->trigger(); });
+            // Returning from the click at all would fail the test.
+            window.findChild<QPushButton*>(QStringLiteral("beginButton"))->click();
+        },
+        ::testing::ExitedWithCode(0), "asked: The quiz has changes that are not saved");
 }
 
 } // namespace
