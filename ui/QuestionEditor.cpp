@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStyle>
@@ -108,6 +109,7 @@ public:
         if (!line)
             return nullptr;
         line->setObjectName(QStringLiteral("cellEditor"));
+        typing_ = line;
         const int row = index.row();
         const int column = index.column();
         connect(line, &QLineEdit::textEdited, &editor_, [this, row, column](const QString& text) {
@@ -116,8 +118,18 @@ public:
         return line;
     }
 
+    // Puts the text of the cell being typed in into the quiz, as Enter does; the cell stays
+    // open for more typing.
+    void commitTyping()
+    {
+        if (typing_)
+            emit commitData(typing_);
+    }
+
 private:
     QuestionEditor& editor_;
+    // The cell editor open now, if any.
+    mutable QPointer<QLineEdit> typing_;
 };
 
 // One change to the quiz, undone and redone as the whole table before and after it: a quiz
@@ -346,6 +358,7 @@ bool QuestionEditor::openFile(const QString& path)
 
 bool QuestionEditor::saveTo(const QString& path)
 {
+    commitTyping();
     // The file is replaced in one step: written beside it under another name, then renamed
     // over it, so a save that fails leaves the old file whole.
     QSaveFile file(path);
@@ -411,6 +424,7 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
 
 bool QuestionEditor::exportSpreadsheet(const QString& path)
 {
+    commitTyping();
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char separator =
         suffix == QLatin1String("tsv") || suffix == QLatin1String("tab") ? '\t' : ',';
@@ -505,6 +519,7 @@ void QuestionEditor::OnExportChosen()
 
 void QuestionEditor::OnPlayChosen()
 {
+    commitTyping();
     // The game plays files, so the quiz is saved first, as it stands.
     if (filePath_.isEmpty())
         OnSaveAsChosen();
@@ -731,8 +746,14 @@ void QuestionEditor::setFilePath(const QString& path)
     setWindowTitle(tr("%1[*] - Heartpost Question Editor").arg(name));
 }
 
+void QuestionEditor::commitTyping()
+{
+    static_cast<CellDelegate*>(table_->itemDelegate())->commitTyping();
+}
+
 bool QuestionEditor::mayDiscardChanges()
 {
+    commitTyping();
     if (undoStack_.isClean())
         return true;
     // A second question while the first is up, as a close box pressed again, waits for the

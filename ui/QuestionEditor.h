@@ -115,6 +115,9 @@ private:
     void fillTable();
     void showFindings();
     void setFilePath(const QString& path);
+    // A cell still being typed in is a change like any other: its text joins the quiz before
+    // the quiz is saved, played or given up, as it does when the cell is left.
+    void commitTyping();
     // With unsaved changes, asks whether to save them; false when the teacher cancels.
     bool mayDiscardChanges();
     int currentRow() const;

@@ -647,6 +647,29 @@ TEST_F(ExitWithAnUnsavedQuiz, CancelledInAGameTheGameGoesOnAndDiscardedNothingOf
     EXPECT_EQ(closer.seen.size(), 2u);
 }
 
+// Guards a fault: the text of a cell still being typed in, never committed with Enter, went
+// with the program without a question.
+TEST_F(ExitWithAnUnsavedQuiz, ACellStillBeingTypedInIsAskedAboutAndSaved)
+{
+    QuestionEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeIntoCell(*editor, 0, 0, kChanged, false);
+    EXPECT_FALSE(editor->isWindowModified()) << "nothing committed yet";
+
+    closer.choices = {QMessageBox::Cancel};
+    ClickButton(button("exitButton"));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(processEnds, 0);
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_EQ(editor->table()->item(0, 0)->text(), kChanged) << "the typing is kept";
+
+    closer.choices = {QMessageBox::Save};
+    ClickButton(button("exitButton"));
+    EXPECT_EQ(closer.seen.size(), 2u);
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_THAT(folder.read("Hpt.qtn"), HasSubstr(kChanged.toStdString() + "\r\nRight 1\r\n"));
+}
+
 TEST_F(ExitWithAnUnsavedQuiz, ASaveThatFailsKeepsTheProgramRunning)
 {
     QuestionEditor* editor = openEditor();
