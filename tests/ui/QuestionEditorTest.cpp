@@ -382,6 +382,24 @@ TEST_F(QuestionEditorTest, PlayingANeverSavedQuizAsksForAFileAndCancelPlaysNothi
     EXPECT_TRUE(closer.seen.empty());
 }
 
+TEST_F(QuestionEditorTest, BeforeTheEndASaveWithoutAFileKeepsTheQuizAndAGivingUpIsAskedOnce)
+{
+    TypeIntoCell(*editor, 0, 0, QStringLiteral("Which bird hoots at night?"));
+    closer.choices = {QMessageBox::Save};
+    EXPECT_FALSE(editor->settleUnsavedChanges()) << "no file given, nothing saved";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Save the Quiz");
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_EQ(line(0, 0), "Which bird hoots at night?");
+
+    // Given up, the changes are not asked about again when the editor closes.
+    closer.choices = {QMessageBox::Discard};
+    EXPECT_TRUE(editor->settleUnsavedChanges());
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(closer.seen.size(), 2u);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
 TEST_F(QuestionEditorTest, UndoingAnImportBringsBackTheQuizFileAndItsTitle)
 {
     const std::string quiz = "Which planet is red?\r\nMars\r\nVenus\r\nJupiter\r\nSaturn\r\n";
