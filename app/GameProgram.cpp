@@ -43,8 +43,27 @@ void GameProgram::afterFirstPaint()
 
 void GameProgram::drawPutOffPictures()
 {
-    DrawNow(window_.game().treasures());
-    DrawNow(window_.emptyMailboxPicture());
+    const double ratio = window_.devicePixelRatioF();
+    putOff_.clear();
+    next_ = 0;
+    for (const QSize size : window_.emptyPictureViewSizes())
+        putOff_.push_back({window_.emptyMailboxPicture(), size, ratio});
+    for (const QSize size : window_.treasureViewSizes())
+        for (const Picture& picture : window_.game().treasures().treasurePicture)
+            putOff_.push_back({picture, size, ratio});
+    drawNextPutOffPicture();
+}
+
+void GameProgram::drawNextPutOffPicture()
+{
+    // One picture a pass of the event loop, so a click or a key waits for one drawing at most.
+    if (next_ < putOff_.size()) {
+        const PutOffDrawing& drawing = putOff_[next_++];
+        DrawNow(drawing.picture, drawing.viewSize, drawing.ratio);
+        QTimer::singleShot(0, this, &GameProgram::drawNextPutOffPicture);
+        return;
+    }
+    putOff_.clear();
     if (hooks_.ready)
         hooks_.ready(window_);
 }

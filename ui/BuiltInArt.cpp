@@ -5,10 +5,14 @@
 
 #include <QColor>
 #include <QImageReader>
+#include <QPainter>
 #include <QSize>
 #include <QString>
+#include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 namespace heartpost {
@@ -48,18 +52,53 @@ QPixmap LoadOrStandIn(Platform& platform, const std::string& path, QSize size, c
     return PlainPixmap(size, colour);
 }
 
+// Draws the vector source at `path` for each view. The renderer is made on the first view
+// and kept: reading the source again for each size would cost more than drawing it.
+QtPictureData::ViewDrawing DrawnForEachView(const std::string& path)
+{
+    auto renderer = std::make_shared<std::unique_ptr<QSvgRenderer>>();
+    return [renderer, path = QString::fromStdString(path)](QSize deviceSize) -> QImage {
+        if (!*renderer)
+            *renderer = std::make_unique<QSvgRenderer>(path);
+        if (!(*renderer)->isValid())
+            return {};
+        QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(kBuiltInBackground);
+        QPainter painter(&image);
+        (*renderer)->render(&painter, BuiltInDrawingPlace((*renderer)->defaultSize(), deviceSize));
+        return image;
+    };
+}
+
 Picture DrawnOnFirstUse(Platform& platform, std::string path, QSize size, const QColor& colour)
 {
-    return MakePictureDrawnOnFirstUse([&platform, path = std::move(path), size, colour] {
-        return LoadOrStandIn(platform, path, size, colour);
-    });
+    QtPictureData::ViewDrawing eachView = DrawnForEachView(path);
+    return MakePictureDrawnOnFirstUse(
+        [&platform, path = std::move(path), size, colour] {
+            return LoadOrStandIn(platform, path, size, colour);
+        },
+        std::move(eachView));
 }
 
 } // namespace
 
+QRectF BuiltInDrawingPlace(QSizeF drawing, QSizeF view)
+{
+    if (drawing.isEmpty() || view.isEmpty())
+        return QRectF(QPointF(), view);
+    const double own = drawing.width() / drawing.height();
+    const double shown =
+        std::clamp(view.width() / view.height(), own / kMostSqueeze, own * kMostSqueeze);
+    QSizeF place(view.width(), view.width() / shown);
+    if (place.height() > view.height())
+        place = QSizeF(view.height() * shown, view.height());
+    return QRectF(QPointF((view.width() - place.width()) / 2, (view.height() - place.height()) / 2),
+                  place);
+}
+
 Picture BuiltInBoardPicture(Platform& platform)
 {
-    return MakePicture(LoadOrStandIn(platform, kBoardPicturePath, kBoardSize, kStandInPlain));
+    return DrawnOnFirstUse(platform, kBoardPicturePath, kBoardSize, kStandInPlain);
 }
 
 Picture BuiltInLogoPicture(Platform& platform)
@@ -82,15 +121,9 @@ TreasureSet BuiltInTreasures(Platform& platform)
     return set;
 }
 
-void DrawNow(const Picture& picture)
+void DrawNow(const Picture& picture, QSize viewSize, double ratio)
 {
-    PixmapOf(picture);
-}
-
-void DrawNow(const TreasureSet& set)
-{
-    for (const Picture& picture : set.treasurePicture)
-        DrawNow(picture);
+    PixmapForView(picture, viewSize, ratio);
 }
 
 QPixmap BuiltInIconPixmap()

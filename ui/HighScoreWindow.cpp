@@ -14,7 +14,7 @@ namespace texts {
 constexpr char kOk[] = "OK";
 } // namespace texts
 
-const QRect kClientArea = TwipsRect(0, 0, 6795, 4305);
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 6795, 4305);
 constexpr int kFirstRowTop = 120;
 constexpr int kRowStep = 240;
 constexpr int kRowHeight = 255;
@@ -23,14 +23,14 @@ constexpr int kNameWidth = 4215;
 constexpr int kScoreLeft = 5040;
 constexpr int kScoreWidth = 1095;
 
-QLabel* MakeBox(QWidget* parent, const QString& name, QRect place)
+QLabel* MakeBox(QWidget* parent, const QString& name, const TwipsBox& place)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
-    label->setGeometry(place);
+    PlaceInTwips(*label, place);
     return label;
 }
 
@@ -41,8 +41,8 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("HighScoreWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
-    setFont(GameFont(kWindowFontPoints));
-    setFixedSize(kClientArea.size());
+    SetGameFont(*this, kWindowFontPoints);
+    FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
 
     for (int i = 0; i < kHighScoreEntries; ++i) {
         const int top = kFirstRowTop + kRowStep * i;
@@ -54,7 +54,7 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(TwipsRect(3120, 3840, 975, 375));
+    PlaceInTwips(*ok, TwipsRect(3120, 3840, 975, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }

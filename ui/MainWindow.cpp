@@ -9,6 +9,7 @@
 #include "ui/MainWindowLayout.h"
 #include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
+#include "ui/QtPicture.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowLook.h"
 
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,25 +34,30 @@ using namespace main_window_layout;
 
 namespace {
 
-// The client area: white, with the board picture unscaled at its top left.
+// The client area: white, with the board picture at its top left, drawn for its size on
+// this screen.
 class BoardView : public QWidget {
 public:
-    BoardView(QPixmap board, QWidget* parent) : QWidget(parent), board_(std::move(board))
+    BoardView(Picture board, QWidget* parent) : QWidget(parent), board_(std::move(board))
     {
         setAutoFillBackground(false);
     }
-    QSize sizeHint() const override { return kClientArea; }
+    QSize sizeHint() const override { return Pixels(kClientArea).size(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.drawPixmap(0, 0, board_);
+        painter.fillRect(rect(), kClientBackground);
+        const QRect place = Pixels(kBoardPicture);
+        const QPixmap board =
+            PixmapForView(board_, place.size(), painter.device()->devicePixelRatioF());
+        if (!board.isNull())
+            painter.drawPixmap(place, board);
     }
 
 private:
-    QPixmap board_;
+    Picture board_;
 };
 
 void EndProcessNow()
@@ -77,7 +84,7 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GameIcon());
-    board_ = new BoardView(PixmapOf(BuiltInBoardPicture(platform_)), this);
+    board_ = new BoardView(BuiltInBoardPicture(platform_), this);
     board_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(board_);
     buildBoard();
@@ -85,8 +92,8 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     buildStatusBar();
     buildMenus();
     menuBar()->ensurePolished();
-    resize(kClientArea.width(),
-           kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
+    const QSize client = Pixels(kClientArea).size();
+    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
 
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, [this] {
@@ -105,7 +112,7 @@ void MainWindow::buildBoard()
     for (int i = 0; i < static_cast<int>(mailboxes_.size()); ++i) {
         auto* cover = new PictureBox(board_);
         cover->setObjectName(QStringLiteral("mailbox%1").arg(i));
-        cover->setGeometry(kCoverPlaces[i]);
+        PlaceInTwips(*cover, kCoverPlaces[i]);
         connect(cover, &PictureBox::clicked, this, [this, i] {
             if (!ended())
                 game_->OnMailboxClicked(static_cast<int16_t>(i));
@@ -115,8 +122,8 @@ void MainWindow::buildBoard()
     for (int k = 0; k < static_cast<int>(found_.size()); ++k) {
         auto* slot = new PictureBox(board_);
         slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
-        slot->setGeometry(
-            TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
+        PlaceInTwips(
+            *slot, TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
         connect(slot, &PictureBox::clicked, this, [this, k] {
             if (!ended())
                 game_->OnFoundSlotClicked(static_cast<int16_t>(k));
@@ -126,7 +133,7 @@ void MainWindow::buildBoard()
     // Created after the strip, so the zoom is drawn above it.
     zoom_ = new PictureBox(board_);
     zoom_->setObjectName(QStringLiteral("zoom"));
-    zoom_->setGeometry(kZoom);
+    PlaceInTwips(*zoom_, kZoom);
     zoom_->hide();
     connect(zoom_, &PictureBox::clicked, this, [this] {
         if (!ended())
@@ -135,13 +142,13 @@ void MainWindow::buildBoard()
 
     emptyHolder_ = new PictureBox(board_);
     emptyHolder_->setObjectName(QStringLiteral("emptyPicture"));
-    emptyHolder_->setGeometry(kEmptyHolder);
+    PlaceInTwips(*emptyHolder_, kEmptyHolder);
     emptyHolder_->setPicture(BuiltInEmptyPicture(platform_));
     emptyHolder_->hide();
 
     logo_ = new PictureBox(board_);
     logo_->setObjectName(QStringLiteral("logo"));
-    logo_->setGeometry(kLogo);
+    PlaceInTwips(*logo_, kLogo);
     logo_->setPicture(BuiltInLogoPicture(platform_));
 }
 
@@ -150,7 +157,7 @@ void MainWindow::buildAnswerPanel()
     // The frames come after every image, so they are drawn above them.
     answerFrame_ = new DraggableFrame(board_);
     answerFrame_->setObjectName(QStringLiteral("answerPanel"));
-    answerFrame_->setGeometry(kAnswerFrame);
+    PlaceInTwips(*answerFrame_, kAnswerFrame);
     answerFrame_->setFrameStyle(QFrame::NoFrame);
     QPalette pink = answerFrame_->palette();
     pink.setColor(QPalette::Window, kPanelBackground);
@@ -161,8 +168,8 @@ void MainWindow::buildAnswerPanel()
     auto* question = new QLabel(Latin(texts::kQuestion), answerFrame_);
     question->setObjectName(QStringLiteral("question"));
     question->setTextFormat(Qt::PlainText);
-    question->setGeometry(kQuestionLabel);
-    question->setFont(GameFont(kPanelPoints, true));
+    PlaceInTwips(*question, kQuestionLabel);
+    SetGameFont(*question, kPanelPoints, true);
     question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     question->setWordWrap(true);
     QPalette darkRed = question->palette();
@@ -177,9 +184,9 @@ void MainWindow::buildAnswerPanel()
         answerBytes_[i] = Latin(texts::kAnswer).arg(i).toStdString();
         auto* button = new QPushButton(Latin(texts::kAnswer).arg(i), answerFrame_);
         button->setObjectName(QStringLiteral("answer%1").arg(i));
-        button->setGeometry(TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
-                                      kAnswerWidth, kAnswerHeight));
-        button->setFont(GameFont(kPanelPoints, true));
+        PlaceInTwips(*button, TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
+                                        kAnswerWidth, kAnswerHeight));
+        SetGameFont(*button, kPanelPoints, true);
         button->setStyleSheet(Latin(kAnswerButtonLook));
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (!ended())
@@ -194,7 +201,7 @@ void MainWindow::buildStatusBar()
 {
     statusFrame_ = new DraggableFrame(board_);
     statusFrame_->setObjectName(QStringLiteral("statusBar"));
-    statusFrame_->setGeometry(kStatusFrame);
+    PlaceInTwips(*statusFrame_, kStatusFrame);
     statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     statusFrame_->setLineWidth(1);
     QPalette face = statusFrame_->palette();
@@ -206,8 +213,8 @@ void MainWindow::buildStatusBar()
     auto* message = new QLabel(statusFrame_);
     message->setObjectName(QStringLiteral("message"));
     message->setTextFormat(Qt::PlainText);
-    message->setGeometry(kMessageLabel);
-    message->setFont(GameFont(kMessagePoints, true));
+    PlaceInTwips(*message, kMessageLabel);
+    SetGameFont(*message, kMessagePoints, true);
     message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message->setWordWrap(true);
     labels_[static_cast<int>(Label::Message)] = message;
@@ -216,8 +223,8 @@ void MainWindow::buildStatusBar()
         auto* label = new QLabel(Latin(layout.caption), statusFrame_);
         label->setObjectName(Latin(layout.name));
         label->setTextFormat(Qt::PlainText);
-        label->setGeometry(layout.place);
-        label->setFont(GameFont(kPanelPoints, true));
+        PlaceInTwips(*label, layout.place);
+        SetGameFont(*label, kPanelPoints, true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (layout.value)
             labels_[static_cast<int>(*layout.value)] = label;
@@ -225,8 +232,8 @@ void MainWindow::buildStatusBar()
 
     beginButton_ = new QPushButton(Latin(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
-    beginButton_->setGeometry(kBeginButton);
-    beginButton_->setFont(GameFont(kBeginPoints, true));
+    PlaceInTwips(*beginButton_, kBeginButton);
+    SetGameFont(*beginButton_, kBeginPoints, true);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
             game_->OnBeginClicked();
@@ -234,8 +241,8 @@ void MainWindow::buildStatusBar()
 
     exitButton_ = new QPushButton(Latin(texts::kExitButton), statusFrame_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
-    exitButton_->setGeometry(kExitButton);
-    exitButton_->setFont(GameFont(kExitPoints, true));
+    PlaceInTwips(*exitButton_, kExitButton);
+    SetGameFont(*exitButton_, kExitPoints, true);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
 }
 
@@ -281,6 +288,35 @@ void MainWindow::buildMenus()
 void MainWindow::StartUp()
 {
     game_->StartUp();
+}
+
+namespace {
+void AddOnce(std::vector<QSize>& sizes, QSize size)
+{
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
+        sizes.push_back(size);
+}
+} // namespace
+
+std::vector<QSize> MainWindow::treasureViewSizes() const
+{
+    std::vector<QSize> sizes;
+    for (const PictureBox* cover : mailboxes_)
+        AddOnce(sizes, cover->pictureSize(true));
+    for (const PictureBox* slot : found_)
+        AddOnce(sizes, slot->pictureSize(false));
+    AddOnce(sizes, zoom_->pictureSize(true));
+    return sizes;
+}
+
+std::vector<QSize> MainWindow::emptyPictureViewSizes() const
+{
+    std::vector<QSize> sizes;
+    for (const PictureBox* cover : mailboxes_) {
+        AddOnce(sizes, cover->pictureSize(false));
+        AddOnce(sizes, cover->pictureSize(true));
+    }
+    return sizes;
 }
 
 OptionsWindow* MainWindow::optionsWindow() const
@@ -492,7 +528,8 @@ void MainWindow::showQuestion(QString text)
     if (!fits())
         while (text.startsWith(QLatin1Char('\n')))
             text.remove(0, 1);
-    while (!fits() && font.pixelSize() > kSmallestQuestionPixels)
+    const int smallest = static_cast<int>(std::lround(kSmallestQuestionPixels * ZoomFactor()));
+    while (!fits() && font.pixelSize() > smallest)
         font.setPixelSize(font.pixelSize() - 1);
     question->setFont(font);
     question->setText(text);

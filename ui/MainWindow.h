@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -46,6 +47,12 @@ public:
 
     // Start-up, before the window is first shown.
     void StartUp();
+
+    // The sizes, in device-independent pixels, that a treasure is shown at: on the covers
+    // during the board show, in the found strip and in the zoom; and those the empty picture
+    // is shown at, on the covers.
+    std::vector<QSize> treasureViewSizes() const;
+    std::vector<QSize> emptyPictureViewSizes() const;
 
     // Menu entries and the exit button.
     void OnBeginChosen();

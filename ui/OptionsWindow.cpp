@@ -20,11 +20,11 @@ constexpr char kOk[] = "OK";
 } // namespace texts
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
-const QRect kClientArea = TwipsRect(0, 0, 4815, 2580);
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 4815, 2580);
 
 struct OptionLayout {
     const char* caption;
-    QRect place;
+    TwipsBox place;
     bool turns; // else the game length
     int16_t value;
 };
@@ -49,8 +49,8 @@ OptionsWindow::OptionsWindow(GameState& state, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(state_.gameTitle + texts::kSubtitle));
-    setFont(GameFont(kWindowFontPoints));
-    setFixedSize(kClientArea.size());
+    SetGameFont(*this, kWindowFontPoints);
+    FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, kBackground);
     setPalette(grey);
@@ -58,10 +58,10 @@ OptionsWindow::OptionsWindow(GameState& state, QWidget* owner)
 
     auto* turnsFrame = new QGroupBox(QString::fromLatin1(texts::kTurnsFrame), this);
     turnsFrame->setObjectName(QStringLiteral("turnsFrame"));
-    turnsFrame->setGeometry(TwipsRect(135, 165, 2430, 1815));
+    PlaceInTwips(*turnsFrame, TwipsRect(135, 165, 2430, 1815));
     auto* lengthFrame = new QGroupBox(QString::fromLatin1(texts::kLengthFrame), this);
     lengthFrame->setObjectName(QStringLiteral("lengthFrame"));
-    lengthFrame->setGeometry(TwipsRect(2760, 165, 1935, 1815));
+    PlaceInTwips(*lengthFrame, TwipsRect(2760, 165, 1935, 1815));
 
     // Each frame is one group; the two are independent.
     auto* turnsGroup = new QButtonGroup(this);
@@ -71,7 +71,7 @@ OptionsWindow::OptionsWindow(GameState& state, QWidget* owner)
         auto* button = new QRadioButton(QString::fromLatin1(layout.caption),
                                         layout.turns ? turnsFrame : lengthFrame);
         button->setObjectName(QStringLiteral("option%1").arg(i + 1));
-        button->setGeometry(layout.place);
+        PlaceInTwips(*button, layout.place);
         (layout.turns ? turnsGroup : lengthGroup)->addButton(button);
         // Marking a button, by a click or from the stored values, stores its value.
         connect(button, &QRadioButton::toggled, this, [this, layout](bool on) {
@@ -84,7 +84,7 @@ OptionsWindow::OptionsWindow(GameState& state, QWidget* owner)
 
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(TwipsRect(1800, 2040, 1095, 375));
+    PlaceInTwips(*ok, TwipsRect(1800, 2040, 1095, 375));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -1,9 +1,12 @@
 #include "ui/PictureBox.h"
 
-#include "ui/QtPlatform.h"
+#include "ui/QtPicture.h"
+#include "ui/WindowLook.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace heartpost {
 
@@ -21,19 +24,46 @@ void PictureBox::setBorder(bool border)
     update();
 }
 
+namespace {
+// The border is a pixel wide at 100 % and grows with the game's zoom, so it stays even.
+int BorderWidth()
+{
+    return std::max(1, Pixels(kTwipsPerPixel));
+}
+
+QRect Inside(const QRect& whole, bool border)
+{
+    const int width = border ? BorderWidth() : 0;
+    return whole.adjusted(width, width, -width, -width);
+}
+} // namespace
+
+QSize PictureBox::pictureSize(bool border) const
+{
+    return Inside(rect(), border).size();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    const QPixmap pixmap = PixmapOf(picture_);
+    const QRect inside = Inside(rect(), border_);
+    // The painter's device, not the widget's screen: a picture drawn into an image of its own
+    // ratio is drawn for that image.
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QPixmap pixmap = PixmapForView(picture_, inside.size(), ratio);
     if (!pixmap.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(inside, pixmap);
     }
     if (border_) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Filled bands rather than a stroked line: a stroke of one pixel falls between the
+        // device's pixels at a ratio of 1.5.
+        const int width = BorderWidth();
+        const QRect whole = rect();
+        painter.fillRect(QRect(0, 0, whole.width(), width), Qt::black);
+        painter.fillRect(QRect(0, whole.height() - width, whole.width(), width), Qt::black);
+        painter.fillRect(QRect(0, 0, width, whole.height()), Qt::black);
+        painter.fillRect(QRect(whole.width() - width, 0, width, whole.height()), Qt::black);
     }
 }
 

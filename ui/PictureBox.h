@@ -18,6 +18,9 @@ public:
     const Picture& picture() const { return picture_; }
     void setBorder(bool border);
     bool hasBorder() const { return border_; }
+    // The size, in device-independent pixels, that the picture is drawn at with or without
+    // the border.
+    QSize pictureSize(bool border) const;
 
 signals:
     void clicked();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -44,13 +45,15 @@ constexpr char kDefaultSuffix[] = "LST";
 constexpr char kNoTotalYet[] = " ";
 } // namespace texts
 
-const QRect kClientArea = TwipsRect(0, 0, 8385, 5160);
-const QPoint kClientOnScreen(Pixels(630), Pixels(1455));
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 8385, 5160);
+// Where the locator's client area opens on the screen.
+constexpr int kClientLeftOnScreen = 630;
+constexpr int kClientTopOnScreen = 1455;
 constexpr double kHeadingPoints = 18;
 constexpr double kTotalPoints = 9.75;
 constexpr int kLineX = 4800;
 constexpr int kLineBottom = 6600;
-constexpr int kLineWidthPixels = 3;
+constexpr int kLineWidth = 45;
 const QColor kBackground(0xC0, 0x00, 0x00);
 const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
 constexpr char kListLineEnd[] = "\r\n";
@@ -105,7 +108,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, kLineWidthPixels));
+        painter.setPen(QPen(Qt::black, Pixels(kLineWidth)));
         painter.drawLine(Pixels(kLineX), 0, Pixels(kLineX), Pixels(kLineBottom));
     }
 
@@ -208,77 +211,75 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
-    setFont(GameFont(kWindowFontPoints));
+    SetGameFont(*this, kWindowFontPoints);
     setCentralWidget(surface_);
-    surface_->setFixedSize(kClientArea.size());
+    FixSizeInTwips(*surface_, kClientArea.width, kClientArea.height);
 
     exitEntry_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
     exitEntry_->setObjectName(QStringLiteral("exitEntry"));
     connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
-    const QFont heading = GameFont(kHeadingPoints, true);
     const QPalette whiteText = WithColours(palette(), QPalette::WindowText, Qt::white);
     auto* label2 = new QLabel(QString::fromLatin1(texts::kTitle), surface_);
     label2->setObjectName(QStringLiteral("foldersCaption"));
-    label2->setGeometry(TwipsRect(360, 240, 4095, 375));
-    label2->setFont(heading);
+    PlaceInTwips(*label2, TwipsRect(360, 240, 4095, 375));
+    SetGameFont(*label2, kHeadingPoints, true);
     label2->setPalette(whiteText);
     auto* label3 = new QLabel(QString::fromLatin1(texts::kListTitle), surface_);
     label3->setObjectName(QStringLiteral("filesCaption"));
-    label3->setGeometry(TwipsRect(5520, 240, 2415, 495));
-    label3->setFont(heading);
+    PlaceInTwips(*label3, TwipsRect(5520, 240, 2415, 495));
+    SetGameFont(*label3, kHeadingPoints, true);
     label3->setPalette(whiteText);
 
     browser_.driveList()->setObjectName(QStringLiteral("driveList"));
-    browser_.driveList()->setGeometry(TwipsRect(120, 840, 1575, 315));
+    PlaceInTwips(*browser_.driveList(), TwipsRect(120, 840, 1575, 315));
     browser_.folderList()->setObjectName(QStringLiteral("folderList"));
-    browser_.folderList()->setGeometry(TwipsRect(120, 1320, 1575, 930));
+    PlaceInTwips(*browser_.folderList(), TwipsRect(120, 1320, 1575, 930));
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
-    browser_.fileList()->setGeometry(TwipsRect(120, 2400, 1575, 2040));
+    PlaceInTwips(*browser_.fileList(), TwipsRect(120, 2400, 1575, 2040));
     browser_.setPattern(QString::fromLatin1(kPicturePattern));
 
     preview_ = new PictureBox(surface_);
     preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setGeometry(TwipsRect(2160, 1440, 2175, 1935));
+    PlaceInTwips(*preview_, TwipsRect(2160, 1440, 2175, 1935));
     preview_->setBorder(true);
     preview_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
     preview_->setAutoFillBackground(true);
 
     pathBox_ = new QLabel(surface_);
     pathBox_->setObjectName(QStringLiteral("pathLabel"));
-    pathBox_->setGeometry(TwipsRect(1800, 4080, 2895, 255));
+    PlaceInTwips(*pathBox_, TwipsRect(1800, 4080, 2895, 255));
     pathBox_->setFrameShape(QFrame::Box);
     pathBox_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
     pathBox_->setAutoFillBackground(true);
 
     listView_ = new QListView(surface_);
     listView_->setObjectName(QStringLiteral("pathList"));
-    listView_->setGeometry(TwipsRect(5160, 840, 3015, 2010));
+    PlaceInTwips(*listView_, TwipsRect(5160, 840, 3015, 2010));
     listView_->setModel(&list_);
     listView_->setUniformItemSizes(true);
     listView_->setSelectionMode(QAbstractItemView::SingleSelection);
     listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    const QFont totalFont = GameFont(kTotalPoints, true);
     auto* label4 = new QLabel(QString::fromLatin1(texts::kTotalFiles), surface_);
     label4->setObjectName(QStringLiteral("totalCaption"));
-    label4->setGeometry(TwipsRect(5160, 3240, 1335, 255));
-    label4->setFont(totalFont);
+    PlaceInTwips(*label4, TwipsRect(5160, 3240, 1335, 255));
+    SetGameFont(*label4, kTotalPoints, true);
     label4->setPalette(WithColours(palette(), QPalette::Window, kTotalBackground));
     label4->setAutoFillBackground(true);
 
     totalBox_ = new QLineEdit(QString::fromLatin1(texts::kNoTotalYet), surface_);
     totalBox_->setObjectName(QStringLiteral("totalBox"));
-    totalBox_->setGeometry(TwipsRect(6600, 3120, 615, 360));
+    PlaceInTwips(*totalBox_, TwipsRect(6600, 3120, 615, 360));
     totalBox_->setReadOnly(true);
-    totalBox_->setFont(totalFont);
+    SetGameFont(*totalBox_, kTotalPoints, true);
     totalBox_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
 
-    const auto button = [this](const char* name, const char* caption, QRect place,
+    const auto button = [this](const char* name, const char* caption, const TwipsBox& place,
                                void (PictureLocator::*handler)()) {
         auto* made = new QPushButton(QString::fromLatin1(caption), surface_);
         made->setObjectName(QString::fromLatin1(name));
-        made->setGeometry(place);
+        PlaceInTwips(*made, place);
         connect(made, &QPushButton::clicked, this, handler);
         return made;
     };
@@ -302,9 +303,11 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     removeButton_->setEnabled(false);
 
     // The surface below the menu bar is the client area that has its place on the screen.
+    // Held at the surface's size, so a change of zoom resizes the window with it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    setFixedSize(size());
-    setGeometry(QRect(kClientOnScreen - QPoint(0, menuBar()->sizeHint().height()), size()));
+    const QPoint clientOnScreen(Pixels(kClientLeftOnScreen), Pixels(kClientTopOnScreen));
+    setGeometry(QRect(clientOnScreen - QPoint(0, menuBar()->sizeHint().height()), size()));
 }
 
 void PictureLocator::OnDriveChanged()

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -11,16 +12,103 @@
 namespace heartpost {
 
 namespace {
+
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+// What each widget was given by the layout, kept as properties of the widget itself: a
+// window opened at one zoom is placed again at the next from these.
+constexpr char kPlaceProperty[] = "heartpostTwipsPlace";
+constexpr char kFixedSizeProperty[] = "heartpostTwipsFixedSize";
+constexpr char kFontPointsProperty[] = "heartpostFontPoints";
+constexpr char kFontBoldProperty[] = "heartpostFontBold";
+
+double zoomFactor = 1.0;
+
+QRect StoredBox(const TwipsBox& box)
+{
+    return QRect(box.left, box.top, box.width, box.height);
+}
+
+void ApplyLayoutOf(QWidget& widget)
+{
+    if (const QVariant place = widget.property(kPlaceProperty); place.isValid()) {
+        const QRect box = place.toRect();
+        widget.setGeometry(Pixels(TwipsRect(box.left(), box.top(), box.width(), box.height())));
+    }
+    if (const QVariant size = widget.property(kFixedSizeProperty); size.isValid())
+        widget.setFixedSize(Pixels(size.toSize().width()), Pixels(size.toSize().height()));
+    if (const QVariant points = widget.property(kFontPointsProperty); points.isValid())
+        widget.setFont(GameFont(points.toDouble(), widget.property(kFontBoldProperty).toBool()));
+}
+
 } // namespace
+
+double ZoomFactor()
+{
+    return zoomFactor;
+}
+
+void SetZoomFactor(double factor)
+{
+    zoomFactor = factor > 0 ? factor : 1.0;
+}
+
+int Pixels(int twips, double factor)
+{
+    return static_cast<int>(std::lround(twips * factor / kTwipsPerPixel));
+}
+
+QRect Pixels(const TwipsBox& box, double factor)
+{
+    return QRect(Pixels(box.left, factor), Pixels(box.top, factor), Pixels(box.width, factor),
+                 Pixels(box.height, factor));
+}
+
+int Pixels(int twips)
+{
+    return Pixels(twips, zoomFactor);
+}
+
+QRect Pixels(const TwipsBox& box)
+{
+    return Pixels(box, zoomFactor);
+}
 
 QFont GameFont(double points, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromLatin1(kGameFontFamily));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(points * kPixelsPerPoint)));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(points * kPixelsPerPoint * zoomFactor))));
     font.setBold(bold);
     return font;
+}
+
+void PlaceInTwips(QWidget& widget, const TwipsBox& box)
+{
+    widget.setProperty(kPlaceProperty, StoredBox(box));
+    ApplyLayoutOf(widget);
+}
+
+void FixSizeInTwips(QWidget& window, int width, int height)
+{
+    window.setProperty(kFixedSizeProperty, QSize(width, height));
+    ApplyLayoutOf(window);
+}
+
+void SetGameFont(QWidget& widget, double points, bool bold)
+{
+    widget.setProperty(kFontPointsProperty, points);
+    widget.setProperty(kFontBoldProperty, bold);
+    ApplyLayoutOf(widget);
+}
+
+void ApplyZoom(QWidget& window)
+{
+    ApplyLayoutOf(window);
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->window() == &window)
+            ApplyLayoutOf(*widget);
 }
 
 QIcon GameIcon()
