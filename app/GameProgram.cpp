@@ -7,13 +7,76 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 namespace heartpost {
 
 namespace {
 // The desktop entry and the metainfo under packaging/ carry this id.
 constexpr char kDesktopFileName[] = "io.github.orlindel.Heartpost";
+
+constexpr char kNoSessionLine[] =
+    "heartpost: the game needs a graphical session (X11 or Wayland) to show its windows; "
+    "start it from the desktop, or set DISPLAY or WAYLAND_DISPLAY\n";
+constexpr char kSessionFailedLine[] =
+    "heartpost: could not open a window on the graphical session (X11 or Wayland); "
+    "check that DISPLAY or WAYLAND_DISPLAY names a running one\n";
+
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt picks its window system from these, or from -platform on the command line.
+bool SessionNamed(int argc, char** argv)
+{
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+// While the application object connects to the window system, Qt's own words are held back:
+// when no platform can be opened, Qt ends the process with a paragraph about reinstalling,
+// and the player is better served by one line that says what is missing.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kSessionFailedLine, stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
+void PassOnHeldMessages()
+{
+    qInstallMessageHandler(qtHandler);
+    if (qtHandler == nullptr) {
+        heldMessages.clear();
+        return;
+    }
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qtHandler(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
 } // namespace
 
 GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
@@ -70,7 +133,13 @@ void GameProgram::drawNextPutOffPicture()
 
 int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
 {
+    if (!SessionNamed(argc, argv)) {
+        std::fputs(kNoSessionLine, stderr);
+        return EXIT_FAILURE;
+    }
+    qtHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
+    PassOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("Heartpost"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(GameIcon());

@@ -157,7 +157,7 @@ int ListFiles(const QString& emptyFolder, const QString& fullFolder, int runs)
         QCoreApplication::processEvents();
         std::printf("seconds=%.4f\n", SecondsSince(start));
     }
-    std::printf("listed=%d\n", browser.fileList()->count());
+    std::printf("listed=%d\n", browser.fileList()->model()->rowCount());
     return 0;
 }
 

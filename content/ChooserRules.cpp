@@ -1,5 +1,7 @@
 #include "content/ChooserRules.h"
 
+#include "content/Utf8.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -23,30 +25,11 @@ char FoldCase(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Bytes taken by the character starting at `at`: a whole UTF-8 sequence, or one byte of
-// anything that is not one, so "?" stands for one character as the player sees it.
-std::size_t CharacterLength(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (at + length > text.size())
-        return 1;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-            return 1;
-    return length;
-}
-
 // Wildcard match that backtracks only to the last "*", so no pattern costs more than
-// name length times pattern length.
+// name length times pattern length. "?" stands for one character as the player sees it.
 bool MatchesOnePattern(std::string_view name, std::string_view pattern)
 {
+    const bool nameIsUtf8 = IsValidUtf8(name);
     std::size_t n = 0;
     std::size_t p = 0;
     std::size_t starAt = std::string_view::npos;
@@ -57,13 +40,13 @@ bool MatchesOnePattern(std::string_view name, std::string_view pattern)
             resumeAt = n;
         } else if (p < pattern.size() && pattern[p] == '?') {
             ++p;
-            n += CharacterLength(name, n);
+            n += CharacterLength(name, n, nameIsUtf8);
         } else if (p < pattern.size() && FoldCase(pattern[p]) == FoldCase(name[n])) {
             ++p;
             ++n;
         } else if (starAt != std::string_view::npos) {
             p = starAt + 1;
-            resumeAt += CharacterLength(name, resumeAt);
+            resumeAt += CharacterLength(name, resumeAt, nameIsUtf8);
             n = resumeAt;
         } else {
             return false;

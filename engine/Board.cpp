@@ -29,6 +29,7 @@ void Game::BeginNewGame()
         window_.setFoundVisible(slot, false);
     }
     window_.setAnswerFrameVisible(false);
+    answerOnShow_.fill(false);
 
     if (s.reloadQuestions == 1) {
         LoadData();

@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 
+#include "engine/GameSettings.h"
 #include "engine/Numbers.h"
 #include "scores/HighScores.h"
 
@@ -11,27 +12,10 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 
-// The largest bonus of any game length. A length changed in the options window during a game
-// keeps that game's end time but changes its rate, so the product can outgrow it; a bonus
-// above it would also carry the final score past the 16 bits of the high-score table.
-constexpr int32_t kLargestTimeBonus = 30000;
-
-// Points per second left, by game length.
-int32_t TimeBonusRate(int16_t gameSeconds)
-{
-    switch (gameSeconds) {
-    case 60:
-        return 500;
-    case 180:
-        return 50;
-    case 300:
-        return 25;
-    case 600:
-        return 10;
-    default:
-        return 0;
-    }
-}
+// A length changed in the options window during a game keeps that game's end time but changes
+// its rate, so the bonus could outgrow the largest of any length; beyond it the final score would
+// also pass the 16 bits of the high-score table.
+constexpr int32_t kLargestTimeBonus = LargestTimeBonus();
 
 } // namespace
 
@@ -47,7 +31,7 @@ void Game::OnClockTick()
     window_.setLabelText(Label::Seconds, std::to_string(s.secondsLeft % kSecondsPerMinute));
     window_.setLabelText(Label::Score, std::to_string(s.score));
     window_.setLabelText(Label::TurnsLeft, std::to_string(s.turnsPerGame - s.turnsUsed));
-    const int32_t bonus = s.secondsLeft * TimeBonusRate(s.gameSeconds);
+    const int32_t bonus = s.secondsLeft * BonusPerSecond(s.gameSeconds);
     s.timeBonus = bonus > kLargestTimeBonus ? kLargestTimeBonus : bonus;
     window_.setLabelText(Label::Bonus, std::to_string(s.timeBonus));
 
@@ -79,6 +63,7 @@ void Game::EndGame()
     s.mayOpenMailbox = 0;
     s.firstAttempt = 0;
     window_.setAnswerFrameVisible(false);
+    answerOnShow_.fill(false);
     s.reloadQuestions = 1;
     window_.setBeginVisible(true);
     window_.setExitEnabled(true);
@@ -92,6 +77,12 @@ void Game::EndGame()
         RecordHighScore();
         s.checkHighScore = 0;
     }
+}
+
+void Game::EndGameWithoutOffer()
+{
+    state_.checkHighScore = 0;
+    EndGame();
 }
 
 void Game::RecordHighScore()

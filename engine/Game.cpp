@@ -26,15 +26,7 @@ Game::Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTr
 
 void Game::StartUp()
 {
-    state_.questionFile = "Hpt.qtn";
-    state_.scoreFile = "Hpt.scr";
-    state_.treasureListFile.clear();
-    state_.reloadQuestions = 0;
-    state_.pictureCount = kTreasurePictures;
-    state_.checkHighScore = 0;
-    state_.gameSeconds = 180;
-    state_.turnsPerGame = 10;
-    state_.gameTitle = "Heartpost by Orlindel";
+    state_ = GameState();
 
     const Settings settings = ReadSettings(kSettingsFile, pictureLoader());
     if (settings.gameTitle) {

@@ -5,6 +5,7 @@
 #include "engine/MainWindowElements.h"
 #include "engine/Platform.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +19,11 @@ public:
     // `builtInTreasures` are the thirty pictures that ship with the game.
     Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTreasures);
 
-    GameState& state() { return state_; }
+    // The windows read the state to show it; they change it only through the operations
+    // below.
     const GameState& state() const { return state_; }
+    // Tests arrange through this a situation that play would take long to reach.
+    GameState& stateForTests() { return state_; }
     const TreasureSet& treasures() const { return treasures_; }
 
     // The logo and about text of the settings file, held for the windows that show them.
@@ -60,7 +64,31 @@ public:
     // Clock and game end.
     void OnClockTick();
     void EndGame();
+    // Ends a running game, or tidies the window between games, with no high-score offer: what
+    // the menu commands that change the game's content or options do.
+    void EndGameWithoutOffer();
     void RecordHighScore();
+
+    // What the options window sets; each counts from the next game's start. A value the window
+    // does not offer (kTurnChoices, kGameLengths) is ignored.
+    void SetTurnsPerGame(int16_t turns);
+    void SetGameLength(int16_t seconds);
+
+    // The two content commands of the Files menu. The chooser's mode is set before the chooser
+    // window is touched; once the window is open, the game in progress ends without an offer.
+    // New questions read the question file in force again at once; new treasures first wait a
+    // second, handling events.
+    void SetChooserMode(ChooserMode mode);
+    void EndGameForQuestionChoice();
+    void EndGameForTreasureChoice();
+
+    // A file picked in the chooser, by its full path and by its name without the folder. It
+    // becomes the question file, with a score file named after it in the current folder, or
+    // the treasure list, as the chooser's mode says; with no mode it is ignored. The choice is
+    // loaded at the next game's start.
+    void ChooseContentFile(const std::string& fullPath, const std::string& fileName);
+    void ChooseQuestionFile(const std::string& fullPath, const std::string& fileName);
+    void ChooseTreasureList(const std::string& fullPath);
 
     // Content loads, as the menu handlers and the game set-up call them.
     void LoadData();
@@ -85,6 +113,9 @@ private:
     // A board is on show, and whether a game end during the show has called its game off.
     bool boardOnShow_ = false;
     bool boardShowCalledOff_ = false;
+    // The answer buttons the rules have put on show, 1 to 4. Only these can be answered: a
+    // click or key that reaches a hidden button is refused.
+    std::array<bool, 5> answerOnShow_{};
 };
 
 } // namespace heartpost

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "content/QuestionFile.h"
+#include "content/TreasureSet.h"
+#include "engine/GameSettings.h"
 #include "scores/HighScores.h"
 
 #include <array>
@@ -13,16 +15,25 @@ namespace heartpost {
 inline constexpr int kMailboxes = 20;
 inline constexpr int kFoundSlots = 15;
 
-// The whole program's state, one instance for the run. Flags hold 0 or 1.
+// What the content-file chooser takes a picked file for.
+enum class ChooserMode : int16_t { None = 0, QuestionFile = 1, TreasureList = 2 };
+
+// The names a run starts with, before the settings file is read.
+inline constexpr char kDefaultGameTitle[] = "Heartpost by Orlindel";
+inline constexpr char kDefaultQuestionFile[] = "Hpt.qtn";
+inline constexpr char kDefaultScoreFile[] = "Hpt.scr";
+
+// The whole program's state, one instance for the run, starting on the defaults. Flags hold 0
+// or 1.
 struct GameState {
     int16_t mayOpenMailbox = 0;
-    int16_t chooserMode = 0; // 1 a question file, 2 a treasure list, 0 nothing
+    int16_t chooserMode = 0; // a ChooserMode
     int16_t reloadQuestions = 0;
     int16_t reloadTreasures = 0;
-    std::string gameTitle = "Heartpost by Orlindel";
+    std::string gameTitle = kDefaultGameTitle;
     std::string treasureListFile;
-    std::string questionFile = "Hpt.qtn";
-    std::string scoreFile = "Hpt.scr";
+    std::string questionFile = kDefaultQuestionFile;
+    std::string scoreFile = kDefaultScoreFile;
     QuestionBank questions;
     int16_t questionCount = 0;
     int16_t questionsLeft = 0;
@@ -35,13 +46,13 @@ struct GameState {
     int32_t timeBonus = 0;
     int16_t pictureDeckTop = 0;
     int16_t checkHighScore = 0;
-    int16_t turnsPerGame = 10;
-    int16_t pictureCount = 30;
+    int16_t turnsPerGame = kDefaultTurnsPerGame;
+    int16_t pictureCount = kTreasurePictures;
     std::array<int16_t, kMailboxes> mailboxTreasure{};
     std::string correctAnswer;
     std::string currentQuestion;
     std::array<std::string, 5> currentAnswers;
-    int16_t gameSeconds = 180;
+    int16_t gameSeconds = kDefaultGameSeconds;
     int16_t secondsLeft = 0;
     int32_t endTime = 0;
     int16_t gameRunning = 0;

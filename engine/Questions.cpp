@@ -1,5 +1,7 @@
 #include "engine/Game.h"
 
+#include "content/Utf8.h"
+#include "engine/GameSettings.h"
 #include "engine/Numbers.h"
 
 #include <array>
@@ -16,55 +18,6 @@ constexpr int kShortestQuestion = 5;
 // A random source that keeps landing on short entries gives up drawing after this many tries,
 // and the first askable question left is taken instead.
 constexpr int kMostQuestionDraws = 1000;
-
-// The bytes of a valid UTF-8 character starting at `at`, or 0 when none starts there.
-int Utf8CharacterLength(const std::string& text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    unsigned int lowest = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    unsigned int code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + i);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
-
-// Characters as the window shows them: UTF-8 where the text is valid UTF-8, otherwise one
-// character a byte (Windows-1252).
-std::size_t CharacterCount(const std::string& text)
-{
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        const int length = Utf8CharacterLength(text, at);
-        if (length == 0)
-            return text.size();
-        at += length;
-    }
-    return characters;
-}
 
 bool IsAskable(const std::string& questionText)
 {
@@ -94,8 +47,7 @@ void Game::NextQuestion()
         s.questionsLeft = s.questionCount;
     if (s.questionsLeft < 1 || FirstAskable(bank, s.questionsLeft) == 0) {
         if (FirstAskable(bank, s.questionCount) == 0) {
-            s.checkHighScore = 0;
-            EndGame();
+            EndGameWithoutOffer();
             if (gameNumber_ == game)
                 platform_.showMessage(s.gameTitle, "The question file " + s.questionFile +
                                                        " holds no question to ask.");
@@ -155,6 +107,7 @@ void Game::DisplayQuestion()
     window_.setQuestionVisible(true);
     window_.setAnswerFrameVisible(true);
     for (int i = 1; i <= 4; ++i) {
+        answerOnShow_[i] = !slot[i].empty();
         if (slot[i].empty()) {
             window_.setAnswerVisible(i, false);
         } else {
@@ -169,6 +122,8 @@ void Game::DisplayQuestion()
 void Game::OnAnswerClicked(int16_t index)
 {
     GameState& s = state_;
+    if (index < 1 || index > 4 || !answerOnShow_[index])
+        return;
     const int game = gameNumber_;
     if (s.firstAttempt == 1)
         ++s.turnsUsed;
@@ -183,7 +138,7 @@ void Game::OnAnswerClicked(int16_t index)
     } else if (s.firstAttempt == 1) {
         ++s.correctCount;
         // Set, not added: what the openings added so far is replaced.
-        s.score = s.correctCount * 1500 / s.turnsPerGame;
+        s.score = s.correctCount * kPointsForAllRightAnswers / s.turnsPerGame;
         window_.setLabelText(Label::Score, std::to_string(s.score));
         s.mayOpenMailbox = 1;
         window_.setLabelText(Label::Message, "Open a Mailbox.");
@@ -198,6 +153,7 @@ void Game::OnAnswerClicked(int16_t index)
     }
 
     window_.setAnswerFrameVisible(false);
+    answerOnShow_.fill(false);
     for (int i = 1; i <= 4; ++i)
         window_.setAnswerVisible(i, false);
     window_.setQuestionVisible(false);

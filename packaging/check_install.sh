@@ -61,13 +61,15 @@ check_tree() {
 
     entry="$root/$datadir/applications/$app_id.desktop"
     metainfo="$root/$datadir/metainfo/$app_id.metainfo.xml"
-    check "desktop entry passes desktop-file-validate" desktop-file-validate "$entry"
-    check "metainfo passes appstreamcli validate" \
-        appstreamcli validate --no-net --no-color "$metainfo"
+    # desktop-file-validate exits 0 on hints too, so any word it prints is a failure.
+    hints=$(desktop-file-validate "$entry" 2>&1) || fail "desktop entry fails desktop-file-validate"
+    [ -z "$hints" ] || fail "desktop-file-validate says: $hints"
+    check "metainfo passes appstreamcli validate --pedantic" \
+        appstreamcli validate --pedantic --no-net --no-color "$metainfo"
     check "installed tree passes appstreamcli validate-tree" \
         appstreamcli validate-tree --no-net --no-color "$root"
     grep -qx "Icon=$app_id" "$entry" || fail "desktop entry's Icon= is not $app_id"
-    grep -qx "Categories=Game;Education;" "$entry" || fail "desktop entry's Categories="
+    grep -qx "Categories=Game;KidsGame;" "$entry" || fail "desktop entry's Categories="
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $app_id.desktop"
     # Exec= must name the launcher at its final place, which has a space in it here.

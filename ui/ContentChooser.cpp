@@ -1,7 +1,5 @@
 #include "ui/ContentChooser.h"
 
-#include "content/ChooserRules.h"
-
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -39,8 +37,8 @@ std::string Bytes(const QString& path)
 
 } // namespace
 
-ContentChooser::ContentChooser(GameState& state, QWidget& owner, DriveSource drives)
-    : QWidget(&owner, kFrame), state_(state), browser_(*this, std::move(drives))
+ContentChooser::ContentChooser(Game& game, QWidget& owner, DriveSource drives)
+    : QWidget(&owner, kFrame), game_(game), browser_(*this, std::move(drives))
 {
     setObjectName(QStringLiteral("ContentChooser"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -85,12 +83,18 @@ void ContentChooser::pointFileListAtFolder()
 
 void ContentChooser::StartUp()
 {
-    if (state_.chooserMode == 1) {
+    const GameState& state = game_.state();
+    switch (static_cast<ChooserMode>(state.chooserMode)) {
+    case ChooserMode::QuestionFile:
         setFilePattern(QString::fromLatin1(kQuestionFilePattern));
-        setWindowTitle(DisplayText(state_.gameTitle + texts::kQuestionFileSubtitle));
-    } else if (state_.chooserMode == 2) {
+        setWindowTitle(DisplayText(state.gameTitle + texts::kQuestionFileSubtitle));
+        break;
+    case ChooserMode::TreasureList:
         setFilePattern(QString::fromLatin1(kTreasureListPattern));
-        setWindowTitle(DisplayText(state_.gameTitle + texts::kTreasureListSubtitle));
+        setWindowTitle(DisplayText(state.gameTitle + texts::kTreasureListSubtitle));
+        break;
+    case ChooserMode::None:
+        break;
     }
 }
 
@@ -109,19 +113,19 @@ void ContentChooser::OnFileClicked()
     const QString name = browser_.fileName();
     if (name.isEmpty())
         return;
-    const std::string fullPath = Bytes(browser_.filePath());
-    if (state_.chooserMode == 1) {
-        state_.questionFile = fullPath;
-        state_.reloadQuestions = 1;
+    game_.ChooseContentFile(Bytes(browser_.filePath()), Bytes(name));
+    const GameState& state = game_.state();
+    switch (static_cast<ChooserMode>(state.chooserMode)) {
+    case ChooserMode::QuestionFile:
         pathLabel_->setText(QString::fromLatin1(texts::kQuestionFileLabel) +
-                            DisplayText(state_.questionFile));
-        // A bare name: every question file keeps its scores in the current folder.
-        state_.scoreFile = ScoreFileFor(Bytes(name));
-    } else if (state_.chooserMode == 2) {
-        state_.treasureListFile = fullPath;
-        state_.reloadTreasures = 1;
+                            DisplayText(state.questionFile));
+        break;
+    case ChooserMode::TreasureList:
         pathLabel_->setText(QString::fromLatin1(texts::kTreasureListLabel) +
-                            DisplayText(state_.treasureListFile));
+                            DisplayText(state.treasureListFile));
+        break;
+    case ChooserMode::None:
+        break;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameState.h"
+#include "engine/Game.h"
 #include "ui/FileBrowser.h"
 
 #include <QWidget>
@@ -19,12 +19,13 @@ inline constexpr char kNewQuestionsSubtitle[] = "--Load New Questions";
 inline constexpr char kNewTreasuresSubtitle[] = "--Load New Treasures";
 
 // The content-file chooser: picks another question file or treasure list for the next game.
-// A file chosen in its file list is taken at once; OK only closes the window. It works in the
-// mode of `chooserMode` at the moment of the choice, and ignores choices while that is 0.
+// A file chosen in its file list is handed to the game at once; OK only closes the window. It
+// works in the game's chooser mode at the moment of the choice, and the game ignores choices
+// made with no mode set.
 class ContentChooser : public QWidget {
     Q_OBJECT
 public:
-    ContentChooser(GameState& state, QWidget& owner, DriveSource drives = SystemDrives);
+    ContentChooser(Game& game, QWidget& owner, DriveSource drives = SystemDrives);
 
     FileBrowser& browser() { return browser_; }
     QLabel* label() const { return pathLabel_; }
@@ -42,7 +43,7 @@ public:
     void OnChooseClicked();
 
 private:
-    GameState& state_;
+    Game& game_;
     FileBrowser browser_;
     QLabel* pathLabel_ = nullptr;
     QPushButton* chooseButton_ = nullptr;

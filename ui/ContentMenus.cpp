@@ -13,15 +13,15 @@ namespace heartpost {
 namespace {
 
 // The chooser in the mode just set: created in it, or switched to its pattern.
-ContentChooser& ChooserInMode(QPointer<QWidget>& form5, GameState& state, QWidget& owner,
+ContentChooser& ChooserInMode(QPointer<QWidget>& chooser, Game& game, QWidget& owner,
                               const char* pattern)
 {
-    if (auto* open = qobject_cast<ContentChooser*>(form5.data())) {
+    if (auto* open = qobject_cast<ContentChooser*>(chooser.data())) {
         open->setFilePattern(QString::fromLatin1(pattern));
         return *open;
     }
-    auto* created = new ContentChooser(state, owner);
-    form5 = created;
+    auto* created = new ContentChooser(game, owner);
+    chooser = created;
     return *created;
 }
 
@@ -29,35 +29,26 @@ ContentChooser& ChooserInMode(QPointer<QWidget>& form5, GameState& state, QWidge
 
 void MainWindow::OnNewQuestionsChosen()
 {
-    GameState& state = game_->state();
-    state.chooserMode = 1;
+    game_->SetChooserMode(ChooserMode::QuestionFile);
     setAnswerFrameVisible(false);
-    ContentChooser& chooser = ChooserInMode(chooser_, state, *this, kQuestionFilePattern);
-    chooser.setWindowTitle(DisplayText(state.gameTitle + kNewQuestionsSubtitle));
+    ContentChooser& chooser = ChooserInMode(chooser_, *game_, *this, kQuestionFilePattern);
+    chooser.setWindowTitle(DisplayText(game_->state().gameTitle + kNewQuestionsSubtitle));
     chooser.pointFileListAtFolder();
     chooser.show();
     chooser.raise();
-    state.reloadQuestions = 1;
-    state.checkHighScore = 0;
-    game_->EndGame();
-    // The choice counts from the next game; until then the questions in force are read again.
-    game_->LoadData();
+    game_->EndGameForQuestionChoice();
 }
 
 void MainWindow::OnLoadTreasuresChosen()
 {
-    GameState& state = game_->state();
-    state.chooserMode = 2;
+    game_->SetChooserMode(ChooserMode::TreasureList);
     setAnswerFrameVisible(false);
-    ContentChooser& chooser = ChooserInMode(chooser_, state, *this, kTreasureListPattern);
+    ContentChooser& chooser = ChooserInMode(chooser_, *game_, *this, kTreasureListPattern);
     chooser.pointFileListAtFolder();
-    chooser.setWindowTitle(DisplayText(state.gameTitle + kNewTreasuresSubtitle));
+    chooser.setWindowTitle(DisplayText(game_->state().gameTitle + kNewTreasuresSubtitle));
     chooser.show();
     chooser.raise();
-    state.reloadQuestions = 1;
-    state.checkHighScore = 0;
-    game_->Pause(1);
-    game_->EndGame();
+    game_->EndGameForTreasureChoice();
 }
 
 void MainWindow::OnPictureLocatorChosen()

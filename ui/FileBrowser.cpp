@@ -7,14 +7,23 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStorageInfo>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace heartpost {
 
@@ -59,12 +68,61 @@ bool CanList(const QString& path)
     return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
+// Letter case ignored first, then as spelled. Each name is folded once, not at every
+// comparison, which counts in a folder of many thousands.
 void SortNames(QStringList& names)
 {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString& name : names) {
+        QString folded = name.toCaseFolded();
+        keyed.emplace_back(std::move(folded), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto& [folded, name] : keyed)
+        names.append(std::move(name));
+}
+
+struct FolderNames {
+    QStringList subFolders;
+    QStringList files;
+};
+
+// One pass over a folder: the sub-folders a player browses (no hidden ones) when
+// `wantSubFolders`, and the files whose names match `patterns` when given, hidden ones
+// included ("*.lst" takes ".lst"). A link counts as what it points to; anything that is
+// neither a folder nor a file (a socket, a broken link) is left out. Sorted. A folder that
+// cannot be opened gives nothing.
+FolderNames ReadFolder(const QString& folder, bool wantSubFolders, const std::string* patterns)
+{
+    FolderNames names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(QFile::encodeName(folder).constData()),
+                                                  closedir);
+    if (!dir)
+        return names;
+    const int at = dirfd(dir.get());
+    while (const dirent* entry = readdir(dir.get())) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        bool isFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            if (fstatat(at, name, &status, 0) != 0)
+                continue;
+            isFolder = S_ISDIR(status.st_mode);
+            isFile = S_ISREG(status.st_mode);
+        }
+        if (isFolder && wantSubFolders && name[0] != '.')
+            names.subFolders.append(QFile::decodeName(name));
+        else if (isFile && patterns && MatchesFilePattern(name, *patterns))
+            names.files.append(QFile::decodeName(name));
+    }
+    SortNames(names.subFolders);
+    SortNames(names.files);
+    return names;
 }
 
 std::string Bytes(const QString& text)
@@ -121,12 +179,19 @@ std::vector<Drive> SystemDrives()
 
 FileBrowser::FileBrowser(QWidget& window, DriveSource drives)
     : drives_(std::move(drives)), driveList_(new QComboBox(&window)),
-      folderList_(new QListWidget(&window)), fileList_(new QListWidget(&window))
+      folderList_(new QListWidget(&window)), fileList_(new QListView(&window)),
+      fileNames_(new QStringListModel(fileList_))
 {
     folderList_->setItemDelegate(new FolderDelegate(folderList_));
     folderList_->setUniformItemSizes(true);
+    fileList_->setModel(fileNames_);
     fileList_->setUniformItemSizes(true);
-    fileList_->viewport()->installEventFilter(this);
+    fileList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whatever reaches a list that still waits for its folder finds it read first.
+    for (QWidget* list : {static_cast<QWidget*>(folderList_), folderList_->viewport(),
+                          static_cast<QWidget*>(fileList_), fileList_->viewport()})
+        list->installEventFilter(this);
 
     const QString start = QDir::currentPath();
     fillDriveList();
@@ -138,8 +203,9 @@ FileBrowser::FileBrowser(QWidget& window, DriveSource drives)
     connect(driveList_, &QComboBox::activated, this, &FileBrowser::driveChanged);
     connect(folderList_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openFolderItem(folderList_->row(item)); });
-    connect(fileList_, &QListWidget::currentRowChanged, this, &FileBrowser::fileRowChanged);
-    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+    connect(fileList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { fileRowChanged(current.row()); });
+    connect(fileList_, &QListView::clicked, this, [this](const QModelIndex&) {
         if (pressOnChosenRow_)
             emit fileClicked();
         pressOnChosenRow_ = false;
@@ -153,18 +219,28 @@ QString FileBrowser::drive() const
     return driveList_->currentData(kPathRole).toString();
 }
 
+QListWidget* FileBrowser::folderList()
+{
+    listNow();
+    return folderList_;
+}
+
+QListView* FileBrowser::fileList()
+{
+    listNow();
+    return fileList_;
+}
+
 bool FileBrowser::setFolder(const QString& path)
 {
     const QString folder = QDir::cleanPath(QDir(path).absolutePath());
     if (!CanList(folder))
         return false;
-    QStringList subFolders =
-        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    SortNames(subFolders);
     folder_ = folder;
     showDriveOf(folder_);
     driveFolders_[drive()] = folder_;
-    fillFolderList(subFolders);
+    folderListStale_ = true;
+    scheduleListing();
     emit folderChanged();
     return true;
 }
@@ -187,31 +263,27 @@ bool FileBrowser::setFileFolder(const QString& path)
     if (!CanList(folder))
         return false;
     fileFolder_ = folder;
-    // Names of files whose patterns start with a dot ("*.lst" takes ".lst") count too.
-    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
-    const std::string patterns = Bytes(pattern_);
-    QStringList names;
-    names.reserve(all.size());
-    for (const QString& name : all)
-        if (MatchesFilePattern(Bytes(name), patterns))
-            names.append(name);
-    SortNames(names);
-    fillFileList(names);
+    fileListStale_ = true;
+    scheduleListing();
     return true;
 }
 
 void FileBrowser::setPattern(const QString& pattern)
 {
     pattern_ = pattern;
-    if (!fileFolder_.isEmpty() && !setFileFolder(fileFolder_))
-        fillFileList({});
+    if (!fileFolder_.isEmpty()) {
+        fileListStale_ = true;
+        scheduleListing();
+    }
 }
 
 QString FileBrowser::fileName() const
 {
+    // A list still to be refilled has nothing chosen: refilling chooses nothing.
+    if (fileListStale_)
+        return QString();
     // The current row, not the selection: a click makes a row current before it selects it.
-    const QListWidgetItem* item = fileList_->currentItem();
-    return item ? item->text() : QString();
+    return fileList_->currentIndex().data().toString();
 }
 
 QString FileBrowser::filePath() const
@@ -224,26 +296,70 @@ QString FileBrowser::filePath() const
 
 bool FileBrowser::chooseFile(const QString& name)
 {
-    const QList<QListWidgetItem*> found = fileList_->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
+    listNow();
+    const int row = static_cast<int>(fileNames_->stringList().indexOf(name));
+    if (row < 0)
         return false;
-    const int row = fileList_->row(found.front());
-    if (row == fileList_->currentRow()) {
+    if (row == fileList_->currentIndex().row()) {
         emit fileClicked();
     } else {
-        fileList_->setCurrentRow(row);
+        fileList_->setCurrentIndex(fileNames_->index(row));
     }
     return true;
 }
 
 bool FileBrowser::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        listNow();
+        break;
+    default:
+        break;
+    }
     if (watched == fileList_->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        const QListWidgetItem* item = fileList_->itemAt(press->position().toPoint());
-        pressOnChosenRow_ = item && item == fileList_->currentItem();
+        const QModelIndex at = fileList_->indexAt(press->position().toPoint());
+        pressOnChosenRow_ = at.isValid() && at == fileList_->currentIndex();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FileBrowser::scheduleListing()
+{
+    if (listingScheduled_)
+        return;
+    listingScheduled_ = true;
+    QMetaObject::invokeMethod(this, &FileBrowser::listNow, Qt::QueuedConnection);
+}
+
+void FileBrowser::listNow()
+{
+    listingScheduled_ = false;
+    if (!folderListStale_ && !fileListStale_)
+        return;
+    const std::string patterns = Bytes(pattern_);
+    // A file list that follows the folder list shares its read.
+    const bool together = folderListStale_ && fileListStale_ && folder_ == fileFolder_;
+    if (folderListStale_) {
+        folderListStale_ = false;
+        FolderNames names = ReadFolder(folder_, true, together ? &patterns : nullptr);
+        fillFolderList(names.subFolders);
+        if (together) {
+            fileListStale_ = false;
+            fillFileList(std::move(names.files));
+        }
+    }
+    if (fileListStale_) {
+        fileListStale_ = false;
+        // A folder gone since it was chosen shows no files.
+        fillFileList(CanList(fileFolder_) ? ReadFolder(fileFolder_, false, &patterns).files
+                                          : QStringList());
+    }
 }
 
 void FileBrowser::fillDriveList()
@@ -310,12 +426,11 @@ void FileBrowser::fillFolderList(const QStringList& subFolders)
     }
 }
 
-void FileBrowser::fillFileList(const QStringList& names)
+void FileBrowser::fillFileList(QStringList names)
 {
     filling_ = true;
-    fileList_->clear();
-    fileList_->addItems(names);
-    fileList_->setCurrentRow(-1);
+    fileNames_->setStringList(std::move(names));
+    fileList_->setCurrentIndex(QModelIndex());
     filling_ = false;
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 class QComboBox;
+class QListView;
 class QListWidget;
+class QStringListModel;
 class QWidget;
 
 namespace heartpost {
@@ -32,15 +34,20 @@ std::vector<Drive> SystemDrives();
 // windows link them. The three lists are children of the window given at construction,
 // which places them; the browser itself belongs to that window. Browsing never changes the
 // program's current folder.
+//
+// A folder is read once for whatever its lists ask of it by the time the event loop next
+// runs (or the lists are looked at): opening a folder whose file list follows it, or setting
+// a pattern right after construction, costs one read of the folder, filtered as it is read.
 class FileBrowser : public QObject {
     Q_OBJECT
 public:
     explicit FileBrowser(QWidget& window, DriveSource drives = SystemDrives);
     ~FileBrowser() override;
 
+    // The lists, brought up to date first.
     QComboBox* driveList() const { return driveList_; }
-    QListWidget* folderList() const { return folderList_; }
-    QListWidget* fileList() const { return fileList_; }
+    QListWidget* folderList();
+    QListView* fileList();
 
     // The drive list: the root of the drive on show.
     QString drive() const;
@@ -86,8 +93,11 @@ private:
     void fillDriveList();
     void showDriveOf(const QString& path);
     int driveIndexOf(const QString& path) const;
+    // Reads what the lists still wait for: one read of a folder both lists show.
+    void listNow();
+    void scheduleListing();
     void fillFolderList(const QStringList& subFolders);
-    void fillFileList(const QStringList& names);
+    void fillFileList(QStringList names);
     void openFolderItem(int row);
     void fileRowChanged(int row);
 
@@ -95,12 +105,18 @@ private:
     // Owned by the window, which also owns this browser.
     QComboBox* driveList_;
     QListWidget* folderList_;
-    QListWidget* fileList_;
+    QListView* fileList_;
+    QStringListModel* fileNames_;
     QString folder_;
     QString fileFolder_;
     QString pattern_ = QStringLiteral("*");
     // The folder last shown on each drive, by the drive's root.
     std::map<QString, QString> driveFolders_;
+    // The folder list waits for folder_'s sub-folders, the file list for fileFolder_'s files
+    // that match pattern_; a listing is on its way from the event loop.
+    bool folderListStale_ = false;
+    bool fileListStale_ = false;
+    bool listingScheduled_ = false;
     // Set while the file list is refilled, so that no file counts as chosen by it.
     bool filling_ = false;
     // Whether the row under the last mouse press was already the chosen one: clicking it

@@ -358,7 +358,7 @@ void MainWindow::OnExitClicked()
 OptionsWindow& MainWindow::ensureOptionsWindow()
 {
     if (!options_) {
-        options_ = new OptionsWindow(game_->state(), this);
+        options_ = new OptionsWindow(*game_, this);
         // Loading the options window puts away the question on show.
         setAnswerFrameVisible(false);
         CentreOn(*options_, *this);
@@ -368,24 +368,14 @@ OptionsWindow& MainWindow::ensureOptionsWindow()
 
 void MainWindow::SyncOptionButtons()
 {
-    OptionsWindow& options = ensureOptionsWindow();
-    const GameState& state = game_->state();
-    constexpr std::array<int16_t, 3> kTurns = {5, 10, 15};
-    constexpr std::array<int16_t, 4> kSeconds = {60, 180, 300, 600};
-    for (std::size_t i = 0; i < kTurns.size(); ++i)
-        if (state.turnsPerGame == kTurns[i])
-            options.option(static_cast<int>(i) + 1)->setChecked(true);
-    for (std::size_t i = 0; i < kSeconds.size(); ++i)
-        if (state.gameSeconds == kSeconds[i])
-            options.option(static_cast<int>(i) + 4)->setChecked(true);
+    ensureOptionsWindow().markStoredChoices();
 }
 
 void MainWindow::OnGameLengthChosen()
 {
     SyncOptionButtons();
     options_->show();
-    game_->state().checkHighScore = 0;
-    game_->EndGame();
+    game_->EndGameWithoutOffer();
 }
 
 void MainWindow::OnHighScoresChosen()
@@ -510,7 +500,11 @@ void MainWindow::setLabelText(Label label, const std::string& text)
         showQuestion(WithLineBreaks(DisplayText(text)));
         return;
     }
-    labels_[static_cast<int>(label)]->setText(WithLineBreaks(DisplayText(text)));
+    // The clock sets every label each second; only a text that changes is drawn again.
+    QLabel* shown = labels_[static_cast<int>(label)];
+    const QString display = WithLineBreaks(DisplayText(text));
+    if (shown->text() != display)
+        shown->setText(display);
 }
 
 void MainWindow::showQuestion(QString text)

@@ -25,30 +25,30 @@ constexpr TwipsBox kClientArea = TwipsRect(0, 0, 4815, 2580);
 struct OptionLayout {
     const char* caption;
     TwipsBox place;
-    bool turns; // else the game length
-    int16_t value;
 };
 
-// Captions keep their leading spaces: they line the numbers up.
-const std::array<OptionLayout, 7> kOptions = {{
-    {" 5 Mailboxes", TwipsRect(495, 390, 1575, 255), true, 5},
-    {"10 Mailboxes", TwipsRect(495, 870, 1455, 255), true, 10},
-    {"15 Mailboxes", TwipsRect(495, 1350, 1335, 255), true, 15},
-    {" 1 minute", TwipsRect(120, 360, 1575, 255), false, 60},
-    {" 3 minutes", TwipsRect(120, 720, 1455, 255), false, 180},
-    {" 5 minutes", TwipsRect(120, 1080, 1575, 255), false, 300},
-    {"10 minutes", TwipsRect(120, 1440, 1455, 255), false, 600},
+// One button a choice, in the order of the game's tables. Captions keep their leading spaces:
+// they line the numbers up.
+const std::array<OptionLayout, kTurnChoices.size()> kTurnsOptions = {{
+    {" 5 Mailboxes", TwipsRect(495, 390, 1575, 255)},
+    {"10 Mailboxes", TwipsRect(495, 870, 1455, 255)},
+    {"15 Mailboxes", TwipsRect(495, 1350, 1335, 255)},
+}};
+const std::array<OptionLayout, kGameLengths.size()> kLengthOptions = {{
+    {" 1 minute", TwipsRect(120, 360, 1575, 255)},
+    {" 3 minutes", TwipsRect(120, 720, 1455, 255)},
+    {" 5 minutes", TwipsRect(120, 1080, 1575, 255)},
+    {"10 minutes", TwipsRect(120, 1440, 1455, 255)},
 }};
 
 } // namespace
 
-OptionsWindow::OptionsWindow(GameState& state, QWidget* owner)
-    : QWidget(owner, Qt::Window), state_(state)
+OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Window), game_(game)
 {
     setObjectName(QStringLiteral("OptionsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
-    setWindowTitle(DisplayText(state_.gameTitle + texts::kSubtitle));
+    setWindowTitle(DisplayText(game_.state().gameTitle + texts::kSubtitle));
     SetGameFont(*this, kWindowFontPoints);
     FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
     QPalette grey = palette();
@@ -63,29 +63,44 @@ OptionsWindow::OptionsWindow(GameState& state, QWidget* owner)
     lengthFrame->setObjectName(QStringLiteral("lengthFrame"));
     PlaceInTwips(*lengthFrame, TwipsRect(2760, 165, 1935, 1815));
 
-    // Each frame is one group; the two are independent.
+    // Each frame is one group; the two are independent. Marking a button, by a click or from
+    // the stored values, hands its value to the game.
     auto* turnsGroup = new QButtonGroup(this);
     auto* lengthGroup = new QButtonGroup(this);
-    for (std::size_t i = 0; i < kOptions.size(); ++i) {
-        const OptionLayout& layout = kOptions[i];
-        auto* button = new QRadioButton(QString::fromLatin1(layout.caption),
-                                        layout.turns ? turnsFrame : lengthFrame);
-        button->setObjectName(QStringLiteral("option%1").arg(i + 1));
+    const auto addOption = [&](std::size_t number, const OptionLayout& layout, QGroupBox* frame,
+                               QButtonGroup* group, auto choose) {
+        auto* button = new QRadioButton(QString::fromLatin1(layout.caption), frame);
+        button->setObjectName(QStringLiteral("option%1").arg(number + 1));
         PlaceInTwips(*button, layout.place);
-        (layout.turns ? turnsGroup : lengthGroup)->addButton(button);
-        // Marking a button, by a click or from the stored values, stores its value.
-        connect(button, &QRadioButton::toggled, this, [this, layout](bool on) {
-            if (!on)
-                return;
-            (layout.turns ? state_.turnsPerGame : state_.gameSeconds) = layout.value;
+        group->addButton(button);
+        connect(button, &QRadioButton::toggled, this, [choose](bool on) {
+            if (on)
+                choose();
         });
-        options_[i] = button;
-    }
+        options_[number] = button;
+    };
+    for (std::size_t i = 0; i < kTurnChoices.size(); ++i)
+        addOption(i, kTurnsOptions[i], turnsFrame, turnsGroup,
+                  [this, i] { game_.SetTurnsPerGame(kTurnChoices[i]); });
+    for (std::size_t i = 0; i < kGameLengths.size(); ++i)
+        addOption(kTurnChoices.size() + i, kLengthOptions[i], lengthFrame, lengthGroup,
+                  [this, i] { game_.SetGameLength(kGameLengths[i].seconds); });
 
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     PlaceInTwips(*ok, TwipsRect(1800, 2040, 1095, 375));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void OptionsWindow::markStoredChoices()
+{
+    const GameState& state = game_.state();
+    for (std::size_t i = 0; i < kTurnChoices.size(); ++i)
+        if (state.turnsPerGame == kTurnChoices[i])
+            turnsOption(i)->setChecked(true);
+    for (std::size_t i = 0; i < kGameLengths.size(); ++i)
+        if (state.gameSeconds == kGameLengths[i].seconds)
+            lengthOption(i)->setChecked(true);
 }
 
 } // namespace heartpost

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameState.h"
+#include "engine/Game.h"
 
 #include <QWidget>
 
@@ -10,19 +10,27 @@ class QRadioButton;
 
 namespace heartpost {
 
-// The options window: turns per game and game length. A button stores its value the moment
-// it is marked; there is no cancel.
+// The options window: turns per game and game length. A button hands its value to the game the
+// moment it is marked; there is no cancel.
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
-    OptionsWindow(GameState& state, QWidget* owner);
+    OptionsWindow(Game& game, QWidget* owner);
 
     // The seven option buttons: three turn counts, then four game lengths.
     QRadioButton* option(int number) const { return options_.at(number - 1); }
+    QRadioButton* turnsOption(std::size_t choice) const { return options_.at(choice); }
+    QRadioButton* lengthOption(std::size_t choice) const
+    {
+        return options_.at(kTurnChoices.size() + choice);
+    }
+
+    // Marks the buttons of the game's turns and length.
+    void markStoredChoices();
 
 private:
-    GameState& state_;
-    std::array<QRadioButton*, 7> options_{};
+    Game& game_;
+    std::array<QRadioButton*, kTurnChoices.size() + kGameLengths.size()> options_{};
 };
 
 } // namespace heartpost

@@ -118,8 +118,7 @@ TEST_F(BoardTest, NextGameClearsTheFoundStripAndReloadsQuestionsAndScores)
     playToOpening();
     game.OnMailboxClicked(0);
     ASSERT_TRUE(window.foundVisible[0]);
-    state().checkHighScore = 0;
-    game.EndGame();
+    game.EndGameWithoutOffer();
     folder.write("Hpt.qtn", "Another question\r\nYes\r\nNo\r\n\r\n\r\n");
     folder.write("Hpt.scr", "Zoe\r\n 900 \r\n");
 
@@ -142,9 +141,8 @@ TEST_F(BoardTest, ChosenTreasureListIsLoadedBeforeTheBoardIsDrawn)
 {
     start();
     folder.write("new.lst", "new one.bmp\r\n");
-    state().treasureListFile = "new.lst";
-    state().reloadTreasures = 1;
-    state().chooserMode = 2;
+    game.SetChooserMode(ChooserMode::TreasureList);
+    game.ChooseContentFile("new.lst", "new.lst");
     std::string mailboxAOnShow;
     platform.at(36002, [&] { mailboxAOnShow = window.mailboxPictureName(0); });
 

@@ -21,7 +21,7 @@ TEST_P(TickTest, TickCountsTheSecondsLeftAndTheirBonus)
 {
     const TickCase& c = GetParam();
     start();
-    state().gameSeconds = c.gameSeconds;
+    game.SetGameLength(c.gameSeconds);
     begin();
     platform.setClock(state().endTime - c.beforeEnd);
 
@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClockTest, LengthShortenedDuringAGameCannotRaiseTheBonusBeyondItsLargest)
 {
     start();
-    state().gameSeconds = 600;
+    game.SetGameLength(600);
     begin();
     // The options window changes the length of a running game: its end time stays.
-    state().gameSeconds = 60;
+    game.SetGameLength(60);
     platform.setClock(state().endTime - 300);
 
     game.OnClockTick();
@@ -101,7 +101,7 @@ TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
 TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
 {
     start();
-    state().gameSeconds = 300;
+    game.SetGameLength(300);
     begin();
     answerRight();
     platform.setClock(state().endTime - 100);
@@ -109,8 +109,7 @@ TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
 
     for (int menuChoice = 0; menuChoice < 2; ++menuChoice) {
         SCOPED_TRACE(menuChoice);
-        state().checkHighScore = 0;
-        game.EndGame();
+        game.EndGameWithoutOffer();
         EXPECT_EQ(state().score, 150 + 2500);
         EXPECT_EQ(window.label(Label::Score), "2650");
         EXPECT_EQ(state().timeBonus, 0);
@@ -123,9 +122,8 @@ TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
 TEST_F(ClockTest, EndGameFromAMenuBetweenGamesOffersNothing)
 {
     start();
-    state().checkHighScore = 0;
 
-    game.EndGame();
+    game.EndGameWithoutOffer();
 
     EXPECT_EQ(state().checkHighScore, 0);
     EXPECT_TRUE(platform.questions.empty());
@@ -140,7 +138,7 @@ TEST_F(ClockTest, EndGameFromAMenuBetweenGamesOffersNothing)
 TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
 {
     start();
-    state().turnsPerGame = 5;
+    game.SetTurnsPerGame(5);
     platform.typedAnswers = {"Ann"};
     begin();
     for (const int16_t mailbox : {0, 2, 3, 4}) {

@@ -93,7 +93,7 @@ protected:
             window, [this] { game.OnClockTick(); }, std::floor(platform.clock()) + 1);
     }
 
-    GameState& state() { return game.state(); }
+    const GameState& state() const { return game.state(); }
 
     TempFolder folder{true};
     FakeWindow window;

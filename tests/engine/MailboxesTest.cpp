@@ -161,8 +161,7 @@ TEST_F(MailboxesTest, FoundTreasureClickedAfterTheGameIsEnlargedForTwoSeconds)
 {
     playToOpening();
     game.OnMailboxClicked(0);
-    state().checkHighScore = 0;
-    game.EndGame();
+    game.EndGameWithoutOffer();
     const double clickedAt = platform.clock();
     ZoomOnShow duringZoom;
     platform.at(clickedAt + 1.0, [&] { duringZoom = ZoomState(window, 0); });
@@ -222,7 +221,7 @@ TEST_F(MailboxesTest, DismissingTheZoomOfAnOlderFindShowsItsSlotAtOnce)
 TEST_F(MailboxesTest, FifteenthTreasureGoesToTheLastSlot)
 {
     start(20);
-    state().turnsPerGame = 15;
+    game.SetTurnsPerGame(15);
     platform.typedAnswers = {"Max"};
     begin();
     std::vector<int> treasureMailboxes{0};

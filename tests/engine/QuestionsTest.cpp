@@ -43,7 +43,7 @@ TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
 {
     const PassCase& c = GetParam();
     start(c.bank);
-    state().turnsPerGame = c.turns;
+    game.SetTurnsPerGame(c.turns);
     platform.typedAnswers = {"Pat"};
     begin();
     std::vector<std::string> shown;
@@ -373,7 +373,7 @@ TEST_P(ScoreTest, ScorePerRightFirstAnswerDependsOnTheTurnsPerGame)
 {
     const ScoreCase& c = GetParam();
     start(20);
-    state().turnsPerGame = c.turns;
+    game.SetTurnsPerGame(c.turns);
     begin();
     for (int right = 1; right <= c.rights; ++right) {
         answerRight();
@@ -408,6 +408,96 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
     EXPECT_TRUE(window.beginVisible);
     EXPECT_EQ(platform.questions.size(), 1u);
     EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Lee");
+}
+
+// A click on an answer button that is not on show, such as a Space press on a button that
+// stayed focused after a right answer, once used a turn and set the score again.
+enum class HiddenAnswerMoment { BeforeAnyGame, AfterARightAnswer, AfterTheGameEnded, EmptyAnswer };
+
+class HiddenAnswerTest : public GameTestWithCases<HiddenAnswerMoment> {
+protected:
+    void reachMoment()
+    {
+        start();
+        if (GetParam() == HiddenAnswerMoment::BeforeAnyGame)
+            return;
+        begin();
+        switch (GetParam()) {
+        case HiddenAnswerMoment::AfterARightAnswer:
+            answerRight();
+            break;
+        case HiddenAnswerMoment::AfterTheGameEnded:
+            game.EndGameWithoutOffer();
+            break;
+        case HiddenAnswerMoment::EmptyAnswer:
+            // The missing answers' buttons still carry the last question's texts, the right
+            // one among them.
+            folder.write("Hpt.qtn", Record("Only two answers?", {"Yes", "No", "", ""}));
+            game.EndGameWithoutOffer();
+            begin({0.0, 0.0});
+            ASSERT_EQ(window.visibleAnswers().size(), 2u);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+TEST_P(HiddenAnswerTest, ClickOnAnAnswerNotOnShowChangesNothing)
+{
+    reachMoment();
+    const GameState before = state();
+    const std::size_t messages = platform.messages.size();
+
+    for (int16_t i = 1; i <= 4; ++i)
+        if (!window.answerFrameVisible || !window.answerVisible[i])
+            game.OnAnswerClicked(i);
+
+    EXPECT_EQ(state().turnsUsed, before.turnsUsed);
+    EXPECT_EQ(state().correctCount, before.correctCount);
+    EXPECT_EQ(state().score, before.score);
+    EXPECT_EQ(state().mayOpenMailbox, before.mayOpenMailbox);
+    EXPECT_EQ(state().firstAttempt, before.firstAttempt);
+    EXPECT_EQ(state().gameRunning, before.gameRunning);
+    EXPECT_EQ(platform.messages.size(), messages);
+}
+
+std::string MomentName(const ::testing::TestParamInfo<HiddenAnswerMoment>& info)
+{
+    switch (info.param) {
+    case HiddenAnswerMoment::BeforeAnyGame:
+        return "BeforeAnyGame";
+    case HiddenAnswerMoment::AfterARightAnswer:
+        return "AfterARightAnswer";
+    case HiddenAnswerMoment::AfterTheGameEnded:
+        return "AfterTheGameEnded";
+    case HiddenAnswerMoment::EmptyAnswer:
+        return "EmptyAnswer";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, HiddenAnswerTest,
+                         ::testing::Values(HiddenAnswerMoment::BeforeAnyGame,
+                                           HiddenAnswerMoment::AfterARightAnswer,
+                                           HiddenAnswerMoment::AfterTheGameEnded,
+                                           HiddenAnswerMoment::EmptyAnswer),
+                         MomentName);
+
+TEST_F(QuestionsTest, ClickOnAnAnswerDuringTheBoardShowChangesNothing)
+{
+    start();
+    platform.at(platform.clock() + 2, [&] {
+        for (int16_t i = 1; i <= 4; ++i)
+            game.OnAnswerClicked(i);
+    });
+    begin();
+
+    EXPECT_EQ(state().turnsUsed, 0);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(window.answerFrameVisible);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(WaitsTest, SecondClickDuringTheLastRevealEndsTheGameAndTheOpeningAddsAndT
 {
     folder.write("Hpt.scr", UnbeatableScores());
     start();
-    state().turnsPerGame = 5;
+    game.SetTurnsPerGame(5);
     begin();
     for (const int16_t mailbox : {0, 2, 3, 4}) {
         answerRight();
@@ -113,8 +113,7 @@ TEST_P(NestedEndTest, EndGameInsideEndGameLeavesAtMostOneOffer)
         if (GetParam().nestedIsATick) {
             game.OnClockTick();
         } else {
-            state().checkHighScore = 0;
-            game.EndGame();
+            game.EndGameWithoutOffer();
         }
     });
 
@@ -233,10 +232,7 @@ TEST_F(WaitsTest, NewGameBegunDuringABoardShowStandsAlone)
 TEST_F(WaitsTest, MenuEntryThatEndsTheGameDuringTheShowCallsTheNewGameOff)
 {
     start();
-    platform.at(36002.0, [&] {
-        state().checkHighScore = 0;
-        game.EndGame();
-    });
+    platform.at(36002.0, [&] { game.EndGameWithoutOffer(); });
 
     begin();
 
@@ -282,8 +278,7 @@ TEST_F(WaitsTest, RunningGameSetAsideByANewOneLeavesNoBonusBehind)
     game.OnBeginChosen();
 
     // Broken off before its first tick: the new game has earned no bonus.
-    state().checkHighScore = 0;
-    game.EndGame();
+    game.EndGameWithoutOffer();
 
     EXPECT_EQ(state().score, 0);
     EXPECT_TRUE(platform.questions.empty());
@@ -294,9 +289,8 @@ TEST_F(WaitsTest, NewGameBegunInEndGamesEventPassKeepsRunning)
     playToOpening();
     platform.queueRandom(0.0, 20);
     platform.at(platform.clock(), [&] { game.OnBeginChosen(); });
-    state().checkHighScore = 0;
 
-    game.EndGame();
+    game.EndGameWithoutOffer();
 
     EXPECT_EQ(state().gameRunning, 1);
     EXPECT_EQ(state().firstAttempt, 1);

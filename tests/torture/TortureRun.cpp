@@ -27,9 +27,6 @@ constexpr int kSecondsForTheClockToEndAGame = 700;
 // The events shown with a broken rule.
 constexpr std::size_t kRecentEventsShown = 30;
 
-constexpr int16_t kTurnChoices[] = {5, 10, 15};
-constexpr int16_t kLengthChoices[] = {60, 180, 300, 600};
-
 std::string Questions(const std::string& prefix, int count)
 {
     std::string file;
@@ -281,7 +278,7 @@ void TortureRun::perform(Move move)
         return;
     ++movesMade_;
     scheduleMovesInside();
-    GameState& s = game_.state();
+    const GameState& s = game_.state();
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     auto oneOf = [&](int count) {
         return std::uniform_int_distribution<int>(0, count - 1)(player_);
@@ -353,21 +350,20 @@ void TortureRun::perform(Move move)
         if (!optionsOpen_)
             window_.setAnswerFrameVisible(false);
         optionsOpen_ = true;
-        s.checkHighScore = 0;
-        engine([&] { game_.EndGame(); });
+        engine([&] { game_.EndGameWithoutOffer(); });
         break;
     case Move::TurnsOption: {
-        const int16_t turns = kTurnChoices[oneOf(3)];
+        const int16_t turns = kTurnChoices[oneOf(static_cast<int>(kTurnChoices.size()))];
         note("option " + std::to_string(turns) + " turns");
         const auto known = fewestTurns_.try_emplace(gamesBegun(), s.turnsPerGame).first;
         known->second = std::min(known->second, turns);
-        s.turnsPerGame = turns;
+        game_.SetTurnsPerGame(turns);
         break;
     }
     case Move::LengthOption: {
-        const int16_t seconds = kLengthChoices[oneOf(4)];
+        const int16_t seconds = kGameLengths[oneOf(static_cast<int>(kGameLengths.size()))].seconds;
         note("option " + std::to_string(seconds) + " seconds");
-        s.gameSeconds = seconds;
+        game_.SetGameLength(seconds);
         break;
     }
     case Move::CloseOptions:
@@ -376,44 +372,32 @@ void TortureRun::perform(Move move)
         break;
     case Move::QuizMenu:
         note("menu New Questions");
-        s.chooserMode = 1;
+        game_.SetChooserMode(ChooserMode::QuestionFile);
         window_.setAnswerFrameVisible(false);
         chooserOpen_ = true;
-        s.reloadQuestions = 1;
-        s.checkHighScore = 0;
-        engine([&] {
-            game_.EndGame();
-            game_.LoadData();
-        });
+        engine([&] { game_.EndGameForQuestionChoice(); });
         break;
     case Move::TreasuresMenu:
         note("menu Load New Treasures");
-        s.chooserMode = 2;
+        game_.SetChooserMode(ChooserMode::TreasureList);
         window_.setAnswerFrameVisible(false);
         chooserOpen_ = true;
-        s.reloadQuestions = 1;
-        s.checkHighScore = 0;
-        engine([&] {
-            game_.Pause(1);
-            game_.EndGame();
-        });
+        engine([&] { game_.EndGameForTreasureChoice(); });
         break;
     case Move::ChooseFile:
         if (s.chooserMode == 1) {
             const char* names[] = {"Hpt.qtn", "second.qtn", "third.dat", "gone.qtn"};
             const std::string name = names[oneOf(4)];
             note("chooser: question file " + name);
-            s.questionFile = FullPath(folder_.path().string(), name);
-            s.reloadQuestions = 1;
-            s.scoreFile = ScoreFileFor(name);
+            game_.ChooseContentFile(FullPath(folder_.path().string(), name), name);
         } else if (s.chooserMode == 2) {
             const char* names[] = {"hearts.lst", "broken.lst", "gone.lst"};
             const std::string name = names[oneOf(3)];
             note("chooser: treasure list " + name);
-            s.treasureListFile = FullPath(folder_.path().string(), name);
-            s.reloadTreasures = 1;
+            game_.ChooseContentFile(FullPath(folder_.path().string(), name), name);
         } else {
             note("chooser: a file chosen in no mode");
+            game_.ChooseContentFile(FullPath(folder_.path().string(), "Hpt.qtn"), "Hpt.qtn");
         }
         break;
     case Move::CloseChooser:

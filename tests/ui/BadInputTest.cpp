@@ -70,7 +70,7 @@ protected:
 
 TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenStillAsksTheNameAndShowsTheTable)
 {
-    state().turnsPerGame = 5;
+    window->game().SetTurnsPerGame(5);
     closer.replies = {QStringLiteral("Ada")};
     ClickButton(button("beginButton"));
     playRightAnswers(5);

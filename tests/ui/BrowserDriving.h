@@ -78,6 +78,21 @@ inline QStringList Texts(const QListWidget& list)
     return texts;
 }
 
+// The same for a list shown from a model.
+inline QStringList Texts(const QAbstractItemView& list)
+{
+    QStringList texts;
+    const QAbstractItemModel& rows = *list.model();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        texts.append(rows.index(row, 0).data().toString());
+    return texts;
+}
+
+inline int RowNamed(const QAbstractItemView& list, const QString& text)
+{
+    return static_cast<int>(Texts(list).indexOf(text));
+}
+
 // Opens a row of the folder list the classic way: move to it and press Enter.
 inline void OpenFolderRow(FileBrowser& browser, int row)
 {

@@ -1,3 +1,5 @@
+#include "tests/fakes/FakePlatform.h"
+#include "tests/fakes/FakeWindow.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/BrowserDriving.h"
 #include "ui/ContentChooser.h"
@@ -20,17 +22,21 @@ QString Q(const fs::path& path)
     return QString::fromStdString(path.string());
 }
 
-// The chooser on its own, over a main window stand-in, opened in the current folder.
+// The chooser on its own, over a main window stand-in, opened in the current folder for a game
+// on the fakes.
 struct Chooser {
-    explicit Chooser(int16_t mode)
+    explicit Chooser(ChooserMode mode)
     {
-        state.chooserMode = mode;
+        game.SetChooserMode(mode);
         owner.resize(724, 542);
-        window = new ContentChooser(state, owner);
+        window = new ContentChooser(game, owner);
         window->show();
         QApplication::processEvents();
     }
-    GameState state;
+    const GameState& state() const { return game.state(); }
+    FakeWindow fakeWindow;
+    FakePlatform platform;
+    Game game{fakeWindow, platform, TreasureSet()};
     QWidget owner;
     QPointer<ContentChooser> window;
 };
@@ -47,7 +53,7 @@ TEST_P(ChoosingAQuestionFile, GivesItsFullPathTheLabelAndTheScoreFileOfItsName)
     TempFolder folder(true);
     fs::create_directory(folder.path() / "quiz");
     folder.write(std::string("quiz/") + GetParam().fileName, "Q\nA\nB\nC\nD\n");
-    Chooser chooser(1);
+    Chooser chooser(ChooserMode::QuestionFile);
     FileBrowser& browser = chooser.window->browser();
     OpenSubFolder(browser, "quiz");
     // A name without a dot is listed only when the player widens the pattern.
@@ -55,10 +61,10 @@ TEST_P(ChoosingAQuestionFile, GivesItsFullPathTheLabelAndTheScoreFileOfItsName)
     ClickFile(browser, GetParam().fileName);
 
     const fs::path chosen = folder.path() / "quiz" / GetParam().fileName;
-    EXPECT_EQ(chooser.state.questionFile, chosen.string());
-    EXPECT_EQ(chooser.state.scoreFile, GetParam().scoreFile);
-    EXPECT_EQ(chooser.state.reloadQuestions, 1);
-    EXPECT_EQ(chooser.state.reloadTreasures, 0);
+    EXPECT_EQ(chooser.state().questionFile, chosen.string());
+    EXPECT_EQ(chooser.state().scoreFile, GetParam().scoreFile);
+    EXPECT_EQ(chooser.state().reloadQuestions, 1);
+    EXPECT_EQ(chooser.state().reloadTreasures, 0);
     EXPECT_EQ(chooser.window->label()->text(), "quiz: " + Q(chosen));
 }
 
@@ -75,17 +81,19 @@ TEST(Chooser, OpensInTheModeItIsCreatedFor)
     for (const char* name : {"a.qtn", "b.dat", "c.lst", "d.txt"})
         folder.write(name, "x");
     struct Case {
-        int16_t mode;
+        ChooserMode mode;
         const char* caption;
         QStringList listed;
     };
     const Case cases[] = {
-        {1, "Heartpost by Orlindel--Load Question File", {"a.qtn", "b.dat"}},
-        {2, "Heartpost by Orlindel--Load Treasure List", {"c.lst"}},
-        {0, "", {"a.qtn", "b.dat", "c.lst"}},
+        {ChooserMode::QuestionFile,
+         "Heartpost by Orlindel--Load Question File",
+         {"a.qtn", "b.dat"}},
+        {ChooserMode::TreasureList, "Heartpost by Orlindel--Load Treasure List", {"c.lst"}},
+        {ChooserMode::None, "", {"a.qtn", "b.dat", "c.lst"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.caption);
         Chooser chooser(c.mode);
         EXPECT_EQ(chooser.window->windowTitle(), c.caption);
         EXPECT_EQ(Texts(*chooser.window->browser().fileList()), c.listed);
@@ -99,14 +107,14 @@ TEST(Chooser, TreasureListChoiceMarksTheTreasuresForReloadAndKeepsTheScoreFile)
 {
     TempFolder folder(true);
     folder.write("hearts.lst", "a.bmp\r\n");
-    Chooser chooser(2);
+    Chooser chooser(ChooserMode::TreasureList);
     ClickFile(chooser.window->browser(), "hearts.lst");
 
     const fs::path chosen = folder.path() / "hearts.lst";
-    EXPECT_EQ(chooser.state.treasureListFile, chosen.string());
-    EXPECT_EQ(chooser.state.reloadTreasures, 1);
-    EXPECT_EQ(chooser.state.questionFile, "Hpt.qtn");
-    EXPECT_EQ(chooser.state.scoreFile, "Hpt.scr");
+    EXPECT_EQ(chooser.state().treasureListFile, chosen.string());
+    EXPECT_EQ(chooser.state().reloadTreasures, 1);
+    EXPECT_EQ(chooser.state().questionFile, "Hpt.qtn");
+    EXPECT_EQ(chooser.state().scoreFile, "Hpt.scr");
     EXPECT_EQ(chooser.window->label()->text(), "piclist: " + Q(chosen));
 }
 
@@ -115,17 +123,17 @@ TEST(Chooser, IgnoresChoicesWhileNoModeIsSet)
     TempFolder folder(true);
     folder.write("hist.qtn", "x");
     folder.write("other.qtn", "x");
-    Chooser chooser(1);
+    Chooser chooser(ChooserMode::QuestionFile);
     ClickFile(chooser.window->browser(), "hist.qtn");
-    const GameState before = chooser.state;
+    const GameState before = chooser.state();
 
     // A game was begun while the chooser stayed open.
-    chooser.state.chooserMode = 0;
-    chooser.state.reloadQuestions = 0;
+    chooser.game.SetChooserMode(ChooserMode::None);
+    chooser.game.stateForTests().reloadQuestions = 0;
     ClickFile(chooser.window->browser(), "other.qtn");
-    EXPECT_EQ(chooser.state.questionFile, before.questionFile);
-    EXPECT_EQ(chooser.state.scoreFile, before.scoreFile);
-    EXPECT_EQ(chooser.state.reloadQuestions, 0);
+    EXPECT_EQ(chooser.state().questionFile, before.questionFile);
+    EXPECT_EQ(chooser.state().scoreFile, before.scoreFile);
+    EXPECT_EQ(chooser.state().reloadQuestions, 0);
     EXPECT_EQ(chooser.window->label()->text(), "quiz: " + Q(folder.path() / "hist.qtn"));
 }
 
@@ -136,7 +144,7 @@ TEST(Chooser, OkAndTheCloseBoxDestroyTheWindowAndKeepTheLastChoice)
     folder.write("second.qtn", "x");
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "OK");
-        Chooser chooser(1);
+        Chooser chooser(ChooserMode::QuestionFile);
         ClickFile(chooser.window->browser(), "first.qtn");
         ClickFile(chooser.window->browser(), "second.qtn");
         if (closeBox)
@@ -145,8 +153,8 @@ TEST(Chooser, OkAndTheCloseBoxDestroyTheWindowAndKeepTheLastChoice)
             chooser.window->okButton()->click();
         RunDeferredDeletes();
         EXPECT_TRUE(chooser.window.isNull());
-        EXPECT_EQ(chooser.state.questionFile, (folder.path() / "second.qtn").string());
-        EXPECT_EQ(chooser.state.scoreFile, "second.scr");
+        EXPECT_EQ(chooser.state().questionFile, (folder.path() / "second.qtn").string());
+        EXPECT_EQ(chooser.state().scoreFile, "second.scr");
     }
 }
 
@@ -155,7 +163,7 @@ TEST(Chooser, FolderListLeadsTheFileList)
     TempFolder folder(true);
     fs::create_directory(folder.path() / "more");
     folder.write("more/deep.qtn", "x");
-    Chooser chooser(1);
+    Chooser chooser(ChooserMode::QuestionFile);
     FileBrowser& browser = chooser.window->browser();
     OpenSubFolder(browser, "more");
     EXPECT_EQ(browser.fileFolder(), Q(folder.path() / "more"));

@@ -3,12 +3,15 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListView>
+#include <QListWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace heartpost::testing {
@@ -89,6 +92,67 @@ TEST(FileBrowser, ListsMatchingFilesOfTheCurrentFolderSortedWithLetterCaseIgnore
     }
     EXPECT_EQ(shown.browser.folder(), Q(fs::current_path()));
     EXPECT_EQ(shown.browser.fileFolder(), Q(fs::current_path()));
+}
+
+TEST(FileBrowser, LinksCountAsWhatTheyPointToAndOtherKindsOfEntryAreLeftOut)
+{
+    TempFolder folder(true);
+    folder.write("real.qtn", "x");
+    fs::create_directory(folder.path() / "realFolder");
+    fs::create_symlink(folder.path() / "real.qtn", folder.path() / "link.qtn");
+    fs::create_symlink(folder.path() / "realFolder", folder.path() / "linkFolder");
+    fs::create_symlink(folder.path() / "nowhere.qtn", folder.path() / "broken.qtn");
+    fs::create_symlink(folder.path() / "realFolder", folder.path() / "folder.qtn");
+    fs::create_directory(folder.path() / ".hiddenFolder");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.qtn").c_str(), 0600), 0);
+
+    BrowserWindow shown;
+    shown.browser.setPattern("*.qtn");
+    EXPECT_EQ(Texts(*shown.browser.fileList()), (QStringList{"link.qtn", "real.qtn"}));
+    QStringList folders = Texts(*shown.browser.folderList());
+    folders = folders.mid(folders.indexOf(Q(folder.path().filename())) + 1);
+    EXPECT_EQ(folders, (QStringList{"folder.qtn", "linkFolder", "realFolder"}));
+}
+
+// Opening a chooser on a large folder once read it five times, the first time listing every
+// name before its pattern was known.
+TEST(FileBrowser, ChangesMadeTogetherReadTheFolderOnce)
+{
+    TempFolder folder(true);
+    folder.write("a.qtn", "x");
+    folder.write("b.lst", "x");
+    fs::create_directory(folder.path() / "sub");
+    folder.write("sub/c.qtn", "x");
+
+    QWidget window;
+    FileBrowser browser(window);
+    // The lists as the window holds them, looked at without asking the browser to bring them
+    // up to date.
+    auto* folders = window.findChild<QListWidget*>();
+    QListView* files = nullptr;
+    for (QListView* list : window.findChildren<QListView*>())
+        if (list != folders)
+            files = list;
+    ASSERT_TRUE(files && folders);
+    int fileListings = 0, folderListings = 0;
+    QObject::connect(files->model(), &QAbstractItemModel::modelReset, [&] { ++fileListings; });
+    QObject::connect(folders->model(), &QAbstractItemModel::modelReset, [&] { ++folderListings; });
+    QObject::connect(&browser, &FileBrowser::folderChanged,
+                     [&] { browser.setFileFolder(browser.folder()); });
+
+    browser.setPattern("*.*");
+    browser.setPattern("*.qtn");
+    QApplication::processEvents();
+    EXPECT_EQ(fileListings, 1);
+    EXPECT_EQ(folderListings, 1);
+    EXPECT_EQ(Texts(*files), QStringList{"a.qtn"});
+
+    ASSERT_TRUE(browser.setFolder(Q(folder.path() / "sub")));
+    EXPECT_EQ(browser.fileName(), "") << "a file of the folder left is not chosen";
+    QApplication::processEvents();
+    EXPECT_EQ(fileListings, 2);
+    EXPECT_EQ(folderListings, 2);
+    EXPECT_EQ(Texts(*files), QStringList{"c.qtn"});
 }
 
 TEST(FileBrowser, FolderListShowsAncestorsAndSubFoldersAndMovesWithoutChangingCurrentFolder)
@@ -217,9 +281,10 @@ TEST(FileBrowser, FileInTheRootFolderGetsOneSeparator)
     BrowserWindow shown;
     shown.browser.setPattern("*");
     ASSERT_TRUE(shown.browser.setFileFolder("/"));
-    if (shown.browser.fileList()->count() == 0)
+    const QStringList listed = Texts(*shown.browser.fileList());
+    if (listed.isEmpty())
         GTEST_SKIP() << "no file in / to choose";
-    const QString name = shown.browser.fileList()->item(0)->text();
+    const QString name = listed.front();
     ClickRow(*shown.browser.fileList(), 0);
     EXPECT_EQ(shown.browser.filePath(), "/" + name);
 }
@@ -237,7 +302,7 @@ TEST(FileBrowser, ListsAFolderOfTenThousandFilesQuickly)
     timer.start();
     ASSERT_TRUE(shown.browser.setFileFolder(Q(folder.path())));
     const qint64 took = timer.elapsed();
-    EXPECT_EQ(shown.browser.fileList()->count(), kFiles / 2);
+    EXPECT_EQ(Texts(*shown.browser.fileList()).size(), kFiles / 2);
     EXPECT_LT(took, 300) << "milliseconds to list the folder";
 }
 

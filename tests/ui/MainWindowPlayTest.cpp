@@ -6,6 +6,10 @@
 #include "ui/PictureBox.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
+
+#include <iterator>
 
 namespace heartpost::testing {
 namespace {
@@ -214,6 +218,62 @@ TEST_F(MainWindowPlay, DraggedFramesMoveOnlyWhenDroppedOnASurfaceThatTakesThem)
     EXPECT_EQ(surface.dropped, statusBar);
     EXPECT_EQ(surface.at, QPoint(40, 30));
     EXPECT_EQ(statusBar->geometry(), before);
+}
+
+// Paint events inside the main window, each as the region it covered in the window.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+    QRegion painted;
+    QStringList widgets;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget &&
+            (widget == &window_ || window_.isAncestorOf(widget))) {
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            painted += region.translated(widget->mapTo(&window_, QPoint(0, 0)));
+            widgets.append(widget->objectName());
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// A running game used to draw its status bar again every second, changed or not.
+TEST_F(MainWindowPlay, AClockTickRepaintsOnlyTheLabelsWhoseTextChanged)
+{
+    ClickButton(button("beginButton"));
+    ASSERT_EQ(state().gameRunning, 1);
+    RunEventsFor(100);
+    const char* values[] = {"minutesValue", "secondsValue", "turnsLeftValue", "scoreValue",
+                            "bonusValue"};
+    QStringList before;
+    for (const char* name : values)
+        before.append(find<QLabel>(name)->text());
+
+    PaintRecorder recorder(*window);
+    RunEventsFor(static_cast<int>(3 * 1000 / kTestTimeScale));
+    QRegion changed;
+    QStringList changedNames;
+    for (int i = 0; i < static_cast<int>(std::size(values)); ++i) {
+        const QLabel* label = find<QLabel>(values[i]);
+        if (label->text() != before[i]) {
+            changed += QRect(label->mapTo(window.get(), QPoint(0, 0)), label->size());
+            changedNames.append(values[i]);
+        }
+    }
+    ASSERT_TRUE(changedNames.contains("secondsValue")) << "the clock did not tick";
+    EXPECT_FALSE(changedNames.contains("scoreValue"));
+    EXPECT_TRUE(changed.contains(recorder.painted.boundingRect()) ||
+                (recorder.painted - changed).isEmpty())
+        << "painted " << recorder.widgets.join(", ").toStdString() << " beyond "
+        << changedNames.join(", ").toStdString();
 }
 
 } // namespace

@@ -75,9 +75,10 @@ TEST_F(MenuWindows, HighScoreWindowFromTheMenuShowsTheTableAndIsRefilledWhenShow
         EXPECT_EQ(scores->scoreLabel(i)->text(), QStringLiteral("0")) << i;
     }
 
-    state().highScoreTable.highScoreNames[0] = "Bo\xE9";
-    state().highScoreTable.highScores[0] = -100;
-    state().scoreFile = "quiz.scr";
+    GameState& arranged = window->game().stateForTests();
+    arranged.highScoreTable.highScoreNames[0] = "Bo\xE9";
+    arranged.highScoreTable.highScores[0] = -100;
+    arranged.scoreFile = "quiz.scr";
     action("highScoresEntry")->trigger();
     EXPECT_EQ(window->highScoreWindow(), scores);
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel--quiz.scr"));

@@ -191,7 +191,7 @@ protected:
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     QAction* action(const char* name) const { return find<QAction>(name); }
-    GameState& state() { return window->game().state(); }
+    const GameState& state() const { return window->game().state(); }
 
     // The answer button that carries the right answer, or a wrong one.
     QPushButton* answerButton(bool right)

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/Game.h"
+
+#include "content/ChooserRules.h"
+#include "engine/GameSettings.h"
+
+// What the player chooses for the games to come: turns and length in the options window,
+// another question file or treasure list in the content-file chooser.
+
+namespace heartpost {
+
+void Game::SetTurnsPerGame(int16_t turns)
+{
+    if (IsTurnChoice(turns))
+        state_.turnsPerGame = turns;
+}
+
+void Game::SetGameLength(int16_t seconds)
+{
+    if (IsGameLength(seconds))
+        state_.gameSeconds = seconds;
+}
+
+void Game::SetChooserMode(ChooserMode mode)
+{
+    state_.chooserMode = static_cast<int16_t>(mode);
+}
+
+void Game::EndGameForQuestionChoice()
+{
+    state_.reloadQuestions = 1;
+    EndGameWithoutOffer();
+    // The choice counts from the next game; until then the questions in force are read again.
+    LoadData();
+}
+
+void Game::EndGameForTreasureChoice()
+{
+    state_.reloadQuestions = 1;
+    Pause(1);
+    EndGameWithoutOffer();
+}
+
+void Game::ChooseContentFile(const std::string& fullPath, const std::string& fileName)
+{
+    switch (static_cast<ChooserMode>(state_.chooserMode)) {
+    case ChooserMode::QuestionFile:
+        ChooseQuestionFile(fullPath, fileName);
+        break;
+    case ChooserMode::TreasureList:
+        ChooseTreasureList(fullPath);
+        break;
+    case ChooserMode::None:
+        break;
+    }
+}
+
+void Game::ChooseQuestionFile(const std::string& fullPath, const std::string& fileName)
+{
+    state_.questionFile = fullPath;
+    state_.reloadQuestions = 1;
+    // A bare name: every question file keeps its scores in the current folder.
+    state_.scoreFile = ScoreFileFor(fileName);
+}
+
+void Game::ChooseTreasureList(const std::string& fullPath)
+{
+    state_.treasureListFile = fullPath;
+    state_.reloadTreasures = 1;
+}
+
+} // namespace heartpost
