@@ -142,6 +142,7 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     PassOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("Heartpost"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    UseProportionalDefaultFont();
     QApplication::setWindowIcon(GameIcon());
 
     GameProgram program(hooks);

@@ -49,9 +49,7 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     setWindowTitle(DisplayText(texts::kCaption + gameTitle));
     SetGameFont(*this, kWindowFontPoints);
     FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetColours(*this, QPalette::Window, Qt::white, Qt::black);
     setAutoFillBackground(true);
 
     auto* image = new PictureBox(this);
@@ -79,9 +77,7 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     PlaceInTwips(*ok, TwipsRect(2160, 3105, 1260, 345));
-    QPalette face = ok->palette();
-    face.setColor(QPalette::Button, Qt::white);
-    ok->setPalette(face);
+    SetColours(*ok, QPalette::Button, Qt::white, Qt::black);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     ok->setFocus();

@@ -159,10 +159,7 @@ void MainWindow::buildAnswerPanel()
     answerFrame_->setObjectName(QStringLiteral("answerPanel"));
     PlaceInTwips(*answerFrame_, kAnswerFrame);
     answerFrame_->setFrameStyle(QFrame::NoFrame);
-    QPalette pink = answerFrame_->palette();
-    pink.setColor(QPalette::Window, kPanelBackground);
-    pink.setColor(QPalette::WindowText, kPanelText);
-    answerFrame_->setPalette(pink);
+    SetColours(*answerFrame_, QPalette::Window, kPanelBackground, kPanelText);
     answerFrame_->setAutoFillBackground(true);
 
     auto* question = new QLabel(Latin(texts::kQuestion), answerFrame_);
@@ -172,10 +169,7 @@ void MainWindow::buildAnswerPanel()
     SetGameFont(*question, kPanelPoints, true);
     question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     question->setWordWrap(true);
-    QPalette darkRed = question->palette();
-    darkRed.setColor(QPalette::Window, kQuestionBackground);
-    darkRed.setColor(QPalette::WindowText, kQuestionText);
-    question->setPalette(darkRed);
+    SetColours(*question, QPalette::Window, kQuestionBackground, kQuestionText);
     question->setAutoFillBackground(true);
     question->hide();
     labels_[static_cast<int>(Label::Question)] = question;
@@ -204,9 +198,10 @@ void MainWindow::buildStatusBar()
     PlaceInTwips(*statusFrame_, kStatusFrame);
     statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     statusFrame_->setLineWidth(1);
-    QPalette face = statusFrame_->palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    statusFrame_->setPalette(face);
+    // The desktop's button face, and the text the desktop draws on it.
+    const QPalette desktop = QApplication::palette();
+    SetColours(*statusFrame_, QPalette::Window, desktop.color(QPalette::Button),
+               desktop.color(QPalette::ButtonText));
     statusFrame_->setAutoFillBackground(true);
 
     // The message lies under the begin button: it shows once the button is hidden.

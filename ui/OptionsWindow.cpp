@@ -51,9 +51,7 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     setWindowTitle(DisplayText(game_.state().gameTitle + texts::kSubtitle));
     SetGameFont(*this, kWindowFontPoints);
     FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kBackground);
-    setPalette(grey);
+    SetColours(*this, QPalette::Window, kBackground, Qt::black);
     setAutoFillBackground(true);
 
     auto* turnsFrame = new QGroupBox(QString::fromLatin1(texts::kTurnsFrame), this);

@@ -55,6 +55,8 @@ constexpr int kLineX = 4800;
 constexpr int kLineBottom = 6600;
 constexpr int kLineWidth = 45;
 const QColor kBackground(0xC0, 0x00, 0x00);
+// The headings' white on the dark red.
+const QColor kCaptionText(Qt::white);
 const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
 constexpr char kListLineEnd[] = "\r\n";
 
@@ -62,12 +64,6 @@ constexpr char kListLineEnd[] = "\r\n";
 QString SortKey(const std::string& path)
 {
     return DisplayText(path).toCaseFolded();
-}
-
-QPalette WithColours(QPalette palette, QPalette::ColorRole role, const QColor& colour)
-{
-    palette.setColor(role, colour);
-    return palette;
 }
 
 QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
@@ -98,7 +94,7 @@ public:
     explicit LocatorSurface(PictureLocator& form) : QWidget(&form), form_(form)
     {
         setObjectName(QStringLiteral("PictureLocatorSurface"));
-        setPalette(WithColours(palette(), QPalette::Window, kBackground));
+        SetColours(*this, QPalette::Window, kBackground, kCaptionText);
         setAutoFillBackground(true);
     }
 
@@ -219,17 +215,14 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     exitEntry_->setObjectName(QStringLiteral("exitEntry"));
     connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
-    const QPalette whiteText = WithColours(palette(), QPalette::WindowText, Qt::white);
     auto* label2 = new QLabel(QString::fromLatin1(texts::kTitle), surface_);
     label2->setObjectName(QStringLiteral("foldersCaption"));
     PlaceInTwips(*label2, TwipsRect(360, 240, 4095, 375));
     SetGameFont(*label2, kHeadingPoints, true);
-    label2->setPalette(whiteText);
     auto* label3 = new QLabel(QString::fromLatin1(texts::kListTitle), surface_);
     label3->setObjectName(QStringLiteral("filesCaption"));
     PlaceInTwips(*label3, TwipsRect(5520, 240, 2415, 495));
     SetGameFont(*label3, kHeadingPoints, true);
-    label3->setPalette(whiteText);
 
     browser_.driveList()->setObjectName(QStringLiteral("driveList"));
     PlaceInTwips(*browser_.driveList(), TwipsRect(120, 840, 1575, 315));
@@ -243,14 +236,14 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     preview_->setObjectName(QStringLiteral("preview"));
     PlaceInTwips(*preview_, TwipsRect(2160, 1440, 2175, 1935));
     preview_->setBorder(true);
-    preview_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    SetColours(*preview_, QPalette::Window, Qt::white, Qt::black);
     preview_->setAutoFillBackground(true);
 
     pathBox_ = new QLabel(surface_);
     pathBox_->setObjectName(QStringLiteral("pathLabel"));
     PlaceInTwips(*pathBox_, TwipsRect(1800, 4080, 2895, 255));
     pathBox_->setFrameShape(QFrame::Box);
-    pathBox_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    SetColours(*pathBox_, QPalette::Window, Qt::white, Qt::black);
     pathBox_->setAutoFillBackground(true);
 
     listView_ = new QListView(surface_);
@@ -265,7 +258,7 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     label4->setObjectName(QStringLiteral("totalCaption"));
     PlaceInTwips(*label4, TwipsRect(5160, 3240, 1335, 255));
     SetGameFont(*label4, kTotalPoints, true);
-    label4->setPalette(WithColours(palette(), QPalette::Window, kTotalBackground));
+    SetColours(*label4, QPalette::Window, kTotalBackground, Qt::black);
     label4->setAutoFillBackground(true);
 
     totalBox_ = new QLineEdit(QString::fromLatin1(texts::kNoTotalYet), surface_);
@@ -273,7 +266,7 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     PlaceInTwips(*totalBox_, TwipsRect(6600, 3120, 615, 360));
     totalBox_->setReadOnly(true);
     SetGameFont(*totalBox_, kTotalPoints, true);
-    totalBox_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
+    SetColours(*totalBox_, QPalette::Base, kTotalBackground, Qt::black);
 
     const auto button = [this](const char* name, const char* caption, const TwipsBox& place,
                                void (PictureLocator::*handler)()) {

@@ -2,6 +2,8 @@
 
 #include "ui/BuiltInArt.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -109,6 +111,35 @@ void ApplyZoom(QWidget& window)
     for (QWidget* widget : window.findChildren<QWidget*>())
         if (widget->window() == &window)
             ApplyLayoutOf(*widget);
+}
+
+void SetColours(QWidget& widget, QPalette::ColorRole background, const QColor& colour,
+                const QColor& text)
+{
+    QPalette look = widget.palette();
+    look.setColor(background, colour);
+    switch (background) {
+    case QPalette::Base:
+        look.setColor(QPalette::Text, text);
+        break;
+    case QPalette::Button:
+        look.setColor(QPalette::ButtonText, text);
+        break;
+    default:
+        look.setColor(QPalette::WindowText, text);
+        break;
+    }
+    widget.setPalette(look);
+}
+
+void UseProportionalDefaultFont()
+{
+    QFont font = QApplication::font();
+    if (!QFontInfo(font).fixedPitch())
+        return;
+    font.setFamilies({QString::fromLatin1(kProportionalFallbackFamily)});
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
 }
 
 QIcon GameIcon()

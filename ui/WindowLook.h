@@ -2,9 +2,11 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QRect>
 
 class QWidget;
+class QColor;
 
 namespace heartpost {
 
@@ -55,6 +57,19 @@ void SetGameFont(QWidget& widget, double points, bool bold = false);
 
 // Places `window` and everything in it again from their layouts at the game's zoom.
 void ApplyZoom(QWidget& window);
+
+// Gives `widget` one of the game's own background colours together with the text colour
+// that reads on it, so no text colour of the desktop's theme lands on a colour the game
+// chose. `background` is Window (labels, frames), Base (fields, lists) or Button; the text
+// role set is the one Qt draws on it. Children take both.
+void SetColours(QWidget& widget, QPalette::ColorRole background, const QColor& colour,
+                const QColor& text);
+
+// When the desktop's default font is a fixed-pitch face (a minimal system's "sans-serif" may
+// resolve to one), the menus, message boxes and help take a proportional face the set-up
+// installs instead, at the desktop's size. Asked once, at start-up.
+inline constexpr char kProportionalFallbackFamily[] = "DejaVu Sans";
+void UseProportionalDefaultFont();
 
 // The game icon, shared by every window.
 QIcon GameIcon();
