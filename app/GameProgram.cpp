@@ -84,7 +84,7 @@ GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
 {
     window_.installEventFilter(this);
     window_.StartUp();
-    window_.show();
+    window_.showAsChosen();
 }
 
 bool GameProgram::eventFilter(QObject* watched, QEvent* event)

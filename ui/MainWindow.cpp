@@ -12,7 +12,9 @@
 #include "ui/QtPicture.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowLook.h"
+#include "ui/ZoomChoice.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -60,6 +63,47 @@ private:
     Picture board_;
 };
 
+} // namespace
+
+// What lies below the menu bar: the game's white, with the client area at its top left, or
+// centred on it when the window fills the screen.
+class ClientGround : public QWidget {
+public:
+    explicit ClientGround(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("ClientGround"));
+        SetColours(*this, QPalette::Window, kClientBackground, Qt::black);
+        setAutoFillBackground(true);
+    }
+
+    void setClientArea(QWidget* client) { client_ = client; }
+    void setCentred(bool centred)
+    {
+        centred_ = centred;
+        placeClientArea();
+    }
+    void placeClientArea()
+    {
+        if (!client_)
+            return;
+        const QSize size = Pixels(kClientArea).size();
+        const QPoint corner =
+            centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2)
+                     : QPoint(0, 0);
+        client_->setGeometry(QRect(corner, size));
+    }
+    QSize sizeHint() const override { return Pixels(kClientArea).size(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { placeClientArea(); }
+
+private:
+    QWidget* client_ = nullptr;
+    bool centred_ = false;
+};
+
+namespace {
+
 void EndProcessNow()
 {
     std::fflush(nullptr);
@@ -84,9 +128,16 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GameIcon());
-    board_ = new BoardView(BuiltInBoardPicture(platform_), this);
+    // The layout is built at the factor the player chose last; full screen waits for the show.
+    const ZoomChoice chosen = LoadZoomChoice();
+    windowedFactor_ = chosen.factor;
+    SetZoomFactor(windowedFactor_);
+    ground_ = new ClientGround(this);
+    setCentralWidget(ground_);
+    board_ = new BoardView(BuiltInBoardPicture(platform_), ground_);
     board_->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(board_);
+    ground_->setClientArea(board_);
+    ground_->placeClientArea();
     buildBoard();
     buildAnswerPanel();
     buildStatusBar();
@@ -94,7 +145,6 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     menuBar()->ensurePolished();
     const QSize client = Pixels(kClientArea).size();
     resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
-
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, [this] {
         if (!ended())
@@ -270,6 +320,33 @@ void MainWindow::buildMenus()
     addMenuEntry(options, "gameLengthEntry", texts::kGameLength, &MainWindow::OnGameLengthChosen);
     addMenuEntry(options, "pictureLocatorEntry", texts::kNewPictures,
                  &MainWindow::OnPictureLocatorChosen);
+    QMenu* zoom = options->addMenu(Latin(texts::kZoom));
+    zoom->setObjectName(QStringLiteral("zoomMenu"));
+    auto* factors = new QActionGroup(this);
+    for (std::size_t i = 0; i < kZoomEntries.size(); ++i) {
+        const ZoomEntry& entry = kZoomEntries[i];
+        auto* action = new QAction(Latin(entry.caption), factors);
+        action->setObjectName(Latin(entry.name));
+        action->setCheckable(true);
+        action->setChecked(std::abs(entry.factor - windowedFactor_) < 1e-9);
+        connect(action, &QAction::triggered, this, [this, factor = entry.factor] {
+            if (!ended())
+                OnZoomChosen(factor);
+        });
+        zoom->addAction(action);
+        zoomEntries_[i] = action;
+    }
+    zoom->addSeparator();
+    fullScreenEntry_ =
+        addMenuEntry(zoom, "fullScreenEntry", texts::kFullScreen, &MainWindow::OnFullScreenChosen);
+    fullScreenEntry_->setCheckable(true);
+    fullScreenEntry_->setShortcut(QKeySequence(Qt::Key_F11));
+    // Esc leaves full screen and is the window's own only while it is full screen, so the
+    // game and the windows it opens hear it otherwise.
+    leaveFullScreenEntry_ =
+        addMenuEntry(this, "leaveFullScreenEntry", "", &MainWindow::OnLeaveFullScreenChosen);
+    leaveFullScreenEntry_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreenEntry_->setEnabled(false);
 
     // A bar entry that is itself a command.
     addMenuEntry(bar, "highScoresEntry", texts::kScores, &MainWindow::OnHighScoresChosen);
@@ -283,6 +360,94 @@ void MainWindow::buildMenus()
 void MainWindow::StartUp()
 {
     game_->StartUp();
+}
+
+void MainWindow::showAsChosen()
+{
+    if (LoadZoomChoice().fullScreen)
+        enterFullScreen();
+    else
+        show();
+}
+
+void MainWindow::OnZoomChosen(double factor)
+{
+    windowedFactor_ = factor;
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        applyZoomFactor(factor);
+    storeZoomChoice();
+}
+
+void MainWindow::OnFullScreenChosen()
+{
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        enterFullScreen();
+    storeZoomChoice();
+}
+
+void MainWindow::OnLeaveFullScreenChosen()
+{
+    if (!isFullScreen())
+        return;
+    leaveFullScreen();
+    storeZoomChoice();
+}
+
+void MainWindow::enterFullScreen()
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = shownOn ? shownOn->geometry().size() : size();
+    const int menuHeight = menuBar()->heightForWidth(room.width());
+    const double factor = FittingZoomFactor(Pixels(kClientArea, 1.0).size(),
+                                            room - QSize(0, std::max(0, menuHeight)));
+    applyZoomFactor(factor);
+    ground_->setCentred(true);
+    fullScreenEntry_->setChecked(true);
+    leaveFullScreenEntry_->setEnabled(true);
+    showFullScreen();
+}
+
+void MainWindow::leaveFullScreen()
+{
+    ground_->setCentred(false);
+    fullScreenEntry_->setChecked(false);
+    leaveFullScreenEntry_->setEnabled(false);
+    showNormal();
+    applyZoomFactor(windowedFactor_);
+}
+
+void MainWindow::applyZoomFactor(double factor)
+{
+    const double previous = ZoomFactor();
+    SetZoomFactor(factor);
+    ApplyZoom(*this, previous);
+    for (QWidget* window : {static_cast<QWidget*>(locator_), static_cast<QWidget*>(options_),
+                            static_cast<QWidget*>(chooser_), static_cast<QWidget*>(highScores_),
+                            static_cast<QWidget*>(about_)})
+        if (window)
+            ApplyZoom(*window, previous);
+    ground_->placeClientArea();
+    if (!questionText_.isNull())
+        showQuestion(questionText_);
+    if (!isFullScreen()) {
+        const QSize client = Pixels(kClientArea).size();
+        resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
+    }
+    update();
+}
+
+void MainWindow::storeZoomChoice()
+{
+    ZoomChoice choice;
+    choice.factor = windowedFactor_;
+    choice.fullScreen = isFullScreen() || fullScreenEntry_->isChecked();
+    StoreZoomChoice(choice);
+    for (std::size_t i = 0; i < kZoomEntries.size(); ++i)
+        zoomEntries_[i]->setChecked(std::abs(kZoomEntries[i].factor - windowedFactor_) < 1e-9);
 }
 
 namespace {
@@ -506,6 +671,7 @@ void MainWindow::showQuestion(QString text)
 {
     // The question sits below a blank line. One too long for a single line takes the blank
     // line as well and, if it must, a smaller font, so the player always reads all of it.
+    questionText_ = text;
     QLabel* question = labels_[static_cast<int>(Label::Question)];
     QFont font = GameFont(kPanelPoints, true);
     const auto fits = [&] {

@@ -24,6 +24,7 @@ class OptionsWindow;
 class HighScoreWindow;
 class AboutWindow;
 class HelpWindow;
+class ClientGround;
 class PictureBox;
 class QtPlatform;
 
@@ -47,6 +48,13 @@ public:
 
     // Start-up, before the window is first shown.
     void StartUp();
+    // Shows the window as the player left it: full screen or at the zoom last chosen.
+    void showAsChosen();
+
+    // The Zoom menu: the game at a fixed factor, or full screen (F11; Esc leaves it).
+    void OnZoomChosen(double factor);
+    void OnFullScreenChosen();
+    void OnLeaveFullScreenChosen();
 
     // The sizes, in device-independent pixels, that a treasure is shown at: on the covers
     // during the board show, in the found strip and in the zoom; and those the empty picture
@@ -124,6 +132,10 @@ private:
                           void (MainWindow::*handler)());
     void forwardKey(const QKeyEvent& event);
     void showQuestion(QString text);
+    void applyZoomFactor(double factor);
+    void enterFullScreen();
+    void leaveFullScreen();
+    void storeZoomChoice();
     void applyTimer();
     OptionsWindow& ensureOptionsWindow();
     // Events that reach the window after the program has ended are dropped.
@@ -133,6 +145,7 @@ private:
     EndProcess endProcess_;
     std::unique_ptr<Game> game_;
 
+    ClientGround* ground_ = nullptr;
     QWidget* board_ = nullptr;
     std::array<PictureBox*, kCovers> mailboxes_{};
     std::array<PictureBox*, kFoundStripSlots> found_{};
@@ -153,6 +166,13 @@ private:
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     bool exited_ = false;
+
+    // The factor the window shows at when not full screen; full screen has its own.
+    double windowedFactor_ = 1.0;
+    QString questionText_;
+    std::array<QAction*, 3> zoomEntries_{};
+    QAction* fullScreenEntry_ = nullptr;
+    QAction* leaveFullScreenEntry_ = nullptr;
 
     // PictureLocator (picture locator) and ContentChooser (content-file chooser) belong to the
     // content menus.

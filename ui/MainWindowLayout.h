@@ -50,21 +50,18 @@ inline constexpr TwipsBox kClientArea = TwipsRect(0, 0, 10860, 8130);
 inline constexpr TwipsBox kBoardPicture = TwipsRect(0, 0, 9600, 7200);
 inline const QColor kClientBackground(Qt::white);
 
-// The zoom menu's entries: the game at a fixed factor, or full screen at the largest factor
-// that fits. The stored name is what the player's settings keep.
+// The zoom menu's fixed factors; its last entry, full screen, takes the largest factor that
+// fits the screen.
 struct ZoomEntry {
     const char* name;
     const char* caption;
-    const char* stored;
-    double factor; // 0 for full screen
+    double factor;
 };
-inline constexpr std::array<ZoomEntry, 4> kZoomEntries = {{
-    {"zoom100Entry", "100 %", "100", 1.0},
-    {"zoom150Entry", "150 %", "150", 1.5},
-    {"zoom200Entry", "200 %", "200", 2.0},
-    {"fullScreenEntry", texts::kFullScreen, "full", 0.0},
+inline constexpr std::array<ZoomEntry, 3> kZoomEntries = {{
+    {"zoom100Entry", "100 %", 1.0},
+    {"zoom150Entry", "150 %", 1.5},
+    {"zoom200Entry", "200 %", 2.0},
 }};
-inline constexpr std::size_t kFullScreenEntry = 3;
 inline constexpr int kAnswerButtons = 4;
 
 // Font sizes of the layout, in points.

@@ -105,12 +105,30 @@ void SetGameFont(QWidget& widget, double points, bool bold)
     ApplyLayoutOf(widget);
 }
 
-void ApplyZoom(QWidget& window)
+void ApplyZoom(QWidget& window, double previousFactor)
 {
+    const auto keepMovedPlace = [previousFactor](QWidget& widget) {
+        const QVariant place = widget.property(kPlaceProperty);
+        if (!place.isValid() || previousFactor <= 0)
+            return;
+        QRect box = place.toRect();
+        const TwipsBox laid{box.left(), box.top(), box.width(), box.height()};
+        const QPoint shown = widget.pos();
+        if (shown == Pixels(laid, previousFactor).topLeft())
+            return;
+        const auto twips = [previousFactor](int pixels) {
+            return static_cast<int>(std::lround(pixels * kTwipsPerPixel / previousFactor));
+        };
+        box.moveTopLeft(QPoint(twips(shown.x()), twips(shown.y())));
+        widget.setProperty(kPlaceProperty, box);
+    };
     ApplyLayoutOf(window);
-    for (QWidget* widget : window.findChildren<QWidget*>())
-        if (widget->window() == &window)
-            ApplyLayoutOf(*widget);
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window)
+            continue;
+        keepMovedPlace(*widget);
+        ApplyLayoutOf(*widget);
+    }
 }
 
 void SetColours(QWidget& widget, QPalette::ColorRole background, const QColor& colour,

@@ -55,8 +55,10 @@ void PlaceInTwips(QWidget& widget, const TwipsBox& box);
 void FixSizeInTwips(QWidget& window, int width, int height);
 void SetGameFont(QWidget& widget, double points, bool bold = false);
 
-// Places `window` and everything in it again from their layouts at the game's zoom.
-void ApplyZoom(QWidget& window);
+// Places `window` and everything in it again from their layouts at the game's zoom, which
+// was `previousFactor`. A widget that the player moved (a dragged frame) keeps its place on
+// the layout rather than going back to where the layout first put it.
+void ApplyZoom(QWidget& window, double previousFactor);
 
 // Gives `widget` one of the game's own background colours together with the text colour
 // that reads on it, so no text colour of the desktop's theme lands on a colour the game
