@@ -112,6 +112,7 @@ int main(int argc, char** argv)
     saved &= Save(Render(heartpost::kBoardPicturePath, QSize(1280, 960)), folder, "board-x2.png");
     saved &= Save(TreasureSheet(), folder, "treasures.png");
     saved &= Save(IconSheet(), folder, "icon.png");
-    saved &= Save(Render(heartpost::kLogoPicturePath, QSize(200, 237)), folder, "logo.png");
+    saved &= Save(Render(heartpost::kLogoPicturePath, SizeOf(heartpost::kLogoPicturePath)), folder,
+                  "logo.png");
     return saved ? 0 : 1;
 }

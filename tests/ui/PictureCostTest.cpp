@@ -144,7 +144,7 @@ TEST(PictureCost, BuiltInTreasuresAreDrawnOnFirstUseAndStayTheSamePictures)
         EXPECT_FALSE(IsDrawn(picture));
 
     const Picture copy = set.picture(6);
-    EXPECT_EQ(PixmapOf(copy).size(), QSize(106, 47));
+    EXPECT_EQ(PixmapOf(copy).size(), QSize(200, 150));
     EXPECT_EQ(platform.loads, 1);
     EXPECT_TRUE(IsDrawn(set.picture(6)));
     EXPECT_FALSE(IsDrawn(set.picture(7)));
@@ -156,7 +156,7 @@ TEST(PictureCost, BuiltInTreasuresAreDrawnOnFirstUseAndStayTheSamePictures)
 
     const Picture logo = BuiltInLogoPicture(platform);
     EXPECT_EQ(platform.loads, 1);
-    EXPECT_EQ(PixmapOf(logo).size(), QSize(200, 237));
+    EXPECT_EQ(PixmapOf(logo).size(), QSize(263, 100));
 }
 
 TEST(PictureCost, TheProgramDrawsTheTreasuresAndTheEmptyPictureRightAfterItsFirstPaint)
