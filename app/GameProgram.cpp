@@ -109,11 +109,11 @@ void GameProgram::drawPutOffPictures()
     const double ratio = window_.devicePixelRatioF();
     putOff_.clear();
     next_ = 0;
-    for (const QSize size : window_.emptyPictureViewSizes())
-        putOff_.push_back({window_.emptyMailboxPicture(), size, ratio});
-    for (const QSize size : window_.treasureViewSizes())
+    for (const QSize size : window_.emptyPictureViewSizes(ratio))
+        putOff_.push_back({window_.emptyMailboxPicture(), size});
+    for (const QSize size : window_.treasureViewSizes(ratio))
         for (const Picture& picture : window_.game().treasures().treasurePicture)
-            putOff_.push_back({picture, size, ratio});
+            putOff_.push_back({picture, size});
     drawNextPutOffPicture();
 }
 
@@ -122,7 +122,7 @@ void GameProgram::drawNextPutOffPicture()
     // One picture a pass of the event loop, so a click or a key waits for one drawing at most.
     if (next_ < putOff_.size()) {
         const PutOffDrawing& drawing = putOff_[next_++];
-        DrawNow(drawing.picture, drawing.viewSize, drawing.ratio);
+        DrawNow(drawing.picture, drawing.deviceSize);
         QTimer::singleShot(0, this, &GameProgram::drawNextPutOffPicture);
         return;
     }

@@ -43,8 +43,7 @@ private:
 
     struct PutOffDrawing {
         Picture picture;
-        QSize viewSize;
-        double ratio;
+        QSize deviceSize;
     };
     std::vector<PutOffDrawing> putOff_;
     std::size_t next_ = 0;

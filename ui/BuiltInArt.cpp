@@ -121,9 +121,9 @@ TreasureSet BuiltInTreasures(Platform& platform)
     return set;
 }
 
-void DrawNow(const Picture& picture, QSize viewSize, double ratio)
+void DrawNow(const Picture& picture, QSize deviceSize)
 {
-    PixmapForView(picture, viewSize, ratio);
+    PixmapForView(picture, deviceSize);
 }
 
 QPixmap BuiltInIconPixmap()

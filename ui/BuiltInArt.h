@@ -37,8 +37,8 @@ inline constexpr double kMostSqueeze = 1.1;
 // both).
 QRectF BuiltInDrawingPlace(QSizeF drawing, QSizeF view);
 
-// Draws a picture for a view of `viewSize` pixels on a screen of `ratio` device pixels per
-// pixel, so that showing it there later costs nothing.
-void DrawNow(const Picture& picture, QSize viewSize, double ratio);
+// Draws a picture for a view of `deviceSize` device pixels, so that showing it there later
+// costs nothing.
+void DrawNow(const Picture& picture, QSize deviceSize);
 
 } // namespace heartpost

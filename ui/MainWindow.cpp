@@ -53,10 +53,10 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), kClientBackground);
         const QRect place = Pixels(kBoardPicture);
-        const QPixmap board =
-            PixmapForView(board_, place.size(), painter.device()->devicePixelRatioF());
+        const double ratio = PaintedDeviceRatio(painter);
+        const QPixmap board = PixmapForView(board_, DevicePixels(place.size(), ratio));
         if (!board.isNull())
-            painter.drawPixmap(place, board);
+            DrawInto(painter, QRectF(place), board, ratio);
     }
 
 private:
@@ -458,23 +458,23 @@ void AddOnce(std::vector<QSize>& sizes, QSize size)
 }
 } // namespace
 
-std::vector<QSize> MainWindow::treasureViewSizes() const
+std::vector<QSize> MainWindow::treasureViewSizes(double ratio) const
 {
     std::vector<QSize> sizes;
     for (const PictureBox* cover : mailboxes_)
-        AddOnce(sizes, cover->pictureSize(true));
+        AddOnce(sizes, cover->pictureDeviceSize(true, ratio));
     for (const PictureBox* slot : found_)
-        AddOnce(sizes, slot->pictureSize(false));
-    AddOnce(sizes, zoom_->pictureSize(true));
+        AddOnce(sizes, slot->pictureDeviceSize(false, ratio));
+    AddOnce(sizes, zoom_->pictureDeviceSize(true, ratio));
     return sizes;
 }
 
-std::vector<QSize> MainWindow::emptyPictureViewSizes() const
+std::vector<QSize> MainWindow::emptyPictureViewSizes(double ratio) const
 {
     std::vector<QSize> sizes;
     for (const PictureBox* cover : mailboxes_) {
-        AddOnce(sizes, cover->pictureSize(false));
-        AddOnce(sizes, cover->pictureSize(true));
+        AddOnce(sizes, cover->pictureDeviceSize(false, ratio));
+        AddOnce(sizes, cover->pictureDeviceSize(true, ratio));
     }
     return sizes;
 }

@@ -56,11 +56,12 @@ public:
     void OnFullScreenChosen();
     void OnLeaveFullScreenChosen();
 
-    // The sizes, in device-independent pixels, that a treasure is shown at: on the covers
+    // The sizes that a treasure is shown at: on the covers
     // during the board show, in the found strip and in the zoom; and those the empty picture
     // is shown at, on the covers.
-    std::vector<QSize> treasureViewSizes() const;
-    std::vector<QSize> emptyPictureViewSizes() const;
+    // Sizes in device pixels, on a screen of `ratio` device pixels per pixel.
+    std::vector<QSize> treasureViewSizes(double ratio) const;
+    std::vector<QSize> emptyPictureViewSizes(double ratio) const;
 
     // Menu entries and the exit button.
     void OnBeginChosen();

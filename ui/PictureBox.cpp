@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace heartpost {
 
@@ -25,45 +26,42 @@ void PictureBox::setBorder(bool border)
 }
 
 namespace {
-// The border is a pixel wide at 100 % and grows with the game's zoom, so it stays even.
-int BorderWidth()
+// The border is a pixel wide at 100 % and grows with the game's zoom, in whole device pixels.
+int BorderDevicePixels(double ratio)
 {
-    return std::max(1, Pixels(kTwipsPerPixel));
-}
-
-QRect Inside(const QRect& whole, bool border)
-{
-    const int width = border ? BorderWidth() : 0;
-    return whole.adjusted(width, width, -width, -width);
+    return std::max(1, static_cast<int>(std::lround(ZoomFactor() * ratio)));
 }
 } // namespace
 
-QSize PictureBox::pictureSize(bool border) const
+QRectF PictureBox::pictureRect(bool border, double ratio) const
 {
-    return Inside(rect(), border).size();
+    const double width = border ? BorderDevicePixels(ratio) / ratio : 0.0;
+    return QRectF(rect()).adjusted(width, width, -width, -width);
+}
+
+QSize PictureBox::pictureDeviceSize(bool border, double ratio) const
+{
+    return DevicePixels(pictureRect(border, ratio).size(), ratio);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect inside = Inside(rect(), border_);
-    // The painter's device, not the widget's screen: a picture drawn into an image of its own
-    // ratio is drawn for that image.
-    const double ratio = painter.device()->devicePixelRatioF();
-    const QPixmap pixmap = PixmapForView(picture_, inside.size(), ratio);
+    const double ratio = PaintedDeviceRatio(painter);
+    const QRectF inside = pictureRect(border_, ratio);
+    const QPixmap pixmap = PixmapForView(picture_, DevicePixels(inside.size(), ratio));
     if (!pixmap.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(inside, pixmap);
+        DrawInto(painter, inside, pixmap, ratio);
     }
     if (border_) {
         // Filled bands rather than a stroked line: a stroke of one pixel falls between the
         // device's pixels at a ratio of 1.5.
-        const int width = BorderWidth();
-        const QRect whole = rect();
-        painter.fillRect(QRect(0, 0, whole.width(), width), Qt::black);
-        painter.fillRect(QRect(0, whole.height() - width, whole.width(), width), Qt::black);
-        painter.fillRect(QRect(0, 0, width, whole.height()), Qt::black);
-        painter.fillRect(QRect(whole.width() - width, 0, width, whole.height()), Qt::black);
+        const double width = BorderDevicePixels(ratio) / ratio;
+        const QRectF whole(rect());
+        painter.fillRect(QRectF(0, 0, whole.width(), width), Qt::black);
+        painter.fillRect(QRectF(0, whole.height() - width, whole.width(), width), Qt::black);
+        painter.fillRect(QRectF(0, 0, width, whole.height()), Qt::black);
+        painter.fillRect(QRectF(whole.width() - width, 0, width, whole.height()), Qt::black);
     }
 }
 

@@ -18,9 +18,11 @@ public:
     const Picture& picture() const { return picture_; }
     void setBorder(bool border);
     bool hasBorder() const { return border_; }
-    // The size, in device-independent pixels, that the picture is drawn at with or without
-    // the border.
-    QSize pictureSize(bool border) const;
+    // Where the picture is drawn, with or without the border, on a screen of `ratio` device
+    // pixels per pixel, and that place's size in device pixels. The border is whole device
+    // pixels wide, so the picture lands on the device's pixels.
+    QRectF pictureRect(bool border, double ratio) const;
+    QSize pictureDeviceSize(bool border, double ratio) const;
 
 signals:
     void clicked();

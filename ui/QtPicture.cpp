@@ -1,5 +1,7 @@
 #include "ui/QtPicture.h"
 
+#include <QPaintEngine>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -55,16 +57,37 @@ QPixmap PixmapOf(const Picture& picture)
     return data ? data->pixmap() : QPixmap();
 }
 
-QSize DevicePixels(QSize viewSize, double ratio)
+double PaintedDeviceRatio(const QPainter& painter)
+{
+    if (const QPaintEngine* engine = painter.paintEngine())
+        if (const QPaintDevice* device = engine->paintDevice())
+            return device->devicePixelRatioF();
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+void DrawInto(QPainter& painter, const QRectF& place, const QPixmap& pixmap, double ratio)
+{
+    if (pixmap.size() == DevicePixels(place.size(), ratio)) {
+        // At a ratio of 1.5 a place may end half-way through a device pixel; stretching the
+        // drawing by that half pixel would soften all of it.
+        painter.drawPixmap(QRectF(place.topLeft(), QSizeF(pixmap.size()) / ratio), pixmap,
+                           QRectF(pixmap.rect()));
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(place, pixmap, QRectF(pixmap.rect()));
+}
+
+QSize DevicePixels(QSizeF viewSize, double ratio)
 {
     return QSize(static_cast<int>(std::lround(viewSize.width() * ratio)),
                  static_cast<int>(std::lround(viewSize.height() * ratio)));
 }
 
-QPixmap PixmapForView(const Picture& picture, QSize viewSize, double ratio)
+QPixmap PixmapForView(const Picture& picture, QSize deviceSize)
 {
     const QtPictureData* data = DataOf(picture);
-    return data ? data->pixmapForView(DevicePixels(viewSize, ratio)) : QPixmap();
+    return data ? data->pixmapForView(deviceSize) : QPixmap();
 }
 
 Picture MakePicture(QPixmap pixmap)
@@ -84,10 +107,10 @@ bool IsDrawn(const Picture& picture)
     return data && data->isDrawn();
 }
 
-bool IsDrawnFor(const Picture& picture, QSize viewSize, double ratio)
+bool IsDrawnFor(const Picture& picture, QSize deviceSize)
 {
     const QtPictureData* data = DataOf(picture);
-    return data && data->isDrawnFor(DevicePixels(viewSize, ratio));
+    return data && data->isDrawnFor(deviceSize);
 }
 
 QSize LoadedPictureBound(double devicePixelRatio)

@@ -3,8 +3,10 @@
 #include "content/Picture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
+#include <QSizeF>
 
 #include <functional>
 #include <vector>
@@ -51,10 +53,9 @@ private:
 // The pixmap of a picture; a null pixmap for no picture and for the empty picture.
 QPixmap PixmapOf(const Picture& picture);
 
-// The pixmap a view of `viewSize` pixels shows on a screen of `ratio` device pixels per pixel:
-// a built-in picture drawn at that size in device pixels, any other picture's own pixmap. It
-// is drawn into the view's rectangle.
-QPixmap PixmapForView(const Picture& picture, QSize viewSize, double ratio);
+// The pixmap a view of `deviceSize` device pixels shows: a built-in picture drawn at that
+// size, any other picture's own pixmap. It is drawn into the view's rectangle.
+QPixmap PixmapForView(const Picture& picture, QSize deviceSize);
 
 // Builds a picture around a pixmap.
 Picture MakePicture(QPixmap pixmap);
@@ -67,11 +68,19 @@ Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing,
 // Whether a picture has a pixmap yet, for its own size or for a view; no picture is never
 // drawn.
 bool IsDrawn(const Picture& picture);
-// Whether a view of `viewSize` pixels at `ratio` would show the picture without drawing it.
-bool IsDrawnFor(const Picture& picture, QSize viewSize, double ratio);
+// Whether a view of `deviceSize` device pixels would show the picture without drawing it.
+bool IsDrawnFor(const Picture& picture, QSize deviceSize);
 
-// A view's size in device pixels.
-QSize DevicePixels(QSize viewSize, double ratio);
+// The device pixels per pixel of what `painter` paints into: the screen's backing store, or
+// the image a widget is rendered into, whose ratio may differ from the widget's screen.
+double PaintedDeviceRatio(const QPainter& painter);
+
+// Draws `pixmap` over `place`: pixel for pixel when it was drawn for the place's size in
+// device pixels, stretched smoothly otherwise (a player's picture).
+void DrawInto(QPainter& painter, const QRectF& place, const QPixmap& pixmap, double ratio);
+
+// A view's size in device pixels, on a screen of `ratio` device pixels per pixel.
+QSize DevicePixels(QSizeF viewSize, double ratio);
 
 // The largest view the game shows a loaded picture in is the zoom of a found treasure,
 // 4875 x 3270 twips: a picture is never decoded larger than that on the screen.
