@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 
 namespace heartpost {
@@ -52,20 +51,19 @@ QPixmap LoadOrStandIn(Platform& platform, const std::string& path, QSize size, c
     return PlainPixmap(size, colour);
 }
 
-// Draws the vector source at `path` for each view. The renderer is made on the first view
-// and kept: reading the source again for each size would cost more than drawing it.
+// Draws the vector source at `path` for each view. The source is read again for each size:
+// reading one of these small files costs a tenth of drawing it, and thirty parsed drawings
+// kept for the whole game would cost more memory than the pictures themselves.
 QtPictureData::ViewDrawing DrawnForEachView(const std::string& path)
 {
-    auto renderer = std::make_shared<std::unique_ptr<QSvgRenderer>>();
-    return [renderer, path = QString::fromStdString(path)](QSize deviceSize) -> QImage {
-        if (!*renderer)
-            *renderer = std::make_unique<QSvgRenderer>(path);
-        if (!(*renderer)->isValid())
+    return [path = QString::fromStdString(path)](QSize deviceSize) -> QImage {
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid())
             return {};
         QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
         image.fill(kBuiltInBackground);
         QPainter painter(&image);
-        (*renderer)->render(&painter, BuiltInDrawingPlace((*renderer)->defaultSize(), deviceSize));
+        renderer.render(&painter, BuiltInDrawingPlace(renderer.defaultSize(), deviceSize));
         return image;
     };
 }

@@ -465,7 +465,6 @@ std::vector<QSize> MainWindow::treasureViewSizes(double ratio) const
         AddOnce(sizes, cover->pictureDeviceSize(true, ratio));
     for (const PictureBox* slot : found_)
         AddOnce(sizes, slot->pictureDeviceSize(false, ratio));
-    AddOnce(sizes, zoom_->pictureDeviceSize(true, ratio));
     return sizes;
 }
 

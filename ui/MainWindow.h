@@ -56,9 +56,9 @@ public:
     void OnFullScreenChosen();
     void OnLeaveFullScreenChosen();
 
-    // The sizes that a treasure is shown at: on the covers
-    // during the board show, in the found strip and in the zoom; and those the empty picture
-    // is shown at, on the covers.
+    // The sizes that a treasure is shown at on the covers during the board show and in the
+    // found strip, and those the empty picture is shown at, on the covers. The zoom shows one
+    // treasure at a time and draws it when it opens.
     // Sizes in device pixels, on a screen of `ratio` device pixels per pixel.
     std::vector<QSize> treasureViewSizes(double ratio) const;
     std::vector<QSize> emptyPictureViewSizes(double ratio) const;
