@@ -1,23 +1,28 @@
 #!/bin/sh
 # Builds Heartpost on Debian 12, installing what the build needs first, then starts the game
-# ("run", the default) or runs every test ("test"). Safe to run again: it installs only what
-# is missing and rebuilds only what changed.
+# ("run", the default) or runs every test ("test"); "deps" only installs the packages. Safe to
+# run again: it installs only what is missing and rebuilds only what changed.
 set -eu
 cd "$(dirname "$0")"
 what=${1:-run}
 
 case $what in
-    run | test) ;;
+    run | test | deps) ;;
     *)
-        echo "usage: ./setup.sh [run|test]" >&2
+        echo "usage: ./setup.sh [run|test|deps]" >&2
         exit 2
         ;;
 esac
+
+# A build/ left by a run as root is named, rather than failing inside CMake.
+[ "$what" = deps ] || tools/check-build-folders.sh build
+
 # The default build has the tests in it, so both commands want the test packages.
 tools/install-packages.sh build test
+[ "$what" != deps ] || exit 0
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_TESTS=ON >/dev/null
+cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 case $what in
     run)
@@ -31,6 +36,6 @@ case $what in
         exec ../build/heartpost
         ;;
     test)
-        ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+        ctest --test-dir build --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
         ;;
 esac

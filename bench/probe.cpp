@@ -5,7 +5,7 @@
 //   heartpost_bench_probe filelist <empty folder> <full folder> <runs>
 // Each prints its figures as "name=value" lines.
 
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 #include "ui/PictureLocator.h"
 #include "ui/QtPlatform.h"
 
@@ -139,7 +139,8 @@ int ListFiles(const QString& emptyFolder, const QString& fullFolder, int runs)
     heartpost::QtPlatform platform;
     QWidget owner;
     heartpost::LocatorDialogs dialogs{[](QWidget&) { return QString(); },
-                                      [](QWidget&) { return QString(); }, [] {}};
+                                      [](QWidget&) { return QString(); }, [] {},
+                                      [](QWidget&, const QString&) {}};
     heartpost::PictureLocator locator("Heartpost", platform, owner, dialogs, [] {
         return std::vector<heartpost::Drive>{{"/", QString()}};
     });

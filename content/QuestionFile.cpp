@@ -48,4 +48,38 @@ void LoadData(TextLines& file, QuestionBank& bank, int16_t& questionCount)
     questionCount = static_cast<int16_t>(j - 1);
 }
 
+QuestionRecords ReadQuestionRecords(TextLines& file)
+{
+    QuestionRecords read;
+    read.opened = file.isOpen();
+    if (!read.opened || file.hasFewerBytesThan(kShortestQuestionFileBytes)) {
+        read.readFailed = file.failed();
+        return read;
+    }
+    while (!file.atEnd()) {
+        QuestionRecord& record = read.records.emplace_back();
+        record.linesInFile = 0;
+        while (record.linesInFile < kLinesPerQuestion && !file.atEnd()) {
+            if (!file.readLine(record.lines[record.linesInFile])) {
+                read.readFailed = true;
+                return read;
+            }
+            ++record.linesInFile;
+        }
+    }
+    read.readFailed = file.failed();
+    return read;
+}
+
+std::string QuestionFileText(const std::vector<QuestionRecord>& records)
+{
+    std::string text;
+    for (const QuestionRecord& record : records)
+        for (int i = 0; i < record.linesInFile && i < kLinesPerQuestion; ++i) {
+            text += record.lines[i];
+            text += "\r\n";
+        }
+    return text;
+}
+
 } // namespace heartpost

@@ -5,12 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace heartpost {
 
 inline constexpr int kMaxQuestions = 100;
 inline constexpr int kQuestionSlots = 201;
 inline constexpr int kLinesPerQuestion = 5;
+// Shorter question texts (an empty last record, for one) are never asked; characters are
+// counted as the windows show them.
+inline constexpr std::size_t kShortestAskedQuestion = 5;
 
 // The loaded questions. Question j (1 to questionCount) is questionText[j] with its answers
 // answerText[j][1..4], answer 1 being the right one; index 0 and column 0 are never used.
@@ -26,5 +30,31 @@ void LoadData(const std::string& path, QuestionBank& bank, int16_t& questionCoun
 
 // The same on a file that is already open (an unopened one changes nothing).
 void LoadData(TextLines& file, QuestionBank& bank, int16_t& questionCount);
+
+// One record of a question file as it stands in the file: the question, the right answer and
+// three wrong answers. Record k starts on line 5 (k - 1) + 1.
+struct QuestionRecord {
+    std::array<std::string, kLinesPerQuestion> lines;
+    // How many of the five lines the file holds: fewer only in a last record that the end of
+    // the file cuts short. Writing the record writes just these, so a file read and written
+    // again keeps its lines.
+    int linesInFile = kLinesPerQuestion;
+
+    const std::string& question() const { return lines[0]; }
+    const std::string& rightAnswer() const { return lines[1]; }
+};
+
+// Every record of a question file, cut into records exactly as LoadData cuts it, but also
+// past the 100th that the game reads. Empty when the file could not be opened or holds fewer
+// than 2 bytes; `readFailed` tells a read error from a short file.
+struct QuestionRecords {
+    bool opened = false;
+    bool readFailed = false;
+    std::vector<QuestionRecord> records;
+};
+QuestionRecords ReadQuestionRecords(TextLines& file);
+
+// The bytes of a question file holding `records`, each line ended by CR LF.
+std::string QuestionFileText(const std::vector<QuestionRecord>& records);
 
 } // namespace heartpost

@@ -1,27 +1,12 @@
 #include "content/SettingsFile.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace heartpost {
 
 namespace {
-
-enum class SettingsKey { Logo, GameTitle, Quiz, PicList, About };
-
-struct KeyText {
-    SettingsKey key;
-    std::string_view text;
-};
-
-// The order a line is tested in: an "about:" text that mentions "quiz:" is a quiz line.
-constexpr std::array<KeyText, 5> kKeys{{
-    {SettingsKey::Logo, "logo:"},
-    {SettingsKey::GameTitle, "gametitle:"},
-    {SettingsKey::Quiz, "quiz:"},
-    {SettingsKey::PicList, "piclist:"},
-    {SettingsKey::About, "about:"},
-}};
 
 // The value sits where it would if the key started the line, wherever the key was found.
 std::string ValueAfter(const std::string& line, std::size_t keyLength)
@@ -32,7 +17,31 @@ std::string ValueAfter(const std::string& line, std::size_t keyLength)
     return start == std::string::npos ? std::string() : line.substr(start);
 }
 
+// A title or a description is shown in captions and boxes that end their text at a NUL, which
+// would cut off what the game adds after the title too; a NUL is no character of either.
+std::string WithoutNul(std::string text)
+{
+    std::erase(text, '\0');
+    return text;
+}
+
 } // namespace
+
+SettingsLine ParseSettingsLine(const std::string& line)
+{
+    SettingsLine parsed;
+    for (const SettingsKeyText& key : kSettingsKeys) {
+        const std::size_t at = line.find(key.text);
+        if (at == std::string::npos)
+            continue;
+        parsed.key = key.key;
+        parsed.keyText = key.text;
+        parsed.keyPosition = at;
+        parsed.value = ValueAfter(line, key.text.size());
+        break;
+    }
+    return parsed;
+}
 
 Settings ReadSettings(const std::string& path, const PictureLoader& loadPicture)
 {
@@ -49,31 +58,29 @@ Settings ReadSettings(TextLines& file, const PictureLoader& loadPicture)
     while (!file.atEnd()) {
         if (!file.readLine(line))
             return settings;
-        for (const KeyText& key : kKeys) {
-            if (line.find(key.text) == std::string::npos)
-                continue;
-            std::string value = ValueAfter(line, key.text.size());
-            switch (key.key) {
-            case SettingsKey::Logo: {
-                std::optional<Picture> logo = loadPicture ? loadPicture(value) : std::nullopt;
-                if (!logo)
-                    return settings;
-                settings.logo = std::move(logo);
-                break;
-            }
-            case SettingsKey::GameTitle:
-                settings.gameTitle = std::move(value);
-                break;
-            case SettingsKey::Quiz:
-                settings.questionFile = std::move(value);
-                break;
-            case SettingsKey::PicList:
-                settings.treasureListFile = std::move(value);
-                break;
-            case SettingsKey::About:
-                settings.aboutText = std::move(value);
-                break;
-            }
+        SettingsLine parsed = ParseSettingsLine(line);
+        if (!parsed.key)
+            continue;
+        std::string& value = parsed.value;
+        switch (*parsed.key) {
+        case SettingsKey::Logo: {
+            std::optional<Picture> logo = loadPicture ? loadPicture(value) : std::nullopt;
+            if (!logo)
+                return settings;
+            settings.logo = std::move(logo);
+            break;
+        }
+        case SettingsKey::GameTitle:
+            settings.gameTitle = WithoutNul(std::move(value));
+            break;
+        case SettingsKey::Quiz:
+            settings.questionFile = std::move(value);
+            break;
+        case SettingsKey::PicList:
+            settings.treasureListFile = std::move(value);
+            break;
+        case SettingsKey::About:
+            settings.aboutText = WithoutNul(std::move(value));
             break;
         }
     }

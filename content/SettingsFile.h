@@ -3,9 +3,12 @@
 #include "content/Picture.h"
 #include "content/TextLines.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace heartpost {
 
@@ -25,10 +28,36 @@ struct Settings {
     bool readToEnd = false;
 };
 
-// Reads the settings file at `path`, loading the "logo:" picture as it goes. A line applies
-// the first of "logo:", "gametitle:", "quiz:", "piclist:", "about:" that occurs anywhere in
-// it; its value starts at the character after the key's length, counted from the start of
-// the line, without leading spaces. For each key the last line wins.
+enum class SettingsKey { Logo, GameTitle, Quiz, PicList, About };
+
+struct SettingsKeyText {
+    SettingsKey key;
+    std::string_view text;
+};
+
+// The order a line is tested in: an "about:" text that mentions "quiz:" is a quiz line.
+inline constexpr std::array<SettingsKeyText, 5> kSettingsKeys{{
+    {SettingsKey::Logo, "logo:"},
+    {SettingsKey::GameTitle, "gametitle:"},
+    {SettingsKey::Quiz, "quiz:"},
+    {SettingsKey::PicList, "piclist:"},
+    {SettingsKey::About, "about:"},
+}};
+
+// What one line of the settings file says: the first key it holds, in the order "logo:",
+// "gametitle:", "quiz:", "piclist:", "about:", found anywhere in the line; its value starts at
+// the character after the key's length, counted from the start of the line, without leading
+// spaces. No key: the line is a comment.
+struct SettingsLine {
+    std::optional<SettingsKey> key;
+    std::string keyText;
+    std::size_t keyPosition = 0;
+    std::string value;
+};
+SettingsLine ParseSettingsLine(const std::string& line);
+
+// Reads the settings file at `path`, line by line as ParseSettingsLine reads a line, loading
+// the "logo:" picture as it goes. For each key the last line wins.
 Settings ReadSettings(const std::string& path, const PictureLoader& loadPicture);
 
 // The same on a file that is already open.

@@ -1,11 +1,10 @@
 #include "content/TextLines.h"
 
+#include "content/RegularFile.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace heartpost {
 
@@ -13,26 +12,17 @@ namespace {
 
 constexpr std::size_t kReadChunkBytes = 16 * 1024;
 
-TextLines::ByteSource OpenRegularFile(const std::string& path)
+TextLines::ByteSource RegularFileSource(const std::string& path)
 {
-    std::error_code ignored;
-    if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), ignored))
+    auto file = std::make_shared<FileHandle>(OpenRegularFile(path));
+    if (!file->isOpen())
         return {};
-    std::FILE* raw = std::fopen(path.c_str(), "rb");
-    if (raw == nullptr)
-        return {};
-    std::shared_ptr<std::FILE> file(raw, [](std::FILE* f) { std::fclose(f); });
-    return [file](char* buffer, std::size_t capacity) -> std::ptrdiff_t {
-        const std::size_t got = std::fread(buffer, 1, capacity, file.get());
-        if (got == 0 && std::ferror(file.get()))
-            return -1;
-        return static_cast<std::ptrdiff_t>(got);
-    };
+    return [file](char* buffer, std::size_t capacity) { return ReadSome(*file, buffer, capacity); };
 }
 
 } // namespace
 
-TextLines::TextLines(const std::string& path) : TextLines(OpenRegularFile(path)) {}
+TextLines::TextLines(const std::string& path) : TextLines(RegularFileSource(path)) {}
 
 TextLines::TextLines(ByteSource source) : source_(std::move(source))
 {
@@ -79,6 +69,7 @@ bool TextLines::hasFewerBytesThan(std::size_t count)
 bool TextLines::readLine(std::string& line)
 {
     line.clear();
+    std::size_t scanned = 0;
     while (begin_ < end_ || fill()) {
         const char* start = buffer_.data() + begin_;
         const char* stop = buffer_.data() + end_;
@@ -87,8 +78,16 @@ bool TextLines::readLine(std::string& line)
         const std::size_t room = kMaxKeptLineBytes - line.size();
         line.append(start, std::min(static_cast<std::size_t>(lineEnd - start), room));
         begin_ += static_cast<std::size_t>(lineEnd - start);
-        if (lineEnd == stop)
+        scanned += static_cast<std::size_t>(lineEnd - start);
+        if (lineEnd == stop) {
+            if (scanned > kMaxScannedLineBytes) {
+                // No file of the game has such a line: what follows it is not read at all.
+                exhausted_ = true;
+                begin_ = end_;
+                return true;
+            }
             continue;
+        }
         ++begin_;
         if (*lineEnd == '\r' && (begin_ < end_ || fill()) && buffer_[begin_] == '\n')
             ++begin_;

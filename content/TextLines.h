@@ -11,6 +11,9 @@ namespace heartpost {
 // skipped. No line the game uses comes near it, and a broken or hostile file then costs a
 // bounded amount of memory however long its lines are.
 inline constexpr std::size_t kMaxKeptLineBytes = 64 * 1024;
+// A line longer than this ends the file: a reader never scans much more of a file than its
+// format uses, however often it reads it.
+inline constexpr std::size_t kMaxScannedLineBytes = 16 * 1024 * 1024;
 
 // One text file read line by line, as bytes. A line ends at CR LF, at CR alone or at LF alone
 // (CR LF is one end); the last line needs no end; nothing else is stripped. Every reader of
@@ -21,8 +24,9 @@ public:
     // Fills `buffer` with up to `capacity` bytes; returns how many, 0 at the end, -1 on error.
     using ByteSource = std::function<std::ptrdiff_t(char* buffer, std::size_t capacity)>;
 
-    // Opens the regular file at `path` (the bytes of the path as given). Anything else (a
-    // missing file, a folder, a device or pipe that could block or never end) is not opened.
+    // Opens the regular file at `path` (the bytes of the path as given), checked once open.
+    // Anything else (a missing file, a folder, a device or pipe that could block or never
+    // end) is not opened.
     explicit TextLines(const std::string& path);
     // Reads from `source`; an empty source is a file that could not be opened.
     explicit TextLines(ByteSource source);

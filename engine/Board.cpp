@@ -22,8 +22,29 @@ void Game::BeginNewGame()
 {
     SetAsideRunningGame();
     const int game = gameNumber_;
-    GameState& s = state_;
+    ClearBoard();
+    DealMailboxes();
+    DealTreasures();
+    ShowBoard();
+    // A game begun during the show has replaced this one.
+    if (gameNumber_ != game)
+        return;
+    CoverBoard();
+    // A menu entry that ends any running game was chosen during the show: the game it would
+    // have become never starts, and the window stays between games.
+    if (boardShowCalledOff_) {
+        window_.setBusyPointer(false);
+        return;
+    }
+    StartClock();
+    NextQuestion();
+    if (gameNumber_ != game)
+        return;
+    state_.secondsLeft = ToInt16(RoundHalfEven(state_.endTime - platform_.clock()));
+}
 
+void Game::ClearBoard()
+{
     for (int slot = 0; slot < kFoundSlots; ++slot) {
         window_.setFoundPicture(slot, window_.emptyMailboxPicture());
         window_.setFoundVisible(slot, false);
@@ -31,14 +52,18 @@ void Game::BeginNewGame()
     window_.setAnswerFrameVisible(false);
     answerOnShow_.fill(false);
 
-    if (s.reloadQuestions == 1) {
+    if (state_.reloadQuestions == 1) {
         LoadData();
         LoadHighScores();
-        s.reloadQuestions = 0;
+        state_.reloadQuestions = 0;
     }
-    s.foundCount = 0;
+    state_.foundCount = 0;
     foundSlotsTaken_ = 0;
+}
 
+void Game::DealMailboxes()
+{
+    GameState& s = state_;
     // Five empty mailboxes from B to T: deck position 0 is never picked, so A always holds a
     // treasure.
     std::array<int16_t, kMailboxes> mailboxDeck{};
@@ -55,8 +80,13 @@ void Game::BeginNewGame()
         s.mailboxTreasure[mailbox] = 0;
         --top;
     }
+}
 
+void Game::DealTreasures()
+{
+    GameState& s = state_;
     s.correctCount = 0;
+    // A newly chosen treasure list is read before any picture is dealt from the set.
     if (s.reloadTreasures == 1) {
         LoadTreasureList();
         s.reloadTreasures = 0;
@@ -80,12 +110,15 @@ void Game::BeginNewGame()
         pictureDeck[s.pictureDeckTop] = picture;
         --s.pictureDeckTop;
     }
+}
 
+void Game::ShowBoard()
+{
     window_.setBusyPointer(true);
     window_.setLabelText(Label::Message, "Make note of the locations.");
     for (int i = 0; i < kMailboxes; ++i) {
         window_.setMailboxBorder(i, true);
-        const int16_t treasure = s.mailboxTreasure[i];
+        const int16_t treasure = state_.mailboxTreasure[i];
         window_.setMailboxPicture(i, treasure == 0 ? window_.emptyMailboxPicture()
                                                    : treasures_.picture(treasure));
     }
@@ -93,21 +126,20 @@ void Game::BeginNewGame()
     boardShowCalledOff_ = false;
     Pause(kBoardShowSeconds);
     boardOnShow_ = false;
-    // A game begun during the show has replaced this one.
-    if (gameNumber_ != game)
-        return;
+}
 
+void Game::CoverBoard()
+{
     for (int i = 0; i < kMailboxes; ++i) {
         window_.setMailboxPicture(i, Picture());
         window_.setMailboxVisible(i, true);
         window_.setMailboxBorder(i, false);
     }
-    // A menu entry that ends any running game was chosen during the show: the game it would
-    // have become never starts, and the window stays between games.
-    if (boardShowCalledOff_) {
-        window_.setBusyPointer(false);
-        return;
-    }
+}
+
+void Game::StartClock()
+{
+    GameState& s = state_;
     s.score = 0;
     s.questionsLeft = s.questionCount;
     s.turnsUsed = 0;
@@ -115,11 +147,6 @@ void Game::BeginNewGame()
     s.endTime = ToInt32(RoundHalfEven(platform_.clock() + s.gameSeconds));
     s.gameRunning = 1;
     window_.setBusyPointer(false);
-
-    NextQuestion();
-    if (gameNumber_ != game)
-        return;
-    s.secondsLeft = ToInt16(RoundHalfEven(s.endTime - platform_.clock()));
 }
 
 } // namespace heartpost

@@ -2,8 +2,9 @@
 
 #include "engine/GameSettings.h"
 #include "engine/Numbers.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
+#include <optional>
 #include <string>
 
 namespace heartpost {
@@ -91,10 +92,14 @@ void Game::RecordHighScore()
     const AskName askName = [this](const std::string& prompt, const std::string& title) {
         return platform_.askText(prompt, title);
     };
-    if (!EnterHighScore(s.highScoreTable, s.score, s.timeBonus, s.correctCount, askName))
+    const std::optional<HighScoreEntry> entered =
+        EnterHighScore(s.highScoreTable, s.score, s.timeBonus, s.correctCount, askName);
+    if (!entered)
         return;
     s.checkHighScore = 0;
-    SaveHighScores(s.scoreFile, s.highScoreTable);
+    // Another game may have saved to the same file since this one loaded it: the entry goes
+    // into the table the file holds now, and that merged table is the one shown.
+    SaveHighScores(s.scoreFile, *entered, s.highScoreTable);
     window_.showHighScores(s.gameTitle + " Scores--" + s.scoreFile);
 }
 

@@ -2,8 +2,9 @@
 
 #include "content/QuestionFile.h"
 #include "content/SettingsFile.h"
+#include "content/TreasureListFile.h"
 #include "engine/Numbers.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <utility>
 

@@ -97,6 +97,14 @@ public:
 
 private:
     void SetAsideRunningGame();
+    // The steps of BeginNewGame, in their order.
+    void ClearBoard();
+    void DealMailboxes();
+    void DealTreasures();
+    // The board on show for a few seconds, while events go on being handled.
+    void ShowBoard();
+    void CoverBoard();
+    void StartClock();
     bool IsStillGame(int game) const;
     PictureLoader pictureLoader();
 

@@ -3,7 +3,7 @@
 #include "content/QuestionFile.h"
 #include "content/TreasureSet.h"
 #include "engine/GameSettings.h"
-#include "scores/HighScores.h"
+#include "scores/HighScoreTable.h"
 
 #include <array>
 #include <cstdint>

@@ -12,23 +12,23 @@ namespace heartpost {
 
 namespace {
 
-// Shorter question texts (an empty last record, for one) are never asked.
-constexpr int kShortestQuestion = 5;
-
 // A random source that keeps landing on short entries gives up drawing after this many tries,
 // and the first askable question left is taken instead.
 constexpr int kMostQuestionDraws = 1000;
 
-bool IsAskable(const std::string& questionText)
+// A question without a right answer would take every answer as wrong and hold the player
+// there until the clock runs out, so it is passed over like a short one.
+bool IsAskable(const QuestionBank& bank, int position)
 {
-    return CharacterCount(questionText) >= kShortestQuestion;
+    return CharacterCount(bank.questionText[position]) >= kShortestAskedQuestion &&
+           !bank.answerText[position][1].empty();
 }
 
 // The first bank position from 1 to `last` that holds a question that can be asked, or 0.
 int FirstAskable(const QuestionBank& bank, int last)
 {
     for (int p = 1; p <= last; ++p)
-        if (IsAskable(bank.questionText[p]))
+        if (IsAskable(bank, p))
             return p;
     return 0;
 }
@@ -58,13 +58,13 @@ void Game::NextQuestion()
 
     for (int draws = 1;; ++draws) {
         int d = KeepDrawInRange(Int(s.questionsLeft * platform_.random() + 1), s.questionsLeft);
-        if (draws >= kMostQuestionDraws && !IsAskable(bank.questionText[d]))
+        if (draws >= kMostQuestionDraws && !IsAskable(bank, d))
             d = FirstAskable(bank, s.questionsLeft);
         s.drawnIndex = static_cast<int16_t>(d);
         std::swap(bank.questionText[d], bank.questionText[s.questionsLeft]);
         std::swap(bank.answerText[d], bank.answerText[s.questionsLeft]);
         s.currentQuestion = bank.questionText[s.questionsLeft];
-        if (IsAskable(s.currentQuestion))
+        if (IsAskable(bank, s.questionsLeft))
             break;
     }
     for (int i = 1; i <= 4; ++i)

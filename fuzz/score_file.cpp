@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <limits>
 

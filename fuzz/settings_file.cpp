@@ -47,6 +47,9 @@ Expected Read(const std::vector<std::string>& lines)
                 }
             }
             expected.values[k] = value;
+            // The title and the description are shown as text, which holds no NUL.
+            if (k == 1 || k == 4)
+                std::erase(*expected.values[k], '\0');
             break;
         }
     }

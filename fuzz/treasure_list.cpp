@@ -1,10 +1,12 @@
 // The treasure list reader on any bytes, with a picture loader that refuses some names: at
 // most thirty pictures change, from picture 1 upward, each the one its line names, and the
-// load stops at the first picture that cannot be read.
+// load stops at the first picture that cannot be read. The picture locator's reader takes the
+// lines that are not empty, up to the number asked for, and a list it writes reads back as the
+// same paths.
 
 #include "FuzzSupport.h"
 
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 
 namespace {
 
@@ -46,5 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               fuzz::IsReadablePictureName(expectedAsked[slot]);
         HEARTPOST_REQUIRE(name == (replaced ? expectedAsked[slot] : BuiltInName(slot)));
     }
+
+    constexpr size_t kMostPaths = 8;
+    std::vector<std::string> paths;
+    for (const std::string& line : lines)
+        if (!line.empty())
+            paths.push_back(line);
+    const heartpost::PicturePaths read = heartpost::ReadPicturePaths(path, kMostPaths);
+    HEARTPOST_REQUIRE(read.read);
+    HEARTPOST_REQUIRE(read.cutShort == (paths.size() > kMostPaths));
+    if (paths.size() > kMostPaths)
+        paths.resize(kMostPaths);
+    HEARTPOST_REQUIRE(read.paths == paths);
+
+    const std::string copy = fuzz::ScratchFolder::instance().write("copy.lst", nullptr, 0);
+    HEARTPOST_REQUIRE(heartpost::WriteTreasureList(copy, read.paths));
+    HEARTPOST_REQUIRE(heartpost::ReadPicturePaths(copy, kMostPaths).paths == read.paths);
     return 0;
 }

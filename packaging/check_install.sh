@@ -8,7 +8,8 @@ set -eu
 cmake=$1 build=$2 source=$3 app_id=$4 bindir=$5 gamedir=$6 datadir=$7 sizes=$8
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-install.XXXXXX")
-trap 'chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
+. "$source/packaging/keep_install_notes.sh"
+trap 'restore_install_notes; chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 failures=0
 fail() {
@@ -44,7 +45,7 @@ check_tree() {
     for file in Hpt.qtn hpt.hlp; do
         if [ -f "$source/assets/content/$file" ]; then
             check "sample $file is installed" cmp -s "$source/assets/content/$file" \
-                "$root/$datadir/heartpost/$file"
+                "$root/$datadir/heartpost/samples/$file"
         else
             echo "note: assets/content/$file is not written yet, nothing to install"
         fi
@@ -101,7 +102,7 @@ cat >"$root/$gamedir/heartpost" <<STANDIN
 exit 3
 STANDIN
 chmod +x "$root/$gamedir/heartpost"
-samples="$root/$datadir/heartpost"
+samples="$root/$datadir/heartpost/samples"
 mkdir -p "$samples"
 [ -f "$samples/Hpt.qtn" ] || printf 'Sample question\r\nA\r\nB\r\nC\r\nD\r\n' >"$samples/Hpt.qtn"
 [ -f "$samples/hpt.hlp" ] || printf '<html>help</html>\n' >"$samples/hpt.hlp"
@@ -159,11 +160,18 @@ env -u XDG_DATA_HOME HOME="$home" "$scratch/links/heartpost" 2>"$scratch/launch.
 # A play folder that cannot be made is said, and the game is not started on a wrong folder.
 mkdir -p "$scratch/locked"
 chmod a-w "$scratch/locked"
-if [ "$(id -u)" -ne 0 ]; then
-    launch XDG_DATA_HOME="$scratch/locked" HOME="$home"
-    [ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game without a play folder"
-    grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
+# Root writes anywhere, so as root the launcher is started as the user nobody, who cannot.
+as_player=
+if [ "$(id -u)" -eq 0 ]; then
+    as_player="setpriv --reuid=nobody --regid=nogroup --clear-groups"
+    chmod a+rx "$scratch"
 fi
+rm -f "$report"
+status=0
+$as_player env XDG_DATA_HOME="$scratch/locked" HOME="$home" "$root/$bindir/heartpost" \
+    2>"$scratch/launch.err" || status=$?
+[ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game without a play folder"
+grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
 : >"$scratch/locked-file"
 launch XDG_DATA_HOME="$scratch/locked-file" HOME="$home"
 [ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game with a file for a data folder"

@@ -34,6 +34,7 @@ record() { # step, PASS or FAIL, detail
 
 # --- what the check needs -------------------------------------------------------------------
 tools/install-packages.sh build test check || exit 1
+tools/check-build-folders.sh "$sanitize_build" "$fuzz_build" || exit 1
 
 # Any sanitizer report ends the process that made it with a failure.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"

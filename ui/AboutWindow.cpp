@@ -1,5 +1,6 @@
 #include "ui/AboutWindow.h"
 
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/PictureBox.h"
 #include "ui/WindowLook.h"
@@ -32,6 +33,7 @@ QFrame* MakeLine(QWidget* parent, const TwipsBox& place, const QColor& colour)
     QPalette look = line->palette();
     look.setColor(QPalette::Window, colour);
     line->setPalette(look);
+    SetAccessibleRole(*line, QAccessible::Separator);
     return line;
 }
 
@@ -56,6 +58,8 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     image->setObjectName(QStringLiteral("logo"));
     PlaceInTwips(*image, TwipsRect(1200, 0, 3585, 1485));
     image->setPicture(logo);
+    SetAccessibleRole(*image, QAccessible::Graphic);
+    image->setAccessibleName(DisplayText(gameTitle));
 
     auto* version = new QLabel(QString::fromLatin1(texts::kVersion), this);
     version->setObjectName(QStringLiteral("version"));

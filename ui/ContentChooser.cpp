@@ -1,5 +1,6 @@
 #include "ui/ContentChooser.h"
 
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -45,6 +46,8 @@ ContentChooser::ContentChooser(Game& game, QWidget& owner, DriveSource drives)
     setWindowIcon(GameIcon());
     SetGameFont(*this, kWindowFontPoints);
     FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
 
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
     PlaceInTwips(*browser_.fileList(), TwipsRect(240, 120, 2295, 2430));
@@ -57,6 +60,7 @@ ContentChooser::ContentChooser(Game& game, QWidget& owner, DriveSource drives)
     pathLabel_ = new QLabel(QString::fromLatin1(texts::kNoChoiceYet), this);
     pathLabel_->setObjectName(QStringLiteral("pathLabel"));
     PlaceInTwips(*pathLabel_, TwipsRect(240, 2880, 3135, 375));
+    pathLabel_->setAccessibleDescription(tr("Chosen file"));
 
     chooseButton_ = new QPushButton(QString::fromLatin1(texts::kOk), this);
     chooseButton_->setObjectName(QStringLiteral("chooseButton"));

@@ -4,9 +4,14 @@
 #include "ui/GameText.h"
 #include "ui/PictureLocator.h"
 #include "ui/QtPlatform.h"
+#include "ui/QuestionEditor.h"
 
-// The Files menu's content entries, which open the content-file chooser (ContentChooser), and the
-// Options menu's picture locator (PictureLocator).
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+// The Files menu's content entries, which open the content-file chooser (ContentChooser) and the
+// question editor (QuestionEditor), and the Options menu's picture locator (PictureLocator).
 
 namespace heartpost {
 
@@ -49,6 +54,40 @@ void MainWindow::OnLoadTreasuresChosen()
     chooser.show();
     chooser.raise();
     game_->EndGameForTreasureChoice();
+}
+
+QuestionEditor* MainWindow::questionEditor() const
+{
+    return questionEditor_;
+}
+
+void MainWindow::OnEditQuestionsChosen()
+{
+    // Open, the editor comes to the front with its quiz as it is.
+    if (!questionEditor_) {
+        const auto current = [this] { return game_->state().questionFile; };
+        // A saved quiz is chosen as the chooser chooses one, and a game on it begins.
+        const auto play = [this](const std::string& fullPath, const std::string& name) {
+            if (ended())
+                return;
+            game_->ChooseQuestionFile(fullPath, name);
+            setAnswerFrameVisible(false);
+            game_->EndGameForQuestionChoice();
+            raise();
+            activateWindow();
+            QTimer::singleShot(0, this, [this] {
+                if (!ended())
+                    OnBeginChosen();
+            });
+        };
+        questionEditor_ = new QuestionEditor(current, play, this);
+        const QString quiz = QFile::decodeName(QByteArray::fromStdString(current()));
+        if (QFileInfo(quiz).isFile())
+            questionEditor_->openFile(quiz);
+    }
+    questionEditor_->show();
+    questionEditor_->raise();
+    questionEditor_->activateWindow();
 }
 
 void MainWindow::OnPictureLocatorChosen()

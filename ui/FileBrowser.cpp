@@ -188,6 +188,9 @@ FileBrowser::FileBrowser(QWidget& window, DriveSource drives)
     fileList_->setUniformItemSizes(true);
     fileList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    driveList_->setAccessibleName(tr("Drives"));
+    folderList_->setAccessibleName(tr("Folders"));
+    fileList_->setAccessibleName(tr("Files"));
     // Whatever reaches a list that still waits for its folder finds it read first.
     for (QWidget* list : {static_cast<QWidget*>(folderList_), folderList_->viewport(),
                           static_cast<QWidget*>(fileList_), fileList_->viewport()})
@@ -292,6 +295,20 @@ QString FileBrowser::filePath() const
     if (name.isEmpty())
         return QString();
     return QFile::decodeName(QByteArray::fromStdString(FullPath(Bytes(fileFolder_), Bytes(name))));
+}
+
+QStringList FileBrowser::selectedFilePaths() const
+{
+    QStringList paths;
+    if (fileListStale_)
+        return paths;
+    QModelIndexList selected = fileList_->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : selected)
+        paths << QFile::decodeName(QByteArray::fromStdString(
+            FullPath(Bytes(fileFolder_), Bytes(index.data().toString()))));
+    return paths;
 }
 
 bool FileBrowser::chooseFile(const QString& name)

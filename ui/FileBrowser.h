@@ -73,6 +73,8 @@ public:
     // unless the folder ends with one, the name). Empty when no file is chosen.
     QString fileName() const;
     QString filePath() const;
+    // The full paths of every file selected in the list, in the list's order.
+    QStringList selectedFilePaths() const;
 
     // Chooses a file of the list by name, as a click on it would, and gives whether the name
     // is in the list.

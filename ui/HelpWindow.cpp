@@ -1,6 +1,9 @@
 #include "ui/HelpWindow.h"
 
+#include "content/RegularFile.h"
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
+#include "ui/PictureFiles.h"
 #include "ui/WindowLook.h"
 
 #include <QCoreApplication>
@@ -8,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace heartpost {
 
@@ -23,19 +29,68 @@ constexpr char kMissing[] = "The help file \"%1\" could not be found. It is look
 // Where the help opens: an anchor of this name, else the top of the file.
 constexpr char kContentsAnchor[] = "contents";
 constexpr QSize kWindowSize(600, 500);
+// The help and the pages it links to are read whole, so a file larger than this is not read.
+constexpr std::size_t kMaxHelpBytes = 4 * 1024 * 1024;
+// A picture in the help is drawn at most this large.
+constexpr QSize kHelpPictureBound(2048, 2048);
+
+std::optional<std::string> ReadHelpFile(const QString& path)
+{
+    return ReadWholeRegularFile(QFile::encodeName(path).toStdString(), kMaxHelpBytes);
+}
+
+// The help's own browser: the pages, style sheets and pictures the help names are read as
+// every file of the game is, so a link to a pipe, a huge file or an SVG that names itself
+// shows nothing rather than stopping the game.
+class HelpBrowser : public QTextBrowser {
+public:
+    explicit HelpBrowser(QWidget* owner) : QTextBrowser(owner) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        QString path;
+        if (name.isLocalFile())
+            path = name.toLocalFile();
+        else if (name.scheme().isEmpty())
+            path = name.path();
+        else
+            return {};
+        QStringList candidates{path};
+        if (QFileInfo(path).isRelative()) {
+            candidates.clear();
+            for (const QString& folder : searchPaths())
+                candidates.append(QDir(folder).filePath(path));
+        }
+        for (const QString& candidate : candidates) {
+            if (type == QTextDocument::ImageResource) {
+                QImage image = ReadPictureFile(candidate, kHelpPictureBound);
+                if (!image.isNull())
+                    return image;
+            } else if (const std::optional<std::string> bytes = ReadHelpFile(candidate)) {
+                return DisplayText(*bytes);
+            }
+        }
+        return {};
+    }
+};
 
 } // namespace
 
 HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this))
+    : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     resize(kWindowSize);
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(true);
+    browser_->setAccessibleName(tr("Help text"));
+    SetAccessibleRole(*browser_->viewport(), QAccessible::Pane);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -43,11 +98,12 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
 
 QStringList HelpWindow::helpFolders()
 {
-    // Installed, the program sits in bin/ or in libexec/heartpost/ beside share/heartpost/.
+    // Installed, the program sits in bin/ or in libexec/heartpost/, and the help it came with
+    // in share/heartpost/samples/.
     const QString programFolder = QCoreApplication::applicationDirPath();
     return {QDir::currentPath(), programFolder,
-            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost")),
-            QDir::cleanPath(programFolder + QStringLiteral("/../../share/heartpost"))};
+            QDir::cleanPath(programFolder + QStringLiteral("/../share/heartpost/samples")),
+            QDir::cleanPath(programFolder + QStringLiteral("/../../share/heartpost/samples"))};
 }
 
 void HelpWindow::showContents()
@@ -55,13 +111,14 @@ void HelpWindow::showContents()
     const QString name = QString::fromLatin1(texts::kHelpFile);
     const QStringList folders = helpFolders();
     for (const QString& folder : folders) {
-        QFile file(QDir(folder).filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
+        const QString path = QDir(folder).filePath(name);
+        // A pipe, a device or a huge file at the name is a help file that cannot be read.
+        const std::optional<std::string> bytes = ReadHelpFile(path);
+        if (!bytes)
             continue;
-        const QByteArray bytes = file.readAll();
         // Pictures and pages the help links to live beside it.
-        browser_->setSearchPaths({QFileInfo(file).absolutePath()});
-        browser_->setHtml(DisplayText(bytes.toStdString()));
+        browser_->setSearchPaths({QFileInfo(path).absolutePath()});
+        browser_->setHtml(DisplayText(*bytes));
         browser_->scrollToAnchor(QString::fromLatin1(kContentsAnchor));
         return;
     }

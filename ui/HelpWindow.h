@@ -20,7 +20,7 @@ public:
     void showContents();
 
     // Where the help file is looked for, in order: the current folder, then beside the
-    // installed program (its own folder and the share/heartpost folder of its prefix).
+    // installed program (its own folder and the share/heartpost/samples folder of its prefix).
     static QStringList helpFolders();
 
     QTextBrowser* browser() const { return browser_; }

@@ -1,5 +1,6 @@
 #include "ui/HighScoreWindow.h"
 
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -22,6 +23,7 @@ constexpr int kNameLeft = 720;
 constexpr int kNameWidth = 4215;
 constexpr int kScoreLeft = 5040;
 constexpr int kScoreWidth = 1095;
+constexpr int kRankWidth = 480;
 
 QLabel* MakeBox(QWidget* parent, const QString& name, const TwipsBox& place)
 {
@@ -43,19 +45,41 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setWindowIcon(GameIcon());
     SetGameFont(*this, kWindowFontPoints);
     FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
+    SetAccessibleRole(*this, QAccessible::Dialog);
+    CloseOnEscape(*this);
 
+    // The rows lie on a surface of their own, which a screen reader reads as a table of
+    // rank, name and score; the rank is the row's place and is not drawn.
+    auto* table = new QWidget(this);
+    table->setObjectName(QStringLiteral("scoreTable"));
+    PlaceInTwips(*table, kClientArea);
+    table->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetAccessibleRole(*table, QAccessible::Table);
+    table->setAccessibleName(tr("High scores"));
+    SetAccessibleColumns(*table, {tr("Rank"), tr("Name"), tr("Score")});
     for (int i = 0; i < kHighScoreEntries; ++i) {
         const int top = kFirstRowTop + kRowStep * i;
-        names_[i] = MakeBox(this, QStringLiteral("name%1").arg(i),
+        auto* rank = new QLabel(table);
+        rank->setObjectName(QStringLiteral("rank%1").arg(i));
+        PlaceInTwips(*rank, TwipsRect(kNameLeft - kRankWidth, top, kRankWidth, kRowHeight));
+        // Marked before it is given text or hidden, either of which asks for its accessible
+        // interface.
+        SetAccessibleCell(*rank, i, 0);
+        rank->setText(QString::number(i + 1));
+        rank->hide();
+        names_[i] = MakeBox(table, QStringLiteral("name%1").arg(i),
                             TwipsRect(kNameLeft, top, kNameWidth, kRowHeight));
-        scores_[i] = MakeBox(this, QStringLiteral("score%1").arg(i),
+        SetAccessibleCell(*names_[i], i, 1);
+        scores_[i] = MakeBox(table, QStringLiteral("score%1").arg(i),
                              TwipsRect(kScoreLeft, top, kScoreWidth, kRowHeight));
+        SetAccessibleCell(*scores_[i], i, 2);
     }
 
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     PlaceInTwips(*ok, TwipsRect(3120, 3840, 975, 375));
     ok->setDefault(true);
+    ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <QWidget>
 

@@ -1,6 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "ui/AboutWindow.h"
+#include "ui/Accessibility.h"
+#include "ui/AnswerPanelFit.h"
 #include "ui/BuiltInArt.h"
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
@@ -11,6 +13,7 @@
 #include "ui/PictureBox.h"
 #include "ui/QtPicture.h"
 #include "ui/QtPlatform.h"
+#include "ui/QuestionEditor.h"
 #include "ui/WindowLook.h"
 #include "ui/ZoomChoice.h"
 
@@ -72,6 +75,8 @@ public:
     explicit ClientGround(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("ClientGround"));
+        // Only a ground: a screen reader passes through it to the board.
+        SetAccessibleRole(*this, QAccessible::Pane);
         SetColours(*this, QPalette::Window, kClientBackground, Qt::black);
         setAutoFillBackground(true);
     }
@@ -138,6 +143,11 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     board_->setObjectName(QStringLiteral("ClientArea"));
     ground_->setClientArea(board_);
     ground_->placeClientArea();
+    // Where the keyboard rests while no control on show is right for the moment: letters
+    // reach the board from here, and Space or Enter press nothing.
+    board_->setFocusPolicy(Qt::NoFocus);
+    SetAccessibleRole(*board_, QAccessible::Pane);
+    board_->setAccessibleName(tr("Board"));
     buildBoard();
     buildAnswerPanel();
     buildStatusBar();
@@ -163,17 +173,24 @@ void MainWindow::buildBoard()
         auto* cover = new PictureBox(board_);
         cover->setObjectName(QStringLiteral("mailbox%1").arg(i));
         PlaceInTwips(*cover, kCoverPlaces[i]);
+        SetAccessibleRole(*cover, QAccessible::Button);
+        cover->setAccessibleName(tr("Mailbox %1").arg(QChar(u'A' + i)));
         connect(cover, &PictureBox::clicked, this, [this, i] {
             if (!ended())
                 game_->OnMailboxClicked(static_cast<int16_t>(i));
         });
         mailboxes_[i] = cover;
+        describeMailbox(i);
     }
     for (int k = 0; k < static_cast<int>(found_.size()); ++k) {
         auto* slot = new PictureBox(board_);
         slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
         PlaceInTwips(
             *slot, TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
+        // A found treasure is enlarged from the keyboard too: Tab to it, then Space.
+        slot->setKeyboardClickable(true);
+        SetAccessibleRole(*slot, QAccessible::Button);
+        slot->setAccessibleName(tr("Found treasure %1").arg(k + 1));
         connect(slot, &PictureBox::clicked, this, [this, k] {
             if (!ended())
                 game_->OnFoundSlotClicked(static_cast<int16_t>(k));
@@ -184,6 +201,8 @@ void MainWindow::buildBoard()
     zoom_ = new PictureBox(board_);
     zoom_->setObjectName(QStringLiteral("zoom"));
     PlaceInTwips(*zoom_, kZoom);
+    SetAccessibleRole(*zoom_, QAccessible::Graphic);
+    zoom_->setAccessibleName(tr("Enlarged treasure"));
     zoom_->hide();
     connect(zoom_, &PictureBox::clicked, this, [this] {
         if (!ended())
@@ -193,12 +212,15 @@ void MainWindow::buildBoard()
     emptyHolder_ = new PictureBox(board_);
     emptyHolder_->setObjectName(QStringLiteral("emptyPicture"));
     PlaceInTwips(*emptyHolder_, kEmptyHolder);
+    SetAccessibleRole(*emptyHolder_, QAccessible::Graphic);
+    emptyHolder_->setAccessibleName(tr("Empty mailbox"));
     emptyHolder_->setPicture(BuiltInEmptyPicture(platform_));
     emptyHolder_->hide();
 
     logo_ = new PictureBox(board_);
     logo_->setObjectName(QStringLiteral("logo"));
     PlaceInTwips(*logo_, kLogo);
+    SetAccessibleRole(*logo_, QAccessible::Graphic);
     logo_->setPicture(BuiltInLogoPicture(platform_));
 }
 
@@ -208,6 +230,8 @@ void MainWindow::buildAnswerPanel()
     answerFrame_ = new DraggableFrame(board_);
     answerFrame_->setObjectName(QStringLiteral("answerPanel"));
     PlaceInTwips(*answerFrame_, kAnswerFrame);
+    SetAccessibleRole(*answerFrame_, QAccessible::Grouping);
+    answerFrame_->setAccessibleName(tr("Question and answers"));
     answerFrame_->setFrameStyle(QFrame::NoFrame);
     SetColours(*answerFrame_, QPalette::Window, kPanelBackground, kPanelText);
     answerFrame_->setAutoFillBackground(true);
@@ -232,6 +256,7 @@ void MainWindow::buildAnswerPanel()
                                         kAnswerWidth, kAnswerHeight));
         SetGameFont(*button, kPanelPoints, true);
         button->setStyleSheet(Latin(kAnswerButtonLook));
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (!ended())
                 game_->OnAnswerClicked(static_cast<int16_t>(i));
@@ -246,6 +271,8 @@ void MainWindow::buildStatusBar()
     statusFrame_ = new DraggableFrame(board_);
     statusFrame_->setObjectName(QStringLiteral("statusBar"));
     PlaceInTwips(*statusFrame_, kStatusFrame);
+    SetAccessibleRole(*statusFrame_, QAccessible::Grouping);
+    statusFrame_->setAccessibleName(tr("Game status"));
     statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     statusFrame_->setLineWidth(1);
     // The desktop's button face, and the text the desktop draws on it.
@@ -273,12 +300,15 @@ void MainWindow::buildStatusBar()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (layout.value)
             labels_[static_cast<int>(*layout.value)] = label;
+        statusLabels_.push_back(label);
     }
+    nameStatusLabels();
 
     beginButton_ = new QPushButton(Latin(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
     PlaceInTwips(*beginButton_, kBeginButton);
     SetGameFont(*beginButton_, kBeginPoints, true);
+    beginButton_->setAutoDefault(true);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
             game_->OnBeginClicked();
@@ -288,6 +318,7 @@ void MainWindow::buildStatusBar()
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     PlaceInTwips(*exitButton_, kExitButton);
     SetGameFont(*exitButton_, kExitPoints, true);
+    exitButton_->setAutoDefault(true);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
 }
 
@@ -307,12 +338,15 @@ QAction* MainWindow::addMenuEntry(QWidget* menu, const char* name, const char* c
 void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
+    bar->setAccessibleName(tr("Menu bar"));
     QMenu* files = bar->addMenu(Latin(texts::kFiles));
     files->setObjectName(QStringLiteral("filesMenu"));
     addMenuEntry(files, "beginEntry", texts::kBegin, &MainWindow::OnBeginChosen);
     addMenuEntry(files, "newQuestionsEntry", texts::kQuiz, &MainWindow::OnNewQuestionsChosen);
     addMenuEntry(files, "loadTreasuresEntry", texts::kTreasures,
                  &MainWindow::OnLoadTreasuresChosen);
+    addMenuEntry(files, "editQuestionsEntry", texts::kEditQuestions,
+                 &MainWindow::OnEditQuestionsChosen);
     addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
     QMenu* options = bar->addMenu(Latin(texts::kOptions));
@@ -353,7 +387,9 @@ void MainWindow::buildMenus()
 
     QMenu* help = bar->addMenu(Latin(texts::kHelp));
     help->setObjectName(QStringLiteral("helpMenu"));
-    addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen);
+    // F1 reaches the help in one key, whatever else shares its access key.
+    addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     addMenuEntry(help, "aboutEntry", texts::kAbout, &MainWindow::OnAboutChosen);
 }
 
@@ -580,6 +616,7 @@ void MainWindow::ExitProgram()
     // The treasure pictures have no window of their own here: the game keeps them.
     CloseIfOpen(options_);
     CloseIfOpen(chooser_);
+    CloseIfOpen(questionEditor_);
     CloseIfOpen(highScores_);
     CloseIfOpen(about_);
     CloseIfOpen(help_);
@@ -607,9 +644,13 @@ void MainWindow::showEvent(QShowEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ &&
-        isActiveWindow())
-        forwardKey(static_cast<const QKeyEvent&>(*event));
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && isActiveWindow()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (answerByDigit(key))
+            return true;
+        if (keyPreview_)
+            forwardKey(key);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -617,9 +658,59 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Without key preview the board hears only keys that no control has taken.
     const QWidget* focused = focusWidget();
-    if (!keyPreview_ && (!focused || focused == this))
+    if (!keyPreview_ && (!focused || focused == this || focused == board_))
         forwardKey(*event);
     QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::answerByDigit(const QKeyEvent& event)
+{
+    if (ended() || (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) ||
+        event.text().size() != 1)
+        return false;
+    const int digit = event.text().front().digitValue();
+    if (digit < 1 || digit > kAnswerButtons)
+        return false;
+    QPushButton* answer = answers_[digit];
+    if (!answer->isVisible() || !answer->isEnabled())
+        return false;
+    answer->click();
+    return true;
+}
+
+QPushButton* MainWindow::firstShownAnswer(const QWidget* leaving) const
+{
+    if (!answerFrame_->isVisibleTo(this) || answerFrame_ == leaving)
+        return nullptr;
+    for (int i = 1; i <= kAnswerButtons; ++i)
+        if (answers_[i] != leaving && answers_[i]->isVisibleTo(this))
+            return answers_[i];
+    return nullptr;
+}
+
+void MainWindow::moveFocusOff(QWidget* leaving)
+{
+    const QWidget* focused = focusWidget();
+    if (!focused || (focused != leaving && !leaving->isAncestorOf(focused)))
+        return;
+    // Qt would hand the keyboard to the next control in the tab order, which may be the exit
+    // button during the board show: it goes to a question's answer or rests on the board.
+    if (QPushButton* answer = firstShownAnswer(leaving))
+        answer->setFocus(Qt::OtherFocusReason);
+    else
+        board_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::focusFirstAnswer()
+{
+    QPushButton* first = firstShownAnswer();
+    if (!first)
+        return;
+    for (int i = 1; i <= kAnswerButtons; ++i)
+        if (answers_[i]->hasFocus() || focusWidget() == answers_[i])
+            if (answers_[i]->isVisibleTo(this))
+                return;
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::forwardKey(const QKeyEvent& event)
@@ -638,6 +729,8 @@ void MainWindow::forwardKey(const QKeyEvent& event)
 void MainWindow::setCaption(const std::string& caption)
 {
     setWindowTitle(DisplayText(caption));
+    // The logo stands for the game's title.
+    logo_->setAccessibleName(windowTitle());
 }
 
 void MainWindow::setKeyPreview(bool on)
@@ -657,36 +750,83 @@ void MainWindow::setLabelText(Label label, const std::string& text)
 {
     if (label == Label::Question) {
         showQuestion(WithLineBreaks(DisplayText(text)));
+        questionUntold_ = true;
         return;
     }
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
     const QString display = WithLineBreaks(DisplayText(text));
-    if (shown->text() != display)
+    if (shown->text() != display) {
         shown->setText(display);
+        if (label != Label::Message)
+            nameStatusLabels();
+    }
+    if (label != Label::Message || display.isEmpty())
+        return;
+    // A new message is the game's news: with a question just put up, the question and its
+    // answers are told with it.
+    if (questionUntold_ && firstShownAnswer()) {
+        questionUntold_ = false;
+        announce(display + QLatin1Char(' ') + questionAnnouncement());
+    } else {
+        announce(display);
+    }
+}
+
+void MainWindow::announce(const QString& text)
+{
+    Announce(*labels_[static_cast<int>(Label::Message)], text);
+    emit announced(text);
+}
+
+QString MainWindow::questionAnnouncement() const
+{
+    QString told = labels_[static_cast<int>(Label::Question)]->text().simplified();
+    for (int i = 1; i <= kAnswerButtons; ++i)
+        if (answers_[i]->isVisibleTo(this))
+            told += QLatin1Char(' ') + tr("%1: %2.").arg(i).arg(DisplayText(answerBytes_[i]));
+    return told;
+}
+
+void MainWindow::nameStatusLabels()
+{
+    const auto value = [this](Label label) { return labels_[static_cast<int>(label)]->text(); };
+    const auto phrase = [](const QString& caption, const QString& number) {
+        return number.isEmpty() ? caption : caption + QLatin1Char(' ') + number;
+    };
+    QString time = tr("Time left:");
+    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty())
+        time = tr("Time left: %1 minutes %2 seconds")
+                   .arg(value(Label::Minutes), value(Label::Seconds));
+    const QString turns = phrase(tr("Turns left:"), value(Label::TurnsLeft));
+    const QString score = phrase(tr("Score:"), value(Label::Score));
+    const QString bonus = phrase(tr("Bonus:"), value(Label::Bonus));
+    // Caption and number are read as one, whichever of the two the reader lands on.
+    const std::array<QString, 11> names = {time,  time,  time,  time,  time, turns,
+                                           turns, score, score, bonus, bonus};
+    for (std::size_t i = 0; i < statusLabels_.size() && i < names.size(); ++i)
+        if (statusLabels_[i]->accessibleName() != names[i])
+            statusLabels_[i]->setAccessibleName(names[i]);
+}
+
+void MainWindow::describeMailbox(int index)
+{
+    const Picture& shown = mailboxes_.at(index)->picture();
+    QString state = tr("covered");
+    if (!shown.isNone())
+        state = emptyHolder_ && shown == emptyHolder_->picture() ? tr("open, empty")
+                                                                 : tr("showing a treasure");
+    if (mailboxes_[index]->accessibleDescription() != state)
+        mailboxes_[index]->setAccessibleDescription(state);
 }
 
 void MainWindow::showQuestion(QString text)
 {
-    // The question sits below a blank line. One too long for a single line takes the blank
-    // line as well and, if it must, a smaller font, so the player always reads all of it.
     questionText_ = text;
     QLabel* question = labels_[static_cast<int>(Label::Question)];
-    QFont font = GameFont(kPanelPoints, true);
-    const auto fits = [&] {
-        const QRect room(0, 0, question->width(), QWIDGETSIZE_MAX);
-        return QFontMetrics(font)
-                   .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text)
-                   .height() <= question->height();
-    };
-    if (!fits())
-        while (text.startsWith(QLatin1Char('\n')))
-            text.remove(0, 1);
-    const int smallest = static_cast<int>(std::lround(kSmallestQuestionPixels * ZoomFactor()));
-    while (!fits() && font.pixelSize() > smallest)
-        font.setPixelSize(font.pixelSize() - 1);
-    question->setFont(font);
-    question->setText(text);
+    QuestionLayout layout = FitQuestion(std::move(text), question->size());
+    question->setFont(layout.font);
+    question->setText(layout.text);
 }
 
 void MainWindow::setQuestionVisible(bool visible)
@@ -708,27 +848,59 @@ std::string MainWindow::answerText(int index) const
 
 void MainWindow::setAnswerVisible(int index, bool visible)
 {
-    answers_.at(index)->setVisible(visible);
+    QPushButton* answer = answers_.at(index);
+    if (!visible)
+        moveFocusOff(answer);
+    answer->setVisible(visible);
+    if (visible)
+        focusFirstAnswer();
 }
 
 void MainWindow::setAnswerFrameVisible(bool visible)
 {
+    if (!visible)
+        moveFocusOff(answerFrame_);
     answerFrame_->setVisible(visible);
+    if (visible)
+        focusFirstAnswer();
 }
 
 void MainWindow::setBeginVisible(bool visible)
 {
+    if (!visible)
+        moveFocusOff(beginButton_);
     beginButton_->setVisible(visible);
+    if (!visible) {
+        gameUnderWay_ = true;
+    } else if (gameUnderWay_) {
+        gameUnderWay_ = false;
+        announce(tr("The game is over. Score: %1").arg(labels_[int(Label::Score)]->text()));
+    }
+    // Between games the begin button is what the player wants next.
+    if (visible && !firstShownAnswer())
+        beginButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::setExitEnabled(bool enabled)
 {
+    if (!enabled)
+        moveFocusOff(exitButton_);
     exitButton_->setEnabled(enabled);
 }
 
 void MainWindow::setMailboxPicture(int index, const Picture& picture)
 {
     mailboxes_.at(index)->setPicture(picture);
+    describeMailbox(index);
+    // During the board show every mailbox is bordered and shown at once: that is the show's
+    // message, not news of one mailbox.
+    if (picture.isNone() || mailboxes_[index]->hasBorder())
+        return;
+    const QString letter = QString(QChar(u'A' + index));
+    if (picture == emptyHolder_->picture())
+        announce(tr("Mailbox %1 is empty.").arg(letter));
+    else
+        announce(tr("Mailbox %1 holds a treasure.").arg(letter));
 }
 
 void MainWindow::setMailboxBorder(int index, bool border)
@@ -753,6 +925,8 @@ Picture MainWindow::foundPicture(int slot) const
 
 void MainWindow::setFoundVisible(int slot, bool visible)
 {
+    if (!visible)
+        moveFocusOff(found_.at(slot));
     found_.at(slot)->setVisible(visible);
 }
 

@@ -26,6 +26,7 @@ class AboutWindow;
 class HelpWindow;
 class ClientGround;
 class PictureBox;
+class QuestionEditor;
 class QtPlatform;
 
 // The main window: the board, the answer panel, the found strip, the status bar and the
@@ -67,6 +68,7 @@ public:
     void OnBeginChosen();
     void OnNewQuestionsChosen();
     void OnLoadTreasuresChosen();
+    void OnEditQuestionsChosen();
     void OnExitChosen();
     void OnGameLengthChosen();
     void OnPictureLocatorChosen();
@@ -90,6 +92,7 @@ public:
     HelpWindow* helpWindow() const;
     QWidget* pictureLocator() const { return locator_; }
     QWidget* contentChooser() const { return chooser_; }
+    QuestionEditor* questionEditor() const;
 
     // What the rules do to this window.
     void setCaption(const std::string& caption) override;
@@ -118,6 +121,10 @@ public:
     void setTimerEnabled(bool enabled) override;
     void showHighScores(const std::string& caption) override;
 
+signals:
+    // The game's news as it is told to a screen reader, for a log or a test to follow.
+    void announced(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -138,6 +145,19 @@ private:
     void leaveFullScreen();
     void storeZoomChoice();
     void applyTimer();
+    // Keeps the keyboard on a control that is on show and right for the moment: off a control
+    // before it hides or is disabled, on the first answer when a question appears.
+    void moveFocusOff(QWidget* leaving);
+    void focusFirstAnswer();
+    QPushButton* firstShownAnswer(const QWidget* leaving = nullptr) const;
+    // Digits 1 to 4 press the answer buttons on show, in their order on screen.
+    bool answerByDigit(const QKeyEvent& event);
+    // What a screen reader hears: the status labels read as one phrase each, a mailbox's
+    // state, and the news of the game on the message line.
+    void nameStatusLabels();
+    void describeMailbox(int index);
+    void announce(const QString& text);
+    QString questionAnnouncement() const;
     OptionsWindow& ensureOptionsWindow();
     // Events that reach the window after the program has ended are dropped.
     bool ended() const { return exited_; }
@@ -156,6 +176,12 @@ private:
     DraggableFrame* answerFrame_ = nullptr;
     DraggableFrame* statusFrame_ = nullptr;
     std::array<QLabel*, 7> labels_{};
+    // Every label of the status bar, captions included, in the layout's order.
+    std::vector<QLabel*> statusLabels_;
+    // Between a begin and the game's end: the end is news.
+    bool gameUnderWay_ = false;
+    // A question has been put up and not yet told.
+    bool questionUntold_ = false;
     std::array<QPushButton*, 5> answers_{};
     std::array<std::string, 5> answerBytes_;
     QPushButton* beginButton_ = nullptr;
@@ -180,6 +206,7 @@ private:
     QPointer<QWidget> locator_;
     QPointer<OptionsWindow> options_;
     QPointer<QWidget> chooser_;
+    QPointer<QuestionEditor> questionEditor_;
     QPointer<HighScoreWindow> highScores_;
     QPointer<AboutWindow> about_;
     QPointer<HelpWindow> help_;

@@ -21,6 +21,7 @@ inline constexpr char kFiles[] = "&Files";
 inline constexpr char kBegin[] = "&Begin New Game";
 inline constexpr char kQuiz[] = "&New Questions";
 inline constexpr char kTreasures[] = "Load New &Treasures";
+inline constexpr char kEditQuestions[] = "&Edit Questions...";
 inline constexpr char kExit[] = "E&xit";
 inline constexpr char kOptions[] = "&Options";
 inline constexpr char kGameLength[] = "&Game Length";
@@ -154,6 +155,6 @@ inline const std::array<StatusLabel, 11> kStatusLabels = {{
 inline constexpr char kAnswerButtonLook[] = "QPushButton { background-color: #FF0000; color: black;"
                                             " border: 2px outset #FF8080; }"
                                             "QPushButton:pressed { border-style: inset; }"
-                                            "QPushButton:focus { border-color: #FFE0E0; }";
+                                            "QPushButton:focus { border: 3px solid black; }";
 
 } // namespace heartpost::main_window_layout

@@ -1,5 +1,6 @@
 #include "ui/OptionsWindow.h"
 
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace heartpost {
 
@@ -51,6 +53,7 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     setWindowTitle(DisplayText(game_.state().gameTitle + texts::kSubtitle));
     SetGameFont(*this, kWindowFontPoints);
     FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     SetColours(*this, QPalette::Window, kBackground, Qt::black);
     setAutoFillBackground(true);
 
@@ -87,7 +90,16 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     PlaceInTwips(*ok, TwipsRect(1800, 2040, 1095, 375));
+    ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Every choice is the game's as soon as it is marked, so Esc and Enter both close the
+    // window as OK does.
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, ok, &QPushButton::click);
+    }
 }
 
 void OptionsWindow::markStoredChoices()

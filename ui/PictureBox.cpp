@@ -3,6 +3,7 @@
 #include "ui/QtPicture.h"
 #include "ui/WindowLook.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +11,10 @@
 #include <cmath>
 
 namespace heartpost {
+
+namespace {
+constexpr int kFocusRingWidth = 2;
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
@@ -44,6 +49,11 @@ QSize PictureBox::pictureDeviceSize(bool border, double ratio) const
     return DevicePixels(pictureRect(border, ratio).size(), ratio);
 }
 
+void PictureBox::setKeyboardClickable(bool clickable)
+{
+    setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -63,6 +73,14 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.fillRect(QRectF(0, 0, width, whole.height()), Qt::black);
         painter.fillRect(QRectF(whole.width() - width, 0, width, whole.height()), Qt::black);
     }
+    if (hasFocus()) {
+        // Black inside white: one of the two stands out from any picture or board colour.
+        painter.setBrush(Qt::NoBrush);
+        for (int line = 0; line < 2 * kFocusRingWidth; ++line) {
+            painter.setPen(QPen(line < kFocusRingWidth ? Qt::white : Qt::black, 1));
+            painter.drawRect(rect().adjusted(line, line, -1 - line, -1 - line));
+        }
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
@@ -79,6 +97,30 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click)
         emit clicked();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool press =
+        !event->isAutoRepeat() && (event->key() == Qt::Key_Space ||
+                                   event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    if (focusPolicy() == Qt::NoFocus || !press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit clicked();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace heartpost

@@ -23,6 +23,9 @@ public:
     // pixels wide, so the picture lands on the device's pixels.
     QRectF pictureRect(bool border, double ratio) const;
     QSize pictureDeviceSize(bool border, double ratio) const;
+    // Reached with Tab and pressed with Space or Enter, like a button; marked by a ring while
+    // it has the keyboard.
+    void setKeyboardClickable(bool clickable);
 
 signals:
     void clicked();
@@ -31,6 +34,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Picture picture_;

@@ -1,6 +1,10 @@
 #include "ui/PictureFiles.h"
 
+#include "ui/PictureFileChecks.h"
+
 #include <QImageReader>
+
+#include <memory>
 
 #include <utility>
 
@@ -17,7 +21,10 @@ bool Exceeds(QSize size, QSize bound)
 
 QImage ReadPictureFile(const QString& name, std::optional<QSize> bound)
 {
-    QImageReader reader(name);
+    const std::unique_ptr<QIODevice> file = OpenCheckedPicture(name);
+    if (!file)
+        return {};
+    QImageReader reader(file.get());
     // Picture files are often named by habit rather than by format (".rle" bitmaps).
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

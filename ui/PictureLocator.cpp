@@ -1,9 +1,11 @@
 #include "ui/PictureLocator.h"
 
-#include "content/TextLines.h"
+#include "content/TreasureListFile.h"
+#include "ui/Accessibility.h"
 #include "ui/DraggableFrame.h"
 #include "ui/GameText.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureFiles.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -16,9 +18,11 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +45,8 @@ constexpr char kExit[] = "E&xit to Game";
 constexpr char kLoadFilter[] = "Picture List files (*.lst);;All files (*.*)";
 constexpr char kSaveFilter[] = "*.lst";
 constexpr char kDefaultSuffix[] = "LST";
+constexpr char kListIsFull[] =
+    "The list holds at most %L1 pictures, and it is full: the rest was not added.";
 // The total box before the list is first counted.
 constexpr char kNoTotalYet[] = " ";
 } // namespace texts
@@ -51,6 +57,8 @@ constexpr int kClientLeftOnScreen = 630;
 constexpr int kClientTopOnScreen = 1455;
 constexpr double kHeadingPoints = 18;
 constexpr double kTotalPoints = 9.75;
+// A count too long for the total box at its usual size is drawn down to this many pixels.
+constexpr int kSmallestTotalPixels = 6;
 constexpr int kLineX = 4800;
 constexpr int kLineBottom = 6600;
 constexpr int kLineWidth = 45;
@@ -58,13 +66,8 @@ const QColor kBackground(0xC0, 0x00, 0x00);
 // The headings' white on the dark red.
 const QColor kCaptionText(Qt::white);
 const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
-constexpr char kListLineEnd[] = "\r\n";
-
-// A path's place in the list: letter case ignored.
-QString SortKey(const std::string& path)
-{
-    return DisplayText(path).toCaseFolded();
-}
+// Whether a picture can be read is told from a small read of it.
+constexpr QSize kReadableCheckSize(64, 64);
 
 QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
 {
@@ -86,6 +89,22 @@ QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
     return dialog.selectedFiles().front();
 }
 
+// The width a one-line box has for its text: inside its frame and its text margins, less the
+// small gap that a line edit keeps on either side.
+int TextRoom(const QLineEdit& box)
+{
+    constexpr int kLineEditGap = 2;
+    QStyleOptionFrame panel;
+    panel.initFrom(&box);
+    panel.rect = box.rect();
+    panel.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
+    const QRect contents = box.style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
+                               .marginsRemoved(box.textMargins());
+    return contents.width() - 2 * kLineEditGap - 1;
+}
+
 } // namespace
 
 // The locator's own surface, where a dragged frame of the main window may be dropped.
@@ -96,6 +115,7 @@ public:
         setObjectName(QStringLiteral("PictureLocatorSurface"));
         SetColours(*this, QPalette::Window, kBackground, kCaptionText);
         setAutoFillBackground(true);
+        SetAccessibleRole(*this, QAccessible::Pane);
     }
 
     void dropFrame(QWidget& frame, QPoint point) override { form_.dropFrame(frame, point); }
@@ -118,82 +138,10 @@ LocatorDialogs SystemLocatorDialogs()
         [](QWidget& owner) { return AskForListFile(owner, QFileDialog::AcceptOpen); },
         [](QWidget& owner) { return AskForListFile(owner, QFileDialog::AcceptSave); },
         [] { QApplication::beep(); },
+        [](QWidget& owner, const QString& text) {
+            QMessageBox::information(&owner, owner.windowTitle(), text);
+        },
     };
-}
-
-int PicturePathList::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(paths_.size());
-}
-
-QVariant PicturePathList::data(const QModelIndex& index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
-        return QVariant();
-    return DisplayText(paths_[static_cast<std::size_t>(index.row())]);
-}
-
-void PicturePathList::add(const std::string& path)
-{
-    const QString key = SortKey(path);
-    const auto place = std::upper_bound(
-        paths_.begin(), paths_.end(), key,
-        [](const QString& wanted, const std::string& listed) { return wanted < SortKey(listed); });
-    const int row = static_cast<int>(place - paths_.begin());
-    beginInsertRows(QModelIndex(), row, row);
-    paths_.insert(place, path);
-    endInsertRows();
-}
-
-void PicturePathList::addMany(std::vector<std::string> paths)
-{
-    if (paths.empty())
-        return;
-    struct Keyed {
-        QString key;
-        std::string path;
-    };
-    std::vector<Keyed> added;
-    added.reserve(paths.size());
-    for (std::string& path : paths) {
-        QString key = SortKey(path);
-        added.push_back({std::move(key), std::move(path)});
-    }
-    std::stable_sort(added.begin(), added.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-
-    // One merge: each listed path is keyed once, and new paths go after equal listed ones.
-    std::vector<std::string> merged;
-    merged.reserve(paths_.size() + added.size());
-    auto next = added.begin();
-    for (std::string& listed : paths_) {
-        const QString key = SortKey(listed);
-        for (; next != added.end() && next->key < key; ++next)
-            merged.push_back(std::move(next->path));
-        merged.push_back(std::move(listed));
-    }
-    for (; next != added.end(); ++next)
-        merged.push_back(std::move(next->path));
-
-    beginResetModel();
-    paths_ = std::move(merged);
-    endResetModel();
-}
-
-void PicturePathList::remove(int row)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    paths_.erase(paths_.begin() + row);
-    endRemoveRows();
-}
-
-void PicturePathList::clear()
-{
-    beginResetModel();
-    paths_.clear();
-    endResetModel();
 }
 
 PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform, QWidget& owner,
@@ -209,10 +157,13 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
     SetGameFont(*this, kWindowFontPoints);
     setCentralWidget(surface_);
+    CloseOnEscape(*this);
+    SetAccessibleRole(*this, QAccessible::Dialog);
     FixSizeInTwips(*surface_, kClientArea.width, kClientArea.height);
 
     exitEntry_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
     exitEntry_->setObjectName(QStringLiteral("exitEntry"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
     connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
     auto* label2 = new QLabel(QString::fromLatin1(texts::kTitle), surface_);
@@ -230,12 +181,16 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     PlaceInTwips(*browser_.folderList(), TwipsRect(120, 1320, 1575, 930));
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
     PlaceInTwips(*browser_.fileList(), TwipsRect(120, 2400, 1575, 2040));
+    // A teacher may pick a whole folder of pictures for the list at once.
+    browser_.fileList()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     browser_.setPattern(QString::fromLatin1(kPicturePattern));
 
     preview_ = new PictureBox(surface_);
     preview_->setObjectName(QStringLiteral("preview"));
     PlaceInTwips(*preview_, TwipsRect(2160, 1440, 2175, 1935));
     preview_->setBorder(true);
+    SetAccessibleRole(*preview_, QAccessible::Graphic);
+    preview_->setAccessibleName(tr("Preview"));
     SetColours(*preview_, QPalette::Window, Qt::white, Qt::black);
     preview_->setAutoFillBackground(true);
 
@@ -267,6 +222,11 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     totalBox_->setReadOnly(true);
     SetGameFont(*totalBox_, kTotalPoints, true);
     SetColours(*totalBox_, QPalette::Base, kTotalBackground, Qt::black);
+
+    // The list and the total are named by the captions above and beside them.
+    listView_->setAccessibleName(label3->text().trimmed());
+    label4->setBuddy(totalBox_);
+    pathBox_->setAccessibleName(tr("Chosen picture"));
 
     const auto button = [this](const char* name, const char* caption, const TwipsBox& place,
                                void (PictureLocator::*handler)()) {
@@ -329,7 +289,27 @@ void PictureLocator::OnFileClicked()
 
 void PictureLocator::OnAddClicked()
 {
-    list_.add(chosenPath_);
+    // Many pictures selected at once (a folder of photographs) are added in one step; one
+    // that cannot be read as a picture is left out, since the list's load would stop at it.
+    const QStringList selected = browser_.selectedFilePaths();
+    if (selected.size() > 1) {
+        std::vector<std::string> paths;
+        bool leftOut = false;
+        for (const QString& path : selected) {
+            if (ReadPictureFile(path, kReadableCheckSize).isNull())
+                leftOut = true;
+            else
+                paths.push_back(QFile::encodeName(path).toStdString());
+        }
+        if (paths.size() > list_.roomLeft())
+            tellListIsFull();
+        list_.addMany(std::move(paths));
+        if (leftOut && dialogs_.beep)
+            dialogs_.beep();
+    } else {
+        if (!list_.add(chosenPath_))
+            tellListIsFull();
+    }
     removeButton_->setEnabled(true);
     refreshTotal();
 }
@@ -376,44 +356,42 @@ void PictureLocator::OnExitChosen()
 
 void PictureLocator::LoadListFile(const QString& path)
 {
-    TextLines file(QFile::encodeName(path).toStdString());
-    if (!file.isOpen())
-        return;
-    std::vector<std::string> lines;
-    std::string line;
-    while (!file.atEnd() && file.readLine(line))
-        if (!line.empty())
-            lines.push_back(line);
+    PicturePaths read = ReadPicturePaths(QFile::encodeName(path).toStdString(), list_.roomLeft());
     // Sorted into the list in one go, so a file of a million lines does not freeze the window.
-    list_.addMany(std::move(lines));
-    if (file.failed())
+    list_.addMany(std::move(read.paths));
+    if (!read.read)
         return;
     refreshTotal();
     removeButton_->setEnabled(true);
+    if (read.cutShort)
+        tellListIsFull();
 }
 
 void PictureLocator::SaveListFile(const QString& path)
 {
-    QByteArray bytes;
-    for (const std::string& item : list_.paths()) {
-        if (item.empty())
-            continue;
-        bytes.append(item.data(), static_cast<qsizetype>(item.size()));
-        bytes.append(kListLineEnd);
-    }
-    // Unbuffered, so that a disk that fills up part way shows in the count written; a short
-    // write must not replace the old list with the start of the new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    if (file.write(bytes) != bytes.size())
-        file.cancelWriting();
-    file.commit();
+    WriteTreasureList(QFile::encodeName(path).toStdString(), list_.paths());
 }
 
 void PictureLocator::refreshTotal()
 {
-    totalBox_->setText(QString::number(list_.rowCount()));
+    const QString total = QString::number(list_.rowCount());
+    // The box is sized for a few digits: a longer count is drawn smaller rather than cut, so
+    // the box always shows the whole number from its first digit.
+    QFont font = GameFont(kTotalPoints, true);
+    const int room = TextRoom(*totalBox_);
+    while (font.pixelSize() > kSmallestTotalPixels &&
+           QFontMetrics(font).horizontalAdvance(total) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    totalBox_->setFont(font);
+    totalBox_->setText(total);
+    totalBox_->setCursorPosition(0);
+}
+
+void PictureLocator::tellListIsFull()
+{
+    if (dialogs_.tell)
+        dialogs_.tell(*this, QString::fromLatin1(texts::kListIsFull)
+                                 .arg(static_cast<qulonglong>(PicturePathList::kMostPaths)));
 }
 
 void PictureLocator::dropFrame(QWidget& frame, QPoint point)

@@ -2,8 +2,9 @@
 
 #include "engine/Platform.h"
 #include "ui/FileBrowser.h"
+#include "ui/PicturePathList.h"
 
-#include <QAbstractListModel>
+#include <QFont>
 #include <QMainWindow>
 
 #include <functional>
@@ -25,37 +26,17 @@ class PictureBox;
 inline constexpr char kPicturePattern[] = "*.bmp;*.rle;*.ico;*.ccc;*.png;*.jpg;*.jpeg;*.gif;*.svg";
 
 // What the locator asks of the desktop: the list file to load or to save (empty when the
-// player cancels) and the system beep. Tests answer these without a modal box.
+// player cancels), the system beep and a message for the player. Tests answer these without a
+// modal box.
 struct LocatorDialogs {
     std::function<QString(QWidget& owner)> chooseListToLoad;
     std::function<QString(QWidget& owner)> chooseListToSave;
     std::function<void()> beep;
+    std::function<void(QWidget& owner, const QString& text)> tell;
 };
 
 // Qt's own file dialogs and beep.
 LocatorDialogs SystemLocatorDialogs();
-
-// The locator's list: picture paths as the bytes a treasure list holds, kept in alphabetical
-// order with letter case ignored. Equal paths may occur more than once; a path added after an
-// equal one goes after it.
-class PicturePathList : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-    const std::vector<std::string>& paths() const { return paths_; }
-    void add(const std::string& path);
-    // Adds many paths at once: a list file of a million lines is sorted once, not placed
-    // line by line.
-    void addMany(std::vector<std::string> paths);
-    void remove(int row);
-    void clear();
-
-private:
-    std::vector<std::string> paths_;
-};
 
 // The picture locator: browses picture files, previews them and builds treasure lists.
 class PictureLocator : public QMainWindow {
@@ -89,7 +70,8 @@ public:
     void OnExitChosen();
 
     // Adds the file's lines that are not empty to the list. A file that cannot be read
-    // leaves the window as it was.
+    // leaves the window as it was. Lines that would not fit in the full list are left unread,
+    // and the player is told so.
     void LoadListFile(const QString& path);
     // Writes the list as a treasure list file. The file is replaced in one step, so a write
     // that fails leaves an earlier list of that name whole.
@@ -97,6 +79,7 @@ public:
 
 private:
     void refreshTotal();
+    void tellListIsFull();
     // A frame of the main window dropped on this window's surface moves there, within the
     // main window.
     void dropFrame(QWidget& frame, QPoint point);

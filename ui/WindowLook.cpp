@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QVariant>
 #include <QWidget>
 
@@ -164,6 +165,13 @@ QIcon GameIcon()
 {
     // Made afresh for each window: a static icon would outlive the application object.
     return QIcon(BuiltInIconPixmap());
+}
+
+void CloseOnEscape(QWidget& window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setObjectName(QStringLiteral("closeOnEscape"));
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 void CentreOn(QWidget& window, const QWidget& owner)

@@ -76,6 +76,9 @@ void UseProportionalDefaultFont();
 // The game icon, shared by every window.
 QIcon GameIcon();
 
+// Esc closes the window, as its OK or close box would.
+void CloseOnEscape(QWidget& window);
+
 // Places a window that is about to be shown centred on `owner`, or on the owner's screen.
 void CentreOn(QWidget& window, const QWidget& owner);
 void CentreOnScreen(QWidget& window, const QWidget& owner);

@@ -2,9 +2,9 @@
 #include "content/PictureLoaderFake.h"
 #include "content/QuestionFile.h"
 #include "content/SettingsFile.h"
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 #include "fakes/TempFolder.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <gtest/gtest.h>
 

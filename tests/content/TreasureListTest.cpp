@@ -1,16 +1,24 @@
 #include "content/ByteSources.h"
 #include "content/PictureLoaderFake.h"
-#include "content/TreasureSet.h"
+#include "content/TreasureListFile.h"
 #include "fakes/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace heartpost::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A list of `count` lines naming prefix1.bmp, prefix2.bmp, ...
 std::string ListOf(const std::string& prefix, int count)
@@ -115,6 +123,140 @@ TEST_F(TreasureListTest, AnEndlessListStopsAfterThirtyPictures)
     LoadTreasureList(file, set, pictures.loader());
     EXPECT_EQ(pictures.asked.size(), 30u);
     EXPECT_LT(*served, 64u * 1024u);
+}
+
+// The picture locator's side of the format: whole lists read and written.
+
+TEST(PictureListFile, ReadsTheLinesThatAreNotEmptyUntrimmedAtEveryLineEnd)
+{
+    TempFolder folder;
+    const PicturePaths read = ReadPicturePaths(
+        folder.write("mixed.lst", "b.bmp\r\n\r\nA.bmp\rc.bmp\n a.bmp \r\n\n\rD.bmp"), 100);
+    EXPECT_TRUE(read.read);
+    EXPECT_FALSE(read.cutShort);
+    EXPECT_EQ(read.paths,
+              (std::vector<std::string>{"b.bmp", "A.bmp", "c.bmp", " a.bmp ", "D.bmp"}));
+}
+
+TEST(PictureListFile, ThatCannotBeOpenedOrFailsPartWayIsNotRead)
+{
+    TempFolder folder;
+    fs::create_directory(folder.path() / "folder.lst");
+    for (const std::string& path :
+         {folder.file("missing.lst"), folder.file("folder.lst"), std::string()}) {
+        SCOPED_TRACE(path);
+        const PicturePaths read = ReadPicturePaths(path, 100);
+        EXPECT_FALSE(read.read);
+        EXPECT_TRUE(read.paths.empty());
+    }
+    // The paths before a read error stay: the locator keeps what it has listed.
+    TextLines failing(BytesThenReadError("one.bmp\r\ntwo.bmp\r\nthr"));
+    const PicturePaths read = ReadPicturePaths(failing, 100);
+    EXPECT_FALSE(read.read);
+    EXPECT_EQ(read.paths, (std::vector<std::string>{"one.bmp", "two.bmp"}));
+}
+
+// Loading a list of ten million short lines once took gigabytes and left the window's total
+// unreadable: the reader stops at the paths asked for and leaves the rest of the file unread.
+TEST(PictureListFile, OfTenMillionLinesIsReadOnlyAsFarAsThePathsAskedFor)
+{
+    auto served = std::make_shared<std::size_t>(0);
+    TextLines endless(Endless("p.bmp\r\n\r\n", served));
+    const PicturePaths read = ReadPicturePaths(endless, 1'000'000);
+    EXPECT_TRUE(read.read);
+    EXPECT_TRUE(read.cutShort);
+    ASSERT_EQ(read.paths.size(), 1'000'000u);
+    EXPECT_EQ(read.paths.back(), "p.bmp");
+    EXPECT_LT(*served, 10'000'000u) << "bytes read for a million short paths";
+
+    // Exactly as many paths as asked for, empty lines after them: nothing is cut.
+    const std::string exact = Repeated("p.bmp\r\n", 3) + "\r\n\r\n";
+    TextLines three(BytesInChunks(exact, 4));
+    EXPECT_FALSE(ReadPicturePaths(three, 3).cutShort);
+    TextLines four(BytesInChunks(exact + "q.bmp", 4));
+    const PicturePaths cut = ReadPicturePaths(four, 3);
+    EXPECT_TRUE(cut.cutShort);
+    EXPECT_EQ(cut.paths.size(), 3u);
+}
+
+TEST(PictureListFile, IsWrittenAsItsPathsThatAreNotEmptyEachEndedByCrLf)
+{
+    TempFolder folder;
+    // Bytes that are not UTF-8 stay as they are.
+    const std::vector<std::string> paths{"C:\\a.bmp", "", " b c.bmp ", "caf\xe9.bmp"};
+    EXPECT_EQ(TreasureListText(paths), "C:\\a.bmp\r\n b c.bmp \r\ncaf\xe9.bmp\r\n");
+    EXPECT_EQ(TreasureListText({}), "");
+
+    const std::string path = folder.write("list.lst", "an older and longer list\r\n");
+    ASSERT_TRUE(WriteTreasureList(path, paths));
+    EXPECT_EQ(folder.read("list.lst"), TreasureListText(paths));
+    EXPECT_EQ(ReadPicturePaths(path, 100).paths,
+              (std::vector<std::string>{"C:\\a.bmp", " b c.bmp ", "caf\xe9.bmp"}));
+    ASSERT_TRUE(WriteTreasureList(path, {}));
+    EXPECT_EQ(folder.read("list.lst"), "");
+}
+
+TEST(PictureListFile, SaveReplacesALinkedListWhereItLivesAndLeavesNoFileBehind)
+{
+    TempFolder folder;
+    fs::create_directory(folder.path() / "lists");
+    const std::string real = folder.write("lists/real.lst", "old.bmp\r\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(real, folder.path() / "link.lst");
+
+    ASSERT_TRUE(WriteTreasureList(folder.file("link.lst"), {"new.bmp"}));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.lst"));
+    EXPECT_EQ(folder.read("lists/real.lst"), "new.bmp\r\n");
+    // The new list keeps who may read it.
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::recursive_directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 3) << "a temporary file was left behind";
+}
+
+TEST(PictureListFile, SaveLeavesWhatIsNoListFileAlone)
+{
+    TempFolder folder;
+    fs::create_directory(folder.path() / "folder.lst");
+    EXPECT_FALSE(WriteTreasureList(folder.file("folder.lst"), {"a.bmp"}));
+    EXPECT_TRUE(fs::is_directory(folder.path() / "folder.lst"));
+    EXPECT_FALSE(WriteTreasureList((folder.path() / "no-such-folder" / "a.lst").string(), {"a"}));
+    EXPECT_FALSE(fs::exists(folder.path() / "no-such-folder"));
+    EXPECT_FALSE(WriteTreasureList("", {"a.bmp"}));
+}
+
+// Runs `body` in a child process as the user nobody (or as this user when that is not root)
+// and gives its exit status.
+template <class Body> int AsAnOrdinaryUser(Body body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (nobody == nullptr || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                ::_exit(100);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PictureListFile, SaveLeavesAListMadeReadOnlyAsItWas)
+{
+    TempFolder folder;
+    // The folder may be written by anyone, the list by no one.
+    fs::permissions(folder.path(), fs::perms::all);
+    const std::string path = folder.write("frozen.lst", "kept.bmp\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const int status =
+        AsAnOrdinaryUser([&] { return WriteTreasureList(path, {"new.bmp"}) ? 1 : 0; });
+    EXPECT_EQ(status, 0) << "100: could not become nobody; 1: the list was replaced";
+    EXPECT_EQ(folder.read("frozen.lst"), "kept.bmp\r\n");
 }
 
 } // namespace

@@ -104,6 +104,27 @@ TEST_F(QuestionsTest, QuestionsShorterThanFiveCharactersAreNeverAsked)
     EXPECT_GT(asked["\xC3\x9Cn\xC3\xAF\x63\xC3\xB6"], 0);
 }
 
+// A record that came out without its right answer took every answer as wrong and held the
+// player on it until the clock ran out.
+TEST_F(QuestionsTest, QuestionWithAnEmptyRightAnswerIsNeverAsked)
+{
+    folder.write("Hpt.qtn", Record("No right answer here", {"", "Wrong", "Wrong too", ""}) +
+                                Record("Askable question", {"Yes", "No", "", ""}) +
+                                Record("Another without one", {"", "", "", ""}));
+    game.StartUp();
+    ASSERT_EQ(state().questionCount, 3);
+    begin();
+    std::map<std::string, int> asked;
+    for (int draw = 0; draw < 60; ++draw) {
+        ++asked[state().currentQuestion];
+        ASSERT_FALSE(state().correctAnswer.empty()) << state().currentQuestion;
+        game.NextQuestion();
+    }
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_GT(asked["Askable question"], 0);
+    EXPECT_TRUE(platform.messages.empty()) << "loading stays quiet";
+}
+
 TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
 {
     const std::array<std::string, 4> answers{"Yes", "No", "", ""};
@@ -168,11 +189,12 @@ TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, NoQuestionTest,
-                         ::testing::Values(NoQuestionCase{"Missing", nullptr},
-                                           NoQuestionCase{"Empty", ""},
-                                           NoQuestionCase{"OnlyShort", "Hi\r\nA\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoQuestionTest,
+    ::testing::Values(NoQuestionCase{"Missing", nullptr}, NoQuestionCase{"Empty", ""},
+                      NoQuestionCase{"OnlyShort", "Hi\r\nA\r\n"},
+                      NoQuestionCase{"OnlyWithoutRightAnswers", "Long question\r\n\r\nB\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShuffleCase {
     const char* name;
@@ -225,8 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Red", "", "Green", "Blue"},
                                   {0.25, kLast, kLast, kLast},
                                   {"", "Red", "Blue", "Green", ""}},
-                      ShuffleCase{
-                          "AllEmptyShowsNoButton", {"", "", "", ""}, {}, {"", "", "", "", ""}}),
+                      // A question without any answer is no longer asked at all (see
+                      // OnlyWithoutRightAnswers); one with the right answer alone shows it alone.
+                      ShuffleCase{"RightAnswerAloneShowsOneButton",
+                                  {"Red", "", "", ""},
+                                  {0.0},
+                                  {"", "Red", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReshowCase {

@@ -1,4 +1,4 @@
-#include "scores/HighScores.h"
+#include "scores/HighScoreTable.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +109,8 @@ TEST(EnterHighScore, OnlyAScoreAboveTheLastEntryWithFiveRightAnswersQualifies)
         const HighScoreTable before = table;
         NameBox box{{"new"}};
         Game game = c.game;
-        EXPECT_EQ(EnterHighScore(table, game.score, game.timeBonus, game.correctCount, box.asker()),
+        EXPECT_EQ(EnterHighScore(table, game.score, game.timeBonus, game.correctCount, box.asker())
+                      .has_value(),
                   c.qualifies);
         EXPECT_EQ(box.shown.size(), c.qualifies ? 1u : 0u);
         if (!c.qualifies) {

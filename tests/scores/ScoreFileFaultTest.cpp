@@ -2,8 +2,9 @@
 // table is written, the score file that was there before survives byte for byte, and nothing
 // the game leaves behind stops the next save.
 
+#include "fakes/ChildProcess.h"
 #include "fakes/TempFolder.h"
-#include "scores/HighScores.h"
+#include "scores/ScoreFile.h"
 
 #include <gtest/gtest.h>
 
@@ -55,30 +56,6 @@ std::set<std::string> FileNames(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-struct ChildEnd {
-    bool exited = false;
-    int exitCode = -1;
-    int signal = 0;
-};
-
-// Runs `body` in a child process, so that what is injected there (a limit on the file size,
-// a load that might hang) cannot touch the test process. The child's result is its exit code.
-ChildEnd RunInChild(const std::function<int()>& body)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(body());
-    ChildEnd end;
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return end;
-    end.exited = WIFEXITED(status);
-    end.exitCode = end.exited ? WEXITSTATUS(status) : -1;
-    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    return end;
 }
 
 // The disk holds only `bytes` more of any file this process writes. With `killed`, going past
@@ -239,49 +216,74 @@ TEST(ScoreFileFault, SavingOverAFolderLeavesTheFolderAndNoTemporaryFile)
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
 }
 
-bool RunningAsRoot()
+// Hands `path` to the player, who is someone else than the test when it runs as root.
+void GiveToPlayer(const fs::path& path)
 {
-    return ::geteuid() == 0;
+    const PlayerIds player = Player();
+    ASSERT_EQ(::lchown(path.c_str(), player.uid, player.gid), 0) << path;
 }
 
-TEST(ScoreFileFault, AFolderThatCannotBeWrittenKeepsThePreviousFileAndTheNewEntryInMemory)
+TEST(ScoreFileFault, AFolderThatCannotBeWrittenHasItsScoreFileRewrittenInPlace)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root writes into any folder";
+    // A classroom share: the player may write the score file but make no new file beside it.
     TempFolder folder;
-    const std::string previous = PreviousScoreFile();
-    const std::string path = folder.write("Hpt.scr", previous);
-    HighScoreTable table;
-    LoadHighScores(path, table);
-    int32_t score = 5000;
-    int32_t timeBonus = 0;
-    ASSERT_TRUE(EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
-                               [](const std::string&, const std::string&) { return "Ann"; }));
+    fs::create_directory(folder.path() / "class");
+    const std::string path = folder.write("class/Hpt.scr", PreviousScoreFile());
+    GiveToPlayer(folder.path() / "class");
+    GiveToPlayer(path);
+    fs::permissions(folder.path() / "class", fs::perms::owner_read | fs::perms::owner_exec);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    SaveHighScores(path, table);
-    fs::permissions(folder.path(), fs::perms::owner_all);
+    const ChildEnd end = RunAsPlayer([&] {
+        HighScoreTable table;
+        LoadHighScores(path, table);
+        int32_t score = 5000;
+        int32_t timeBonus = 0;
+        const auto entered =
+            EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
+                           [](const std::string&, const std::string&) { return "Ann"; });
+        if (!entered)
+            return 1;
+        SaveHighScores(path, *entered, table);
+        return table.highScoreNames[0] == "Ann" ? 0 : 2;
+    });
+    fs::permissions(folder.path() / "class", fs::perms::owner_all);
 
-    EXPECT_EQ(folder.read("Hpt.scr"), previous);
-    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
-    EXPECT_EQ(table.highScoreNames[0], "Ann");
+    ASSERT_TRUE(end.exited) << "signal " << end.signal;
+    EXPECT_EQ(end.exitCode, 0);
+    HighScoreTable saved;
+    LoadHighScores(path, saved);
+    EXPECT_EQ(saved.highScoreNames[0], "Ann");
+    EXPECT_EQ(saved.highScores[0], 5000);
+    EXPECT_EQ(saved.highScoreNames[1], "Previous player 0");
+    EXPECT_EQ(folder.read("class/Hpt.scr").size(), HighScoreFileText(saved).size());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(FileNames(folder.path() / "class"), std::set<std::string>{"Hpt.scr"});
 }
 
 TEST(ScoreFileFault, AScoreFileMadeReadOnlyIsNotReplaced)
 {
     // A teacher who freezes a class's table by taking away its write permission finds it
     // unchanged: a score file that cannot be written is not written.
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root writes any file";
     TempFolder folder;
+    fs::create_directory(folder.path() / "class");
     const std::string previous = PreviousScoreFile();
-    const std::string path = folder.write("Hpt.scr", previous);
+    const std::string path = folder.write("class/Hpt.scr", previous);
+    GiveToPlayer(folder.path() / "class");
+    GiveToPlayer(path);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    SaveHighScores(path, FullTable("New", 0));
+    const ChildEnd end = RunAsPlayer([&] {
+        SaveHighScores(path, FullTable("New", 0));
+        return 0;
+    });
 
-    EXPECT_EQ(folder.read("Hpt.scr"), previous);
-    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(folder.read("class/Hpt.scr"), previous);
+    EXPECT_EQ(FileNames(folder.path() / "class"), std::set<std::string>{"Hpt.scr"});
 }
 
 class NameWithALineBreak : public ::testing::TestWithParam<const char*> {};

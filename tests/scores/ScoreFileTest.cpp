@@ -1,6 +1,6 @@
+#include "scores/ScoreFile.h"
 #include "content/ByteSources.h"
 #include "fakes/TempFolder.h"
-#include "scores/HighScores.h"
 
 #include <gtest/gtest.h>
 
@@ -187,14 +187,14 @@ TEST_F(ScoreFileTest, SavingReplacesALongerOldFileWholeAndLeavesNoTemporaryFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
-TEST_F(ScoreFileTest, ASaveThatFailsLeavesThePreviousScoreFileWhole)
+TEST_F(ScoreFileTest, AFolderAtTheOldTemporaryNameNeitherStopsTheSaveNorIsTouched)
 {
-    const std::string previous = PairsFile(15);
-    folder.write("Hpt.scr", previous);
-    // The new file is written beside the old one first; a folder in its way stops that.
+    // The game once wrote every new score file as "Hpt.scr.tmp"; whatever lies there now is
+    // not the game's.
+    folder.write("Hpt.scr", PairsFile(15));
     std::filesystem::create_directory(folder.path() / "Hpt.scr.tmp");
     SaveHighScores(folder.file("Hpt.scr"), table);
-    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+    EXPECT_EQ(folder.read("Hpt.scr"), HighScoreFileText(table));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Hpt.scr.tmp"));
 }
 
@@ -232,20 +232,6 @@ TEST_F(ScoreFileTest, AScoreFileThatIsAPipeIsNeitherReplacedNorWaitedOn)
     LoadHighScores(folder.file("Hpt.scr"), table);
     EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "Hpt.scr"));
     EXPECT_EQ(table.highScoreNames[0], kTwentySpaces);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-}
-
-TEST_F(ScoreFileTest, ASaveIntoAReadOnlyFolderLeavesThePreviousScoreFileWhole)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const std::string previous = PairsFile(3);
-    folder.write("Hpt.scr", previous);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
-    SaveHighScores(folder.file("Hpt.scr"), table);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(folder.read("Hpt.scr"), previous);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "tests/content/ByteSources.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/BrowserDriving.h"
 #include "ui/DraggableFrame.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +56,7 @@ struct Locator {
             [this](QWidget&) { return listToLoad; },
             [this](QWidget&) { return listToSave; },
             [this] { ++beeps; },
+            [this](QWidget&, const QString& text) { told.append(text); },
         };
         window = new PictureLocator("Heartpost by Orlindel", platform, owner, dialogs);
         window->show();
@@ -92,6 +95,7 @@ struct Locator {
     QString listToLoad;
     QString listToSave;
     int beeps = 0;
+    QStringList told;
 };
 
 TEST(Locator, OpensEmptyWithBothItemButtonsDisabled)
@@ -170,6 +174,52 @@ TEST(Locator, RemoveWithNothingSelectedOnlyBeeps)
     EXPECT_EQ(locator.beeps, 2);
     EXPECT_EQ(locator.listed(), QStringList{"b.bmp"});
     EXPECT_TRUE(locator.window->removeButton()->isEnabled());
+}
+
+// A click with Ctrl or Shift held, which widens the file list's selection.
+void ClickRowWith(QAbstractItemView& view, int row, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = view.model()->index(row, 0);
+    const QPoint at = view.visualRect(index).center();
+    QWidget* viewport = view.viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, modifiers);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, modifiers);
+    QApplication::sendEvent(viewport, &release);
+}
+
+TEST(Locator, AddItemAddsEverySelectedPictureInTheListsOrder)
+{
+    TempFolder folder(true);
+    for (const char* name : {"a-cat.bmp", "b-dog.bmp", "c-owl.bmp", "d-pig.bmp", "e-yak.bmp"})
+        WritePicture(folder.path() / name, Qt::blue);
+    // Named like a picture, but none: left out, since a list's load stops at it.
+    folder.write("c-broken.bmp", "not a picture");
+    Locator locator;
+    PictureLocator& form = *locator.window;
+    QAbstractItemView& files = *form.browser().fileList();
+    ASSERT_EQ(files.model()->rowCount(), 6);
+
+    // A run picked with Shift from its last name up, then one more with Ctrl.
+    ClickFile(form.browser(), "d-pig.bmp");
+    ClickRowWith(files, 0, Qt::ShiftModifier);
+    ClickRowWith(files, 5, Qt::ControlModifier);
+    ASSERT_TRUE(form.addButton()->isEnabled());
+    form.addButton()->click();
+    EXPECT_EQ(locator.listed(),
+              (QStringList{Q(folder.path() / "a-cat.bmp"), Q(folder.path() / "b-dog.bmp"),
+                           Q(folder.path() / "c-owl.bmp"), Q(folder.path() / "d-pig.bmp"),
+                           Q(folder.path() / "e-yak.bmp")}));
+    EXPECT_EQ(form.totalBox()->text(), "5");
+    EXPECT_EQ(locator.beeps, 1) << "the picture left out is signalled";
+
+    // One picture selected adds that one, as before.
+    form.clearButton()->click();
+    ClickFile(form.browser(), "b-dog.bmp");
+    form.addButton()->click();
+    EXPECT_EQ(locator.listed(), QStringList{Q(folder.path() / "b-dog.bmp")});
 }
 
 TEST(Locator, KeepsItemsInAlphabeticalOrderWithLetterCaseIgnoredAndDuplicates)
@@ -325,6 +375,86 @@ TEST(Locator, ListFileOfAMillionLinesLoadsInOneGoAndTheWindowStaysUsable)
     EXPECT_EQ(locator.window->totalBox()->text(), QString::number(kLines - 1));
     locator.window->clearButton()->click();
     EXPECT_EQ(locator.window->totalBox()->text(), "0");
+}
+
+// How wide the dark strokes of `image` reach, inside a margin that leaves out a box's frame.
+int InkWidth(const QImage& image, int margin)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = margin; y < image.height() - margin; ++y)
+        for (int x = margin; x < image.width() - margin; ++x)
+            if (qGray(image.pixel(x, y)) < 96) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
+}
+
+// The ink of `text` drawn whole in `font`, on the total box's grey.
+int InkWidthOfWhole(const QString& text, const QFont& font)
+{
+    QImage image(1000, 100, QImage::Format_RGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(20, 60, text);
+    }
+    return InkWidth(image, 0);
+}
+
+// A list file of ten million short lines once took gigabytes to load, and the total box, sized
+// for a few digits, showed "00000". The list stops at a million paths and says so, and the box
+// shows the whole count.
+TEST(Locator, ListFileOfTenMillionLinesFillsTheListToItsMillionAndSaysSo)
+{
+    TempFolder folder(true);
+    const QString list = Q(folder.write("huge.lst", Repeated("p.bmp\n", 10'000'000)));
+    Locator locator;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    locator.load(list);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 512L * 1024) << "kilobytes more at the peak";
+
+    EXPECT_EQ(locator.window->list().rowCount(), 1'000'000);
+    ASSERT_EQ(locator.told.size(), 1);
+    EXPECT_TRUE(locator.told.front().contains(QLocale().toString(1'000'000)))
+        << locator.told.front().toStdString();
+    EXPECT_TRUE(locator.window->removeButton()->isEnabled());
+    QLineEdit& total = *locator.window->totalBox();
+    EXPECT_EQ(total.text(), "1000000");
+    QApplication::processEvents();
+    EXPECT_EQ(InkWidth(total.grab().toImage(), 3), InkWidthOfWhole(total.text(), total.font()))
+        << "the total box shows only part of its count";
+
+    // A full list takes no more, by loading or by adding, and says so each time.
+    locator.load(Q(folder.write("one.lst", "one.bmp\r\n")));
+    EXPECT_EQ(locator.window->list().rowCount(), 1'000'000);
+    EXPECT_EQ(locator.told.size(), 2);
+}
+
+TEST(Locator, TotalBoxShowsEveryCountWholeAndAShortOneAtItsUsualSize)
+{
+    TempFolder folder(true);
+    Locator locator;
+    QLineEdit& total = *locator.window->totalBox();
+    const int usualPixels = total.font().pixelSize();
+    for (const int count : {1, 30, 1234, 98765, 250000}) {
+        SCOPED_TRACE(count);
+        locator.window->clearButton()->click();
+        locator.load(Q(folder.write("list.lst", Repeated("p.bmp\r\n", count))));
+        ASSERT_EQ(total.text(), QString::number(count));
+        QApplication::processEvents();
+        EXPECT_EQ(InkWidth(total.grab().toImage(), 3), InkWidthOfWhole(total.text(), total.font()));
+        if (count < 1000) {
+            EXPECT_EQ(total.font().pixelSize(), usualPixels);
+        }
+    }
+    EXPECT_TRUE(locator.told.isEmpty());
 }
 
 TEST(Locator, FrameDroppedOnTheSurfaceMovesToTheDropPointInItsOwnWindow)

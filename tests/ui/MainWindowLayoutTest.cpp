@@ -147,7 +147,7 @@ TEST_F(MainWindowLayout, StartsWithTheBoardCoveredTheBeginButtonShownAndEveryVal
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
+TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndOnlyF1AsAShortcut)
 {
     const QList<QAction*> bar = window->menuBar()->actions();
     QStringList barCaptions;
@@ -164,22 +164,25 @@ TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndNoShortcuts)
             captions << entry->text();
         return captions;
     };
-    EXPECT_EQ(entries(0),
-              (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures", "E&xit"}));
+    EXPECT_EQ(entries(0), (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures",
+                                       "&Edit Questions...", "E&xit"}));
     EXPECT_EQ(entries(1), (QStringList{"&Game Length", "Select New &Pictures", "&Zoom"}));
     EXPECT_EQ(entries(3), (QStringList{"&Help", "&About"}));
     QStringList zoomCaptions;
     for (const QAction* entry : bar[1]->menu()->actions()[2]->menu()->actions())
         zoomCaptions << entry->text();
     EXPECT_EQ(zoomCaptions, (QStringList{"100 %", "150 %", "200 %", "", "&Full Screen"}));
-    // Full screen alone has keys of its own: F11 to toggle it, Esc to leave it.
+    // F1 opens the help in one key, F11 toggles full screen and Esc leaves it; every other
+    // entry is reached by its access keys alone.
     for (const QAction* entry : window->findChildren<QAction*>()) {
-        if (entry == action("fullScreenEntry"))
-            EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F11));
+        QKeySequence expected;
+        if (entry == action("helpEntry"))
+            expected = QKeySequence(Qt::Key_F1);
+        else if (entry == action("fullScreenEntry"))
+            expected = QKeySequence(Qt::Key_F11);
         else if (entry == action("leaveFullScreenEntry"))
-            EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_Escape));
-        else
-            EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
+            expected = QKeySequence(Qt::Key_Escape);
+        EXPECT_EQ(entry->shortcut(), expected) << entry->text().toStdString();
     }
 }
 

@@ -201,9 +201,9 @@ TEST(PictureCost, TheLocatorListsThePicturesOfCamerasAndDrawingPrograms)
     folder.write("notes.txt", "x");
     QtPlatform platform;
     QWidget owner;
-    PictureLocator locator(
-        "Heartpost by Orlindel", platform, owner,
-        {[](QWidget&) { return QString(); }, [](QWidget&) { return QString(); }, [] {}});
+    PictureLocator locator("Heartpost by Orlindel", platform, owner,
+                           {[](QWidget&) { return QString(); }, [](QWidget&) { return QString(); },
+                            [] {}, [](QWidget&, const QString&) {}});
     locator.show();
     QApplication::processEvents();
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "content/TextLines.h"
-
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace heartpost {
@@ -25,21 +24,11 @@ struct HighScoreTable {
     std::array<std::string, kHighScoreEntries> highScoreNames;
 };
 
-// Resets `table` to its default entries, creates the score file empty when it is missing,
-// and reads at most fifteen pairs of a name line and a score line from it.
-void LoadHighScores(const std::string& path, HighScoreTable& table);
-
-// Reads at most fifteen pairs from a score file that is already open, over what `table`
-// holds; a read that fails keeps the entries read so far.
-void ReadHighScores(TextLines& file, HighScoreTable& table);
-
-// Writes the whole table to the score file. The file is replaced in one step, so a write
-// that fails leaves the previous score file whole.
-void SaveHighScores(const std::string& path, const HighScoreTable& table);
-
-// The score file's bytes for `table`: per entry a name line and a score line, each ended by
-// CR LF.
-std::string HighScoreFileText(const HighScoreTable& table);
+// One player's place in the table.
+struct HighScoreEntry {
+    int16_t score = 0;
+    std::string name;
+};
 
 // A score with its sign place: " 1250", " 0", "-5".
 std::string ScoreWithSignPlace(int score);
@@ -47,12 +36,20 @@ std::string ScoreWithSignPlace(int score);
 // The text of the name prompt for a new entry with `score`.
 std::string HighScorePrompt(int score);
 
+// Puts `entry` into the table by carrying: each entry it passes with a strictly lower score
+// is carried on below it, so a new score goes below all its equals, and the entry carried
+// past the last place is dropped. Returns the place `entry` took, kHighScoreEntries when it
+// scored too low for any.
+int InsertHighScore(HighScoreTable& table, HighScoreEntry entry);
+
 // Asks for a name: the prompt and the title of the input box; returns the typed text.
 using AskName = std::function<std::string(const std::string& prompt, const std::string& title)>;
 
 // Enters a finished game's score into the table when it qualifies, asking for the name of
-// the new entry. Returns whether it did; when it did, `score` and `timeBonus` are 0.
-bool EnterHighScore(HighScoreTable& table, int32_t& score, int32_t& timeBonus, int16_t correctCount,
-                    const AskName& askName);
+// the new entry. Returns the new entry as named when it did; `score` and `timeBonus` are then
+// 0.
+std::optional<HighScoreEntry> EnterHighScore(HighScoreTable& table, int32_t& score,
+                                             int32_t& timeBonus, int16_t correctCount,
+                                             const AskName& askName);
 
 } // namespace heartpost

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ContentCheckCommand.h"
+
+#include "ui/AnswerPanelFit.h"
+#include "ui/PictureFiles.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    // Measuring text needs fonts but no screen, so the checker runs in scripts and on
+    // machines without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's own notes (a missing runtime folder and the like) are no findings.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << text.toLocal8Bit().constData() << '\n';
+    });
+    QGuiApplication application(argc, argv);
+
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const heartpost::AnswerPanelFit fit;
+    // Read small: whether the picture can be read is all that counts.
+    const auto readable = [](const std::string& path) {
+        return !heartpost::ReadPictureFile(QFile::decodeName(QByteArray::fromStdString(path)),
+                                           QSize(64, 64))
+                    .isNull();
+    };
+    return static_cast<int>(
+        heartpost::RunContentCheck(arguments, fit, readable, std::cout, std::cerr));
+}

@@ -1,0 +1,547 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "content/ContentChecks.h"
+
+#include "content/SettingsFile.h"
+#include "content/TextLines.h"
+#include "content/TreasureSet.h"
+#include "content/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace heartpost {
+
+namespace {
+
+// The longest game the options offer; a quiz with fewer questions repeats some in it.
+constexpr int kLongestGameTurns = 15;
+// The board places pictures 1 to 29; the 30th is held but never placed.
+constexpr int kPicturesABoardUses = kTreasurePictures - 1;
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string Numbered(const char* what, int number)
+{
+    return std::string(what) + " " + std::to_string(number);
+}
+
+// Bytes that Windows-1252 leaves unassigned, and control characters, which no content text
+// holds on purpose.
+bool IsOddByte(unsigned char byte, bool utf8)
+{
+    if (byte == '\t')
+        return false;
+    if (byte < 0x20 || byte == 0x7F)
+        return true;
+    if (utf8)
+        return false;
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+// What is wrong with the characters of one line, if anything.
+std::optional<std::string> CharacterProblem(const std::string& line)
+{
+    const bool utf8 = IsValidUtf8(line);
+    for (const char c : line)
+        if (IsOddByte(static_cast<unsigned char>(c), utf8))
+            return utf8 ? "holds a control character that shows as a box or nothing"
+                        : "is neither UTF-8 nor Windows-1252 text, so some of its characters "
+                          "show wrong";
+    return std::nullopt;
+}
+
+// UTF-16 text, as some editors save it, is told by its byte-order mark or by a NUL beside
+// every plain letter.
+bool LooksLikeUtf16(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return false;
+    const std::string& first = lines.front();
+    if (first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0)
+        return true;
+    std::size_t bytes = 0;
+    std::size_t nuls = 0;
+    for (const std::string& line : lines) {
+        bytes += line.size();
+        nuls += static_cast<std::size_t>(std::count(line.begin(), line.end(), '\0'));
+    }
+    return bytes > 0 && nuls * 4 >= bytes;
+}
+
+constexpr char kUtf16Sentence[] =
+    "the file is UTF-16 text, which the game shows as boxes; save it again as UTF-8 (or "
+    "\"Unicode (UTF-8)\" in the editor's save options)";
+
+// Spaces at the ends gone, runs of spaces made one, letters A to Z made small: answers that
+// are alike in this form look the same on their buttons.
+std::string Looks(const std::string& text)
+{
+    std::string looks;
+    for (const char c : text) {
+        if (c == ' ' && (looks.empty() || looks.back() == ' '))
+            continue;
+        looks += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    while (!looks.empty() && looks.back() == ' ')
+        looks.pop_back();
+    return looks;
+}
+
+bool EndsWithQuestionMark(const std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(' ');
+    return last != std::string::npos && text[last] == '?';
+}
+
+bool IsEmptyRecord(const QuestionRecord& record)
+{
+    for (int i = 0; i < record.linesInFile; ++i)
+        if (!record.lines[i].empty())
+            return false;
+    return true;
+}
+
+bool IsAskable(const QuestionRecord& record)
+{
+    return CharacterCount(record.question()) >= kShortestAskedQuestion &&
+           !record.rightAnswer().empty();
+}
+
+int FirstLineOf(std::size_t recordIndex)
+{
+    return static_cast<int>(recordIndex) * kLinesPerQuestion + 1;
+}
+
+void Add(std::vector<Finding>& findings, int line, Severity severity, std::string sentence)
+{
+    findings.push_back(Finding{line, 0, severity, std::move(sentence)});
+}
+
+void CheckRecord(const std::vector<QuestionRecord>& records, std::size_t index,
+                 const PanelTextFit* fit, std::map<std::string, int>& questionLines,
+                 std::vector<Finding>& findings)
+{
+    const QuestionRecord& record = records[index];
+    const int first = FirstLineOf(index);
+    const std::string name = Numbered("question", static_cast<int>(index) + 1);
+    const bool last = index + 1 == records.size();
+    // Blank lines at the end of a file load as one more empty record, which does no harm.
+    if (last && IsEmptyRecord(record))
+        return;
+
+    const std::string& question = record.question();
+    if (question.empty()) {
+        Add(findings, first, Severity::Error,
+            "an empty line where " + name +
+                " should start: a blank line here shifts the records after it by one line, so "
+                "answers become questions");
+    } else if (CharacterCount(question) < kShortestAskedQuestion) {
+        Add(findings, first, Severity::Error,
+            name + " " + Quoted(question) +
+                " is shorter than 5 characters, so the game never asks it");
+    } else if (const auto [seen, isNew] = questionLines.emplace(question, first); !isNew) {
+        Add(findings, first, Severity::Warning,
+            name + " is the same as the question on line " + std::to_string(seen->second));
+    }
+    if (fit && !question.empty()) {
+        switch (fit->questionFit(question)) {
+        case PanelTextFit::QuestionFit::Whole:
+            break;
+        case PanelTextFit::QuestionFit::SmallerType:
+            Add(findings, first, Severity::Warning,
+                name + " is too long for the question line at the game's font and is shown in "
+                       "smaller type; shorten it");
+            break;
+        case PanelTextFit::QuestionFit::Cut:
+            Add(findings, first, Severity::Error,
+                name + " is too long to be read whole in the question line; shorten it");
+            break;
+        }
+    }
+
+    if (record.linesInFile < kLinesPerQuestion) {
+        Add(findings, first + record.linesInFile - 1, Severity::Error,
+            "the file ends inside " + name + ": it has " + std::to_string(record.linesInFile - 1) +
+                " of its 4 answer lines");
+    }
+    if (record.linesInFile >= 2 && record.rightAnswer().empty()) {
+        Add(findings, first + 1, Severity::Error,
+            "the right answer to " + name +
+                " is empty, so it cannot be answered right; the game never asks it");
+    }
+    for (int i = 2; i < kLinesPerQuestion; ++i) {
+        const std::string& answer = record.lines[i];
+        const int line = first + i;
+        if (i >= record.linesInFile)
+            break;
+        if (answer.empty()) {
+            Add(findings, line, Severity::Warning,
+                Numbered("wrong answer", i - 1) + " to " + name +
+                    " is empty, so its button is hidden");
+            continue;
+        }
+        if (answer == record.rightAnswer()) {
+            Add(findings, line, Severity::Error,
+                Numbered("wrong answer", i - 1) + " to " + name +
+                    " is the right answer again, so it is judged right too");
+            continue;
+        }
+        for (int j = 1; j < i; ++j)
+            if (!record.lines[j].empty() && Looks(record.lines[j]) == Looks(answer)) {
+                Add(findings, line, Severity::Warning,
+                    Numbered("wrong answer", i - 1) + " to " + name + " looks the same as " +
+                        (j == 1 ? std::string("the right answer")
+                                : Numbered("wrong answer", j - 1)));
+                break;
+            }
+    }
+    for (int i = 1; i < record.linesInFile; ++i) {
+        const std::string& answer = record.lines[i];
+        if (answer.empty())
+            continue;
+        const int line = first + i;
+        if (EndsWithQuestionMark(answer))
+            Add(findings, line, Severity::Warning,
+                "an answer to " + name +
+                    " ends in \"?\" like a question: a blank or missing "
+                    "line before it may have shifted the records");
+        if (fit && !fit->answerFits(answer))
+            Add(findings, line, Severity::Error,
+                "the answer " + Quoted(answer) + " to " + name +
+                    " is too long for its button and is cut off; shorten it");
+    }
+    for (int i = 0; i < record.linesInFile; ++i)
+        if (const auto problem = CharacterProblem(record.lines[i]))
+            Add(findings, first + i, Severity::Error, "this line of " + name + " " + *problem);
+}
+
+std::filesystem::path FolderOf(const std::string& path)
+{
+    return std::filesystem::path(path).parent_path();
+}
+
+// A name as the game would open it, looked for from the checked file's folder.
+std::string Resolved(const std::filesystem::path& folder, const std::string& name)
+{
+    const std::filesystem::path named(name);
+    if (named.is_absolute() || folder.empty())
+        return name;
+    return (folder / named).string();
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    std::error_code ignored;
+    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ignored);
+}
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The key a line seems meant for when it starts like a key but is none: a key in capitals,
+// or a word a teacher might guess for one. Other lines are comments.
+std::optional<std::string> MeantKey(const std::string& line)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    std::string word;
+    for (const char c : line.substr(0, colon))
+        if (c != ' ' && c != '_' && c != '-')
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    word += ':';
+    for (const SettingsKeyText& key : kSettingsKeys)
+        if (word == key.text)
+            return std::string(key.text);
+    static const std::map<std::string, std::string> kGuesses = {
+        {"title:", "gametitle:"},   {"name:", "gametitle:"},    {"quizfile:", "quiz:"},
+        {"questions:", "quiz:"},    {"questionfile:", "quiz:"}, {"picturelist:", "piclist:"},
+        {"pictures:", "piclist:"},  {"treasures:", "piclist:"}, {"treasurelist:", "piclist:"},
+        {"list:", "piclist:"},      {"image:", "logo:"},        {"picture:", "logo:"},
+        {"description:", "about:"},
+    };
+    if (const auto guess = kGuesses.find(word); guess != kGuesses.end())
+        return guess->second;
+    return std::nullopt;
+}
+
+std::string KeyList()
+{
+    std::string list;
+    for (const SettingsKeyText& key : kSettingsKeys)
+        list += (list.empty() ? "" : ", ") + std::string(key.text);
+    return list;
+}
+
+std::vector<std::string> ReadAllLines(TextLines& file, bool& failed)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    while (!file.atEnd()) {
+        if (!file.readLine(line))
+            break;
+        lines.push_back(line);
+    }
+    failed = file.failed();
+    return lines;
+}
+
+constexpr char kReadFailed[] = "the file could not be read to its end";
+
+bool EndsWithAny(const std::string& name, std::initializer_list<const char*> endings)
+{
+    const std::string lowered = Lowered(name);
+    for (const char* ending : endings) {
+        const std::string e(ending);
+        if (lowered.size() >= e.size() &&
+            lowered.compare(lowered.size() - e.size(), e.size(), e) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool NamesAPicture(const std::string& line)
+{
+    return EndsWithAny(line, {".bmp", ".rle", ".dib", ".ico", ".cur", ".png", ".jpg", ".jpeg",
+                              ".gif", ".svg", ".svgz", ".wmf", ".emf", ".webp", ".tif", ".tiff"});
+}
+
+} // namespace
+
+int AskableQuestionCount(const std::vector<QuestionRecord>& records)
+{
+    const std::size_t read = std::min<std::size_t>(records.size(), kMaxQuestions);
+    return static_cast<int>(std::count_if(records.begin(), records.begin() + read,
+                                          [](const QuestionRecord& r) { return IsAskable(r); }));
+}
+
+std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& records,
+                                          const PanelTextFit* fit)
+{
+    std::vector<Finding> findings;
+    std::vector<std::string> allLines;
+    for (const QuestionRecord& record : records)
+        allLines.insert(allLines.end(), record.lines.begin(),
+                        record.lines.begin() + record.linesInFile);
+    if (LooksLikeUtf16(allLines)) {
+        Add(findings, 1, Severity::Error, kUtf16Sentence);
+        return findings;
+    }
+
+    std::map<std::string, int> questionLines;
+    for (std::size_t index = 0; index < records.size(); ++index)
+        CheckRecord(records, index, fit, questionLines, findings);
+
+    if (records.size() > static_cast<std::size_t>(kMaxQuestions)) {
+        const std::size_t unread = records.size() - kMaxQuestions;
+        findings.push_back(Finding{
+            FirstLineOf(kMaxQuestions),
+            FirstLineOf(records.size() - 1) + records.back().linesInFile - 1, Severity::Error,
+            "the game reads only the first 100 questions; the " + std::to_string(unread) +
+                (unread == 1 ? " question" : " questions") + " from here on are never asked"});
+    }
+
+    const int askable = AskableQuestionCount(records);
+    if (askable == 0) {
+        Add(findings, 0, Severity::Error,
+            "the file holds no question the game can ask, so every game ends at once");
+    } else if (askable < kLongestGameTurns) {
+        Add(findings, 0, Severity::Warning,
+            "only " + std::to_string(askable) + (askable == 1 ? " question" : " questions") +
+                " can be asked, so a game of " + std::to_string(kLongestGameTurns) +
+                " turns asks some of them again; " + std::to_string(kLongestGameTurns) +
+                " or more keep every game fresh");
+    }
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return findings;
+}
+
+CheckedFile CheckQuestionFile(const std::string& path, const PanelTextFit* fit)
+{
+    CheckedFile checked;
+    TextLines file(path);
+    const QuestionRecords read = ReadQuestionRecords(file);
+    checked.opened = read.opened;
+    if (!read.opened)
+        return checked;
+    checked.findings = CheckQuestionRecords(read.records, fit);
+    if (read.readFailed)
+        Add(checked.findings, 0, Severity::Error, kReadFailed);
+    checked.count = AskableQuestionCount(read.records);
+    return checked;
+}
+
+CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& readable)
+{
+    CheckedFile checked;
+    TextLines file(path);
+    checked.opened = file.isOpen();
+    if (!checked.opened)
+        return checked;
+    bool failed = false;
+    const std::vector<std::string> lines = ReadAllLines(file, failed);
+    checked.count = static_cast<int>(lines.size());
+    std::vector<Finding>& findings = checked.findings;
+    if (LooksLikeUtf16(lines)) {
+        Add(findings, 1, Severity::Error, kUtf16Sentence);
+        return checked;
+    }
+
+    const std::filesystem::path folder = FolderOf(path);
+    bool stopped = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const int number = static_cast<int>(i) + 1;
+        const SettingsLine parsed = ParseSettingsLine(line);
+        if (!parsed.key) {
+            if (const auto meant = MeantKey(line))
+                Add(findings, number, Severity::Warning,
+                    "this line starts like a setting but holds no key the game knows, so it is "
+                    "taken as a comment; did you mean " +
+                        Quoted(*meant) + "? The keys are " + KeyList() +
+                        ", in small letters at the start of a line");
+            continue;
+        }
+        if (parsed.keyPosition != 0) {
+            Add(findings, number, Severity::Error,
+                "the key " + Quoted(parsed.keyText) +
+                    " is found inside this line, so the game takes the line as a " +
+                    Quoted(parsed.keyText) + " line with the value " + Quoted(parsed.value) +
+                    "; start the line with its own key, and keep other keys out of its text");
+            continue;
+        }
+        if (stopped)
+            continue;
+        const std::string resolved = Resolved(folder, parsed.value);
+        switch (*parsed.key) {
+        case SettingsKey::Logo:
+            if (parsed.value.empty()) {
+                Add(findings, number, Severity::Warning,
+                    "\"logo:\" names no picture, so the game shows no logo");
+            } else if (!readable || !readable(resolved)) {
+                Add(findings, number, Severity::Error,
+                    "the logo " + Quoted(parsed.value) +
+                        (IsRegularFile(resolved) ? " cannot be read as a picture"
+                                                 : " does not exist") +
+                        ", and the game stops reading its settings here: no line after this "
+                        "one and no picture list take effect; put \"logo:\" last");
+                stopped = true;
+            }
+            break;
+        case SettingsKey::Quiz:
+            if (!IsRegularFile(resolved))
+                Add(findings, number, Severity::Error,
+                    "the question file " + Quoted(parsed.value) + " does not exist");
+            break;
+        case SettingsKey::PicList:
+            if (!parsed.value.empty() && !IsRegularFile(resolved))
+                Add(findings, number, Severity::Error,
+                    "the picture list " + Quoted(parsed.value) + " does not exist");
+            break;
+        case SettingsKey::GameTitle:
+        case SettingsKey::About:
+            break;
+        }
+    }
+    if (failed)
+        Add(findings, 0, Severity::Error, kReadFailed);
+    return checked;
+}
+
+CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& readable)
+{
+    CheckedFile checked;
+    TextLines file(path);
+    checked.opened = file.isOpen();
+    if (!checked.opened)
+        return checked;
+    bool failed = false;
+    const std::vector<std::string> lines = ReadAllLines(file, failed);
+    checked.count = static_cast<int>(lines.size());
+    std::vector<Finding>& findings = checked.findings;
+    const std::filesystem::path folder = FolderOf(path);
+    const std::size_t used = std::min<std::size_t>(lines.size(), kTreasurePictures);
+    bool stopped = false;
+    for (std::size_t i = 0; i < used; ++i) {
+        const std::string& line = lines[i];
+        const int number = static_cast<int>(i) + 1;
+        if (line.empty()) {
+            Add(findings, number, Severity::Warning,
+                "an empty line gives picture " + std::to_string(number) +
+                    " no picture: its mailbox looks empty but scores as a treasure");
+            continue;
+        }
+        const std::string resolved = Resolved(folder, line);
+        if (readable && readable(resolved))
+            continue;
+        std::string sentence = "the picture " + Quoted(line) +
+                               (IsRegularFile(resolved) ? " cannot be read" : " does not exist");
+        if (!stopped)
+            sentence += ", and the list's load stops here: pictures " + std::to_string(number) +
+                        " to 30 stay the built-in ones";
+        stopped = true;
+        Add(findings, number, Severity::Error, std::move(sentence));
+    }
+    if (lines.size() > static_cast<std::size_t>(kTreasurePictures)) {
+        findings.push_back(Finding{kTreasurePictures + 1, static_cast<int>(lines.size()),
+                                   Severity::Warning,
+                                   "the game uses only the first 30 lines; the lines from here "
+                                   "on are never read"});
+    } else if (lines.size() < static_cast<std::size_t>(kPicturesABoardUses)) {
+        Add(findings, 0, Severity::Warning,
+            "the list names " + std::to_string(lines.size()) + " of the " +
+                std::to_string(kPicturesABoardUses) + " pictures a board uses, so pictures " +
+                std::to_string(lines.size() + 1) + " to " + std::to_string(kPicturesABoardUses) +
+                " stay the built-in ones");
+    }
+    if (failed)
+        Add(findings, 0, Severity::Error, kReadFailed);
+    return checked;
+}
+
+std::optional<ContentKind> ContentKindByName(const std::string& path)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (EndsWithAny(name, {".qtn", ".dat"}))
+        return ContentKind::Questions;
+    if (EndsWithAny(name, {".ini"}))
+        return ContentKind::Settings;
+    if (EndsWithAny(name, {".lst"}))
+        return ContentKind::TreasureList;
+    return std::nullopt;
+}
+
+ContentKind ContentKindOf(const std::string& path)
+{
+    if (const auto byName = ContentKindByName(path))
+        return *byName;
+    TextLines file(path);
+    bool failed = false;
+    std::vector<std::string> lines = ReadAllLines(file, failed);
+    lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
+    if (lines.empty())
+        return ContentKind::Questions;
+    const auto keyed = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        const SettingsLine parsed = ParseSettingsLine(line);
+        return parsed.key && parsed.keyPosition == 0;
+    });
+    if (keyed > 0)
+        return ContentKind::Settings;
+    if (std::all_of(lines.begin(), lines.end(), NamesAPicture))
+        return ContentKind::TreasureList;
+    return ContentKind::Questions;
+}
+
+} // namespace heartpost

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "content/QuestionFile.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace heartpost {
+
+// What a teacher is told about a content file: the game reads every file quietly, so these
+// checks are the one place where a mistake in one shows.
+
+enum class Severity {
+    Warning, // the game uses it, but probably not as meant
+    Error,   // the game cannot use it as meant
+};
+
+struct Finding {
+    int line = 0;     // 1-based; 0 for the file as a whole
+    int lastLine = 0; // the last line of a run of lines the finding is about; 0 for one line
+    Severity severity = Severity::Warning;
+    std::string sentence;
+
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+
+// How the answer panel shows a text. The checks have no fonts; the windows, which do, fill
+// this in with the panel's own.
+class PanelTextFit {
+public:
+    enum class QuestionFit {
+        Whole,       // at the panel's font
+        SmallerType, // whole only in the smaller type the game falls back to
+        Cut,         // not whole even then
+    };
+    virtual ~PanelTextFit() = default;
+    virtual QuestionFit questionFit(const std::string& question) const = 0;
+    virtual bool answerFits(const std::string& answer) const = 0;
+};
+
+// The findings about the records of a question file, by the lines they would stand on.
+// `fit` may be null: the lengths are then not judged.
+std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& records,
+                                          const PanelTextFit* fit);
+
+// The number of records among the first 100 that the game can ask.
+int AskableQuestionCount(const std::vector<QuestionRecord>& records);
+
+struct CheckedFile {
+    bool opened = false;
+    std::vector<Finding> findings;
+    // Questions the game can ask, for a question file; lines, for the others.
+    int count = 0;
+};
+
+CheckedFile CheckQuestionFile(const std::string& path, const PanelTextFit* fit);
+
+// Whether the game's picture loader can read the picture file at `path`.
+using PictureReadable = std::function<bool(const std::string& path)>;
+
+// A settings file and a treasure list name files relative to the game's folder: the checks
+// look for them from the checked file's own folder, where the game reads "hpt.ini".
+CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& readable);
+CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& readable);
+
+enum class ContentKind { Questions, Settings, TreasureList };
+
+// The kind a file's name says: ".qtn" and ".dat" question files, "hpt.ini" and other ".ini"
+// settings, ".lst" treasure lists (letters in any case).
+std::optional<ContentKind> ContentKindByName(const std::string& path);
+
+// The kind by name, else by what the file holds: lines that start with a settings key make a
+// settings file, lines that name picture files a treasure list, anything else questions.
+ContentKind ContentKindOf(const std::string& path);
+
+} // namespace heartpost

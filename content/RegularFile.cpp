@@ -1,0 +1,83 @@
+#include "content/RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace heartpost {
+
+void FileHandle::reset()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+FileHandle OpenRegularFile(const std::string& path, FileAccess access)
+{
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return {};
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int mode = access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY;
+    FileHandle file(::open(path.c_str(), mode | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.isOpen())
+        return {};
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags == -1 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return {};
+    return file;
+}
+
+std::optional<std::size_t> FileSize(const FileHandle& file)
+{
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || status.st_size < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(status.st_size);
+}
+
+std::ptrdiff_t ReadSome(const FileHandle& file, char* buffer, std::size_t capacity)
+{
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, capacity);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+std::optional<std::string> ReadWholeRegularFile(const std::string& path, std::size_t maxBytes)
+{
+    const FileHandle file = OpenRegularFile(path);
+    const std::optional<std::size_t> size = FileSize(file);
+    if (!size || *size > maxBytes)
+        return std::nullopt;
+    // The size is only what the file held when it was opened: the read stops at the limit
+    // whatever has been added since.
+    std::string bytes(std::min(*size, maxBytes) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxBytes)
+                return std::nullopt;
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        const std::ptrdiff_t got = ReadSome(file, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > maxBytes)
+        return std::nullopt;
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace heartpost

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/TextLines.h"
+#include "content/TreasureSet.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace heartpost {
+
+// Treasure list files (".lst"): one picture path per line, as bytes. The game reads the first
+// thirty lines into its treasure set; the picture locator reads and writes whole lists.
+
+// Replaces pictures from number 1 upward with the files named by the treasure list at
+// `path`, one per line, at most 30; an empty line asks the loader for "" (the empty picture).
+// Stops quietly at a missing list or at the first picture that cannot be loaded; what was
+// replaced before stays.
+void LoadTreasureList(const std::string& path, TreasureSet& set, const PictureLoader& loadPicture);
+
+// The same on a list file that is already open.
+void LoadTreasureList(TextLines& file, TreasureSet& set, const PictureLoader& loadPicture);
+
+// The paths of a list file as the picture locator takes them: the lines that are not empty,
+// in the file's order, untrimmed.
+struct PicturePaths {
+    std::vector<std::string> paths;
+    // The file was opened and read without error up to where reading stopped.
+    bool read = false;
+    // The file held more paths than were asked for; the rest of it was not read.
+    bool cutShort = false;
+};
+
+// Reads at most `most` paths from the list at `path`. A file that cannot be opened reads as
+// nothing, not read; one whose read fails part way keeps the paths read before the failure.
+PicturePaths ReadPicturePaths(const std::string& path, std::size_t most);
+PicturePaths ReadPicturePaths(TextLines& file, std::size_t most);
+
+// A list file's bytes: every path that is not empty, in the order given, each followed by
+// CR LF.
+std::string TreasureListText(const std::vector<std::string>& paths);
+
+// Writes the list file at `path`, replacing any file of that name in one step: the new list
+// is written whole under a name of its own beside the old one and then renamed over it, so a
+// write that fails (a full disk) leaves the earlier list whole and no stray file. A link is
+// followed and its target replaced; something that is no regular file, or a file that may not
+// be written, is left alone. True when the list was written.
+bool WriteTreasureList(const std::string& path, const std::vector<std::string>& paths);
+
+} // namespace heartpost

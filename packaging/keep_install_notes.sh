@@ -1,0 +1,15 @@
+# Sourced by the packaging tests: the installations they make into scratch folders are noted
+# in the build folder like any other, so the notes a developer's own installation left there
+# are set aside first and put back when the test ends, and the uninstall target still finds
+# them. Needs $build and $scratch; keep_install_notes is called from the EXIT trap.
+install_notes="installed_files.txt install_folders.txt install_manifest.txt"
+mkdir -p "$scratch/notes"
+for note in $install_notes; do
+    if [ -e "$build/$note" ]; then mv -- "$build/$note" "$scratch/notes/$note"; fi
+done
+restore_install_notes() {
+    for note in $install_notes; do
+        rm -f -- "$build/$note"
+        if [ -e "$scratch/notes/$note" ]; then mv -- "$scratch/notes/$note" "$build/$note"; fi
+    done
+}

@@ -1,0 +1,365 @@
+// Picture files and help files made to crash, freeze or exhaust the game: each is loaded in a
+// child process, which must end within its time with no more than 100 MB more memory than it
+// began with, and the picture is refused or shown as its case says.
+
+#include "fakes/ChildProcess.h"
+#include "fakes/TempFolder.h"
+#include "ui/HelpWindow.h"
+#include "ui/PictureFileChecks.h"
+#include "ui/PictureFiles.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace heartpost::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kFrozenAfterSeconds = 20;
+constexpr long kMaxExtraKilobytes = 100 * 1024;
+// The size the game bounds a loaded picture to on an ordinary screen.
+constexpr QSize kViewBound(1024, 768);
+
+QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+QImage OneColour(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0x30, 0x90, 0xC0));
+    return image;
+}
+
+// A progressive JPEG of a few bytes whose frame header says it is `width` x `height`.
+QByteArray ProgressiveJpegDeclaring(int width, int height)
+{
+    QByteArray bytes = Encoded(OneColour({16, 16}), "jpeg", true);
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC2", 2));
+    EXPECT_GT(frame, 0) << "Qt wrote no progressive frame";
+    // Marker, length, precision, then height and width.
+    bytes[frame + 5] = static_cast<char>(height >> 8);
+    bytes[frame + 6] = static_cast<char>(height & 0xFF);
+    bytes[frame + 7] = static_cast<char>(width >> 8);
+    bytes[frame + 8] = static_cast<char>(width & 0xFF);
+    return bytes;
+}
+
+std::string Svg(const std::string& inside)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+           "width='200' height='100'><rect width='200' height='100' fill='red'/>" +
+           inside + "</svg>";
+}
+
+std::string ImageElement(const std::string& reference)
+{
+    return "<image x='0' y='0' width='200' height='100' xlink:href='" + reference + "'/>";
+}
+
+std::string WriteBytes(const TempFolder& folder, const std::string& name, const QByteArray& bytes)
+{
+    return folder.write(name, bytes.toStdString());
+}
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long ResidentKilobytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+enum Outcome { Refused = 0, Shown = 1, TooMuchMemory = 2 };
+
+// Loads the picture at `path` in a child process as the game loads a player's picture.
+ChildEnd LoadInChild(const std::string& path)
+{
+    return RunInChild([&path] {
+        ::alarm(kFrozenAfterSeconds);
+        const long before = ResidentKilobytes();
+        const QImage image = ReadPictureFile(QString::fromStdString(path), kViewBound);
+        if (PeakKilobytes() - before > kMaxExtraKilobytes)
+            return TooMuchMemory;
+        return image.isNull() ? Refused : Shown;
+    });
+}
+
+struct PictureCase {
+    const char* name;
+    // Makes the files of the case in `folder` and returns the picture's path.
+    std::function<std::string(const TempFolder& folder)> make;
+    Outcome expected;
+};
+
+void PrintTo(const PictureCase& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
+
+class HostilePicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(HostilePicture, LoadsWithoutACrashAFreezeOrAHundredMegabytes)
+{
+    TempFolder folder;
+    const std::string path = GetParam().make(folder);
+    const ChildEnd end = LoadInChild(path);
+    ASSERT_TRUE(end.exited) << (end.signal == SIGALRM ? "frozen" : "crashed") << " with signal "
+                            << end.signal;
+    EXPECT_EQ(end.exitCode, GetParam().expected)
+        << "0: refused, 1: shown, 2: more than 100 MB more memory";
+}
+
+std::string MakePipe(const TempFolder& folder, const std::string& name)
+{
+    EXPECT_EQ(::mkfifo(folder.file(name).c_str(), 0600), 0);
+    return folder.file(name);
+}
+
+std::string BigPng(const TempFolder& folder)
+{
+    return WriteBytes(folder, "big.png", Encoded(OneColour({5000, 5000}), "png"));
+}
+
+const PictureCase kPictureCases[] = {
+    {"SvgNamingItself",
+     [](const TempFolder& folder) {
+         return folder.write("self.svg", Svg(ImageElement("self.svg")));
+     },
+     Refused},
+    {"SvgNamingItselfByFullPath",
+     [](const TempFolder& folder) {
+         return folder.write("self.svg", Svg(ImageElement(folder.file("self.svg"))));
+     },
+     Refused},
+    {"TwoSvgsNamingEachOther",
+     [](const TempFolder& folder) {
+         folder.write("b.svg", Svg(ImageElement("a.svg")));
+         return folder.write("a.svg", Svg(ImageElement("b.svg")));
+     },
+     Refused},
+    {"Pipe", [](const TempFolder& folder) { return MakePipe(folder, "pipe.png"); }, Refused},
+    {"SymlinkToAPipe",
+     [](const TempFolder& folder) {
+         MakePipe(folder, "pipe.png");
+         fs::create_symlink(folder.file("pipe.png"), folder.file("link.png"));
+         return folder.file("link.png");
+     },
+     Refused},
+    {"SvgNamingAPipe",
+     [](const TempFolder& folder) {
+         MakePipe(folder, "pipe.png");
+         return folder.write("pipe.svg", Svg(ImageElement("pipe.png")));
+     },
+     Refused},
+    {"SymlinkLoop",
+     [](const TempFolder& folder) {
+         fs::create_symlink(folder.file("loop.png"), folder.file("loop.png"));
+         return folder.file("loop.png");
+     },
+     Refused},
+    {"Folder",
+     [](const TempFolder& folder) {
+         fs::create_directory(folder.path() / "folder.png");
+         return folder.file("folder.png");
+     },
+     Refused},
+    {"EndlessDevice", [](const TempFolder&) { return std::string("/dev/zero"); }, Refused},
+    {"ProgressiveJpegDeclaring45000Squared",
+     [](const TempFolder& folder) {
+         return WriteBytes(folder, "bomb.jpg", ProgressiveJpegDeclaring(45000, 45000));
+     },
+     Refused},
+    {"ProgressiveJpegOverItsLimit",
+     [](const TempFolder& folder) {
+         return WriteBytes(folder, "large.jpg", ProgressiveJpegDeclaring(5000, 5000));
+     },
+     Refused},
+    {"SmallProgressiveJpeg",
+     [](const TempFolder& folder) {
+         return WriteBytes(folder, "small.jpg", Encoded(OneColour({64, 48}), "jpeg", true));
+     },
+     Shown},
+    {"SvgNamingAHugePngThirtyTimes",
+     [](const TempFolder& folder) {
+         BigPng(folder);
+         std::string images;
+         for (int i = 0; i < 30; ++i)
+             images += ImageElement("big.png");
+         return folder.write("many.svg", Svg(images));
+     },
+     Refused},
+    {"SvgEmbeddingAHugePngThirtyTimes",
+     [](const TempFolder& folder) {
+         const std::string embedded =
+             "data:image/png;base64," +
+             Encoded(OneColour({5000, 5000}), "png").toBase64().toStdString();
+         std::string images;
+         for (int i = 0; i < 30; ++i)
+             images += ImageElement(embedded);
+         return folder.write("many.svg", Svg(images));
+     },
+     Refused},
+    {"SvgEmbeddingAnSvg",
+     [](const TempFolder& folder) {
+         const std::string inner =
+             QByteArray::fromStdString(Svg(ImageElement("outer.svg"))).toBase64().toStdString();
+         return folder.write("outer.svg", Svg(ImageElement("data:image/svg+xml;base64," + inner)));
+     },
+     Refused},
+    {"SvgNamingAWebAddressInAStyle",
+     [](const TempFolder& folder) {
+         return folder.write("styled.svg", Svg("<rect fill='url(http://example.org/x.svg#g)' "
+                                               "width='5' height='5'/>"));
+     },
+     Refused},
+    {"SvgSpellingAReferenceWithAnEntity",
+     [](const TempFolder& folder) {
+         return folder.write("entity.svg",
+                             "<!DOCTYPE svg [<!ENTITY e 'self.svg'>]>" + Svg(ImageElement("&e;")));
+     },
+     Refused},
+    {"SvgEmbeddingASmallPng",
+     [](const TempFolder& folder) {
+         const std::string embedded = "data:image/png;base64," +
+                                      Encoded(OneColour({20, 10}), "png").toBase64().toStdString();
+         return folder.write("small.svg", Svg(ImageElement(embedded)));
+     },
+     Shown},
+    {"SvgWithAGradientOfItsOwn",
+     [](const TempFolder& folder) {
+         return folder.write(
+             "gradient.svg",
+             Svg("<defs><linearGradient id='g'><stop offset='0' stop-color='blue'/>"
+                 "</linearGradient></defs><rect fill='url(#g)' width='50' height='50'/>"
+                 "<use xlink:href='#g'/>"));
+     },
+     Shown},
+};
+
+INSTANTIATE_TEST_SUITE_P(PictureFault, HostilePicture, ::testing::ValuesIn(kPictureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureFault, TheJpegBombDeclaresTheSizeItIsMadeFor)
+{
+    // Shows that the bomb is refused for what it declares, not for being broken.
+    QByteArray bytes = ProgressiveJpegDeclaring(45000, 45000);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_EQ(QImageReader(&buffer).size(), QSize(45000, 45000));
+}
+
+TEST(PictureFault, AWholeSvgPassesItsCheckAndOneNamingAFileDoesNot)
+{
+    EXPECT_TRUE(SvgIsSelfContained(QByteArray::fromStdString(Svg(""))));
+    EXPECT_FALSE(SvgIsSelfContained(QByteArray::fromStdString(Svg(ImageElement("x.png")))));
+    EXPECT_FALSE(SvgIsSelfContained(
+        QByteArray::fromStdString(Svg("<image HREF = \"file:///etc/passwd\"/>"))));
+    // A quote never closed: the check ends at once rather than scanning on for ever.
+    EXPECT_FALSE(SvgIsSelfContained(QByteArray::fromStdString(Svg("<image href='x.png/>"))));
+}
+
+// Opens the help from `folder` as the current folder in a child process; its exit code 0
+// when the help window shows text holding `shown`.
+ChildEnd ShowHelpInChild(const TempFolder& folder, const QString& shown)
+{
+    return RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        const long before = ResidentKilobytes();
+        fs::current_path(folder.path());
+        HelpWindow help("Heartpost", nullptr);
+        help.showContents();
+        // The pictures of a page are read when it is laid out to be drawn.
+        help.show();
+        QCoreApplication::processEvents();
+        (void)help.browser()->document()->size();
+        if (PeakKilobytes() - before > kMaxExtraKilobytes)
+            return 2;
+        return help.browser()->toPlainText().contains(shown) ? 0 : 1;
+    });
+}
+
+struct HelpCase {
+    const char* name;
+    std::function<void(const TempFolder& folder)> make;
+    const char* shown;
+};
+
+void PrintTo(const HelpCase& help, std::ostream* out)
+{
+    *out << help.name;
+}
+
+class HostileHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HostileHelp, OpensWithoutACrashAFreezeOrAHundredMegabytes)
+{
+    TempFolder folder;
+    GetParam().make(folder);
+    const ChildEnd end = ShowHelpInChild(folder, QString::fromUtf8(GetParam().shown));
+    ASSERT_TRUE(end.exited) << (end.signal == SIGALRM ? "frozen" : "crashed") << " with signal "
+                            << end.signal;
+    EXPECT_EQ(end.exitCode, 0) << "1: the help does not show the text, 2: too much memory";
+}
+
+const HelpCase kHelpCases[] = {
+    {"Pipe", [](const TempFolder& folder) { MakePipe(folder, "hpt.hlp"); }, "could not be found"},
+    {"SparseFileOfThreeGigabytes",
+     [](const TempFolder& folder) {
+         const std::string path = folder.write("hpt.hlp", "<p>start</p>");
+         fs::resize_file(path, 3ull * 1024 * 1024 * 1024);
+     },
+     "could not be found"},
+    {"PageWithASelfNamingSvgAndAPipeAsPictures",
+     [](const TempFolder& folder) {
+         folder.write("self.svg", Svg(ImageElement("self.svg")));
+         MakePipe(folder, "pipe.png");
+         fs::create_symlink("/dev/zero", folder.file("zero.png"));
+         folder.write("hpt.hlp", "<html><body><p>Help text</p><img src='self.svg'>"
+                                 "<img src='pipe.png'><img src='zero.png'>"
+                                 "<link rel='stylesheet' href='pipe.png'></body></html>");
+     },
+     "Help text"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PictureFault, HostileHelp, ::testing::ValuesIn(kHelpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace heartpost::testing

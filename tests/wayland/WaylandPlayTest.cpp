@@ -1,0 +1,140 @@
+#include "ui/UiTestSupport.h"
+
+#include "ui/DraggableFrame.h"
+#include "ui/HighScoreWindow.h"
+#include "ui/PictureBox.h"
+#include "ui/PictureLocator.h"
+
+#include <QLabel>
+
+namespace heartpost::testing {
+namespace {
+
+// The game on a Wayland compositor. A Wayland client neither places its windows nor takes the
+// keyboard for itself: the window is waited for until the compositor has it on show, and the
+// play is by clicks, as on a touch screen. (The headless compositor of the test has no
+// keyboard, so its windows never become active.)
+class WaylandPlay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"))
+            << "run this under a Wayland compositor with QT_QPA_PLATFORM=wayland";
+        folder.write("Hpt.qtn", TwelveQuestions());
+        platform = std::make_unique<QtPlatform>(kTestTimeScale);
+        window = std::make_unique<MainWindow>(*platform, [this] { ++processEnds; });
+        window->StartUp();
+        window->show();
+        ASSERT_TRUE(WaitUntil([&] {
+            return window->windowHandle() != nullptr && window->windowHandle()->isExposed();
+        })) << "the compositor never showed the main window";
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <typename T = QWidget> T* find(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    const GameState& state() const { return window->game().state(); }
+    QPushButton* answerButton(bool right) const
+    {
+        for (int i = 1; i <= 4; ++i) {
+            auto* candidate = find<QPushButton>(("answer" + std::to_string(i)).c_str());
+            if (candidate->isVisible() && (window->answerText(i) == state().correctAnswer) == right)
+                return candidate;
+        }
+        return nullptr;
+    }
+    int treasureMailbox() const
+    {
+        for (int i = 0; i < 20; ++i)
+            if (state().mailboxTreasure[i] != 0)
+                return i;
+        return -1;
+    }
+    QWidget* cover(int index) const { return find(("mailbox" + std::to_string(index)).c_str()); }
+
+    TempFolder folder{true};
+    ModalCloser closer;
+    std::unique_ptr<QtPlatform> platform;
+    std::unique_ptr<MainWindow> window;
+    int processEnds = 0;
+};
+
+TEST_F(WaylandPlay, AQuestionAndAMailboxArePlayedAndTheGameEndsWithTheNamePromptAndTheTable)
+{
+    closer.replies = {QStringLiteral("Ada")};
+    ClickButton(find<QPushButton>("beginButton"));
+    ASSERT_EQ(state().gameRunning, 1);
+    EXPECT_EQ(find<QLabel>("question")->text(),
+              "\n" + QString::fromStdString(state().currentQuestion));
+
+    // A wrong first answer: the message box opens on the compositor and is closed.
+    ClickButton(answerButton(false));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(closer.seen[0].title, QStringLiteral("WRONG!  The correct answer is:"));
+    ClickButton(answerButton(true));
+
+    // Right first answers, each opening a treasure by a click on its mailbox.
+    for (int turn = 2; turn <= 10; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        ClickButton(answerButton(true));
+        EXPECT_EQ(find<QLabel>("message")->text(), QStringLiteral("Open a Mailbox."));
+        const int box = treasureMailbox();
+        ASSERT_GE(box, 0);
+        const Picture treasure = window->game().treasures().picture(state().mailboxTreasure[box]);
+        const int slot = state().foundCount;
+        Click(cover(box));
+        EXPECT_EQ(window->foundPicture(slot), treasure);
+    }
+
+    // The name is asked for in an input box, and the table is shown in a window of its own.
+    ASSERT_TRUE(WaitUntil([&] { return window->highScoreWindow() != nullptr; }));
+    ASSERT_EQ(closer.seen.size(), 2u);
+    EXPECT_TRUE(closer.seen[1].prompt);
+    HighScoreWindow* scores = window->highScoreWindow();
+    EXPECT_TRUE(WaitUntil([&] { return scores->windowHandle()->isExposed(); }));
+    EXPECT_EQ(scores->nameLabel(0)->text(), QStringLiteral("Ada"));
+    EXPECT_NE(folder.read("Hpt.scr").find("Ada\r\n"), std::string::npos);
+}
+
+// The status bar dragged onto the picture locator: the outline is shown while it moves and
+// the bar lands at the drop point. The pointer is the test's own, in Qt's coordinates.
+TEST_F(WaylandPlay, TheStatusBarDragsAsAnOutlineAndDropsOnTheLocator)
+{
+    find<QAction>("pictureLocatorEntry")->trigger();
+    auto* locator = qobject_cast<PictureLocator*>(window->pictureLocator());
+    ASSERT_NE(locator, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return locator->windowHandle()->isExposed(); }));
+    QWidget* surface = locator->centralWidget();
+    auto* bar = find<DraggableFrame>("statusBar");
+    ASSERT_NE(bar, nullptr);
+    const QPoint grab(bar->width() - 2, bar->height() / 2);
+    ASSERT_EQ(bar->childAt(grab), nullptr);
+    const QPoint drop(150, 320);
+    ASSERT_EQ(surface->childAt(drop), nullptr);
+
+    const auto send = [](QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        QMouseEvent event(type, to->mapFromGlobal(global), global, Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    };
+    const QPoint from = bar->mapToGlobal(grab);
+    const QPoint to = surface->mapToGlobal(drop);
+    send(bar, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(bar, QEvent::MouseMove, from + QPoint(20, 20), Qt::LeftButton);
+    EXPECT_TRUE(bar->isDragging());
+    RunEventsFor(50);
+    send(bar, QEvent::MouseMove, to, Qt::LeftButton);
+    send(bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_FALSE(bar->isDragging());
+    EXPECT_EQ(bar->pos(), drop);
+}
+
+} // namespace
+} // namespace heartpost::testing
