@@ -444,6 +444,10 @@ void MainWindow::enterFullScreen()
     ground_->setCentred(true);
     fullScreenEntry_->setChecked(true);
     leaveFullScreenEntry_->setEnabled(true);
+    // Placed on the whole screen as well: a desktop without a window manager (a kiosk, a
+    // projector's bare X session) would otherwise keep the window's last size.
+    if (shownOn)
+        setGeometry(shownOn->geometry());
     showFullScreen();
 }
 
