@@ -124,11 +124,21 @@ void DrawNow(const Picture& picture, QSize deviceSize)
     PixmapForView(picture, deviceSize);
 }
 
+QImage BuiltInIconImage(int size)
+{
+    QImageReader reader(BuiltInIconPath(size));
+    reader.setScaledSize(QSize(size, size));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        image = QImage(size, size, QImage::Format_ARGB32);
+        image.fill(kStandInIcon);
+    }
+    return image;
+}
+
 QPixmap BuiltInIconPixmap()
 {
-    QImageReader reader(QString::fromLatin1(kIconPicturePath));
-    const QImage image = reader.read();
-    return image.isNull() ? PlainPixmap(kIconSize, kStandInIcon) : QPixmap::fromImage(image);
+    return QPixmap::fromImage(BuiltInIconImage(kIconSize.width()));
 }
 
 } // namespace heartpost

@@ -5,6 +5,7 @@
 #include "engine/Platform.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QSizeF>
@@ -24,6 +25,10 @@ Picture BuiltInBoardPicture(Platform& platform);
 Picture BuiltInLogoPicture(Platform& platform);
 Picture BuiltInEmptyPicture(Platform& platform);
 TreasureSet BuiltInTreasures(Platform& platform);
+// The icon at `size` pixels: the drawing set on the pixel grid for a small size, the vector
+// drawn at that size for a larger one.
+QImage BuiltInIconImage(int size);
+// The icon at the window's size, 32 pixels.
 QPixmap BuiltInIconPixmap();
 
 // The game's drawings are drawn on white, so a view of another shape shows white beside one.

@@ -1,5 +1,6 @@
 #include "ui/WindowLook.h"
 
+#include "assets/BuiltInPictures.h"
 #include "ui/BuiltInArt.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace heartpost {
 
@@ -26,6 +29,9 @@ constexpr char kFontPointsProperty[] = "heartpostFontPoints";
 constexpr char kFontBoldProperty[] = "heartpostFontBold";
 
 double zoomFactor = 1.0;
+
+// The sizes a task switcher or a dock may ask of a window's icon beyond the small ones.
+constexpr std::array<int, 2> kLargerIconSizes = {48, 64};
 
 QRect StoredBox(const TwipsBox& box)
 {
@@ -163,8 +169,20 @@ void UseProportionalDefaultFont()
 
 QIcon GameIcon()
 {
-    // Made afresh for each window: a static icon would outlive the application object.
-    return QIcon(BuiltInIconPixmap());
+    // The drawings are made once; the icon is made afresh for each window, since a static
+    // icon would outlive the application object.
+    static const std::vector<QImage> drawings = [] {
+        std::vector<QImage> made;
+        for (const int size : kHandTunedIconSizes)
+            made.push_back(BuiltInIconImage(size));
+        for (const int size : kLargerIconSizes)
+            made.push_back(BuiltInIconImage(size));
+        return made;
+    }();
+    QIcon icon;
+    for (const QImage& drawing : drawings)
+        icon.addPixmap(QPixmap::fromImage(drawing));
+    return icon;
 }
 
 void CloseOnEscape(QWidget& window)

@@ -90,7 +90,8 @@ QImage IconSheet()
     QPainter painter(&sheet);
     int x = kGap;
     for (int size : sizes) {
-        painter.drawImage(QPoint(x, kGap), Render(heartpost::kIconPicturePath, QSize(size, size)));
+        painter.drawImage(QPoint(x, kGap),
+                          Render(heartpost::BuiltInIconPath(size), QSize(size, size)));
         x += size + kGap;
     }
     return sheet;
