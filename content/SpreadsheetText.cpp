@@ -20,7 +20,9 @@ bool NeedsQuotes(const std::string& cell, char separator)
 {
     if (cell.empty())
         return false;
-    if (cell.front() == ' ' || cell.back() == ' ')
+    // A cell that starts with the mark would lose it, as the mark in front of a text.
+    if (cell.front() == ' ' || cell.back() == ' ' ||
+        std::string_view(cell).substr(0, kByteOrderMark.size()) == kByteOrderMark)
         return true;
     return cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string::npos;
 }
@@ -129,6 +131,9 @@ std::string SpreadsheetText(const std::vector<SpreadsheetRow>& rows, char separa
 {
     std::string text;
     for (const SpreadsheetRow& row : rows) {
+        // A row of one empty cell is no empty line, which would give no row.
+        if (row.size() == 1 && row.front().empty())
+            text += "\"\"";
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0)
                 text += separator;

@@ -42,13 +42,12 @@ check_tree() {
     check "launcher is executable" test -x "$root/$bindir/heartpost"
     head -n 1 "$root/$bindir/heartpost" | grep -q '^#!/bin/sh' || fail "launcher is not a sh script"
     check "game program is installed" test -x "$root/$gamedir/heartpost"
-    for file in Hpt.qtn hpt.hlp; do
-        if [ -f "$source/assets/content/$file" ]; then
-            check "sample $file is installed" cmp -s "$source/assets/content/$file" \
-                "$root/$datadir/heartpost/samples/$file"
-        else
-            echo "note: assets/content/$file is not written yet, nothing to install"
-        fi
+    check "content checker is installed" test -x "$root/$bindir/heartpost-check"
+    # Every sample quiz in assets/content and the help: one missing from the install list
+    # in packaging/CMakeLists.txt shows here.
+    for sample in "$source"/assets/content/*.qtn "$source/assets/content/hpt.hlp"; do
+        file=${sample##*/}
+        check "sample $file is installed" cmp -s "$sample" "$root/$datadir/heartpost/samples/$file"
     done
     for size in $sizes; do
         png="$root/$datadir/icons/hicolor/${size}x${size}/apps/$app_id.png"
@@ -106,6 +105,7 @@ samples="$root/$datadir/heartpost/samples"
 mkdir -p "$samples"
 [ -f "$samples/Hpt.qtn" ] || printf 'Sample question\r\nA\r\nB\r\nC\r\nD\r\n' >"$samples/Hpt.qtn"
 [ -f "$samples/hpt.hlp" ] || printf '<html>help</html>\n' >"$samples/hpt.hlp"
+[ -f "$samples/Kids.qtn" ] || printf 'Kids question\r\nA\r\nB\r\nC\r\nD\r\n' >"$samples/Kids.qtn"
 
 launch() {
     rm -f "$report"
@@ -124,6 +124,7 @@ launch -u XDG_DATA_HOME HOME="$home"
     fail "launcher did not pass its arguments on unchanged"
 check "sample quiz copied into a new play folder" cmp -s "$samples/Hpt.qtn" "$play/Hpt.qtn"
 check "help copied into a new play folder" cmp -s "$samples/hpt.hlp" "$play/hpt.hlp"
+check "children's quiz copied into a new play folder" cmp -s "$samples/Kids.qtn" "$play/Kids.qtn"
 
 # The player's own files stay; only a missing one is copied again.
 printf 'My own question\r\n1\r\n2\r\n3\r\n4\r\n' >"$play/Hpt.qtn"

@@ -59,6 +59,10 @@ if [ "${inside:-}" = yes ]; then
     entry=$root/usr/share/applications/io.github.orlindel.Heartpost.desktop
     check "the desktop entry starts /usr/games/heartpost" grep -qx 'Exec=/usr/games/heartpost' "$entry"
 
+    # A teacher checks the sample quiz with the content checker, on the path beside the game.
+    check "the content checker passes the installed sample quiz" \
+        in_root env PATH=/usr/games:/usr/bin:/bin heartpost-check /usr/share/heartpost/samples/Hpt.qtn
+
     # A pupil starts the game: it must come up and keep running until stopped.
     mkdir -p "$root/tmp/pupil" "$root/tmp/runtime"
     chown nobody:nogroup "$root/tmp/pupil"
@@ -82,7 +86,8 @@ if [ "${inside:-}" = yes ]; then
         cat "$scratch/apt-remove.log" >&2
         fail "apt-get remove heartpost"
     fi
-    for gone in usr/games/heartpost usr/libexec/heartpost usr/share/heartpost; do
+    for gone in usr/games/heartpost usr/games/heartpost-check usr/libexec/heartpost \
+        usr/share/heartpost; do
         [ ! -e "$root/$gone" ] || fail "removing the package left /$gone"
     done
     check "removing the package keeps the pupil's play folder" test -f "$play/Hpt.qtn"
@@ -135,15 +140,13 @@ else
 fi
 grep -v 'running with root privileges' "$scratch/lintian.log" || true
 
+# Installing a package, even into a root of its own, takes root: run as anyone else, the
+# package is checked but not installed.
 if [ "$(id -u)" -eq 0 ]; then
     unshare --mount --propagation private sh "$0" --inside "$cpack" "$build" "$source" "$scratch" "$deb" ||
         fail "the package did not install and start in a root of its own"
-elif unshare --mount --map-root-user true 2>/dev/null; then
-    unshare --mount --map-root-user --propagation private \
-        sh "$0" --inside "$cpack" "$build" "$source" "$scratch" "$deb" ||
-        fail "the package did not install and start in a root of its own"
 else
-    echo "note: no mount namespace for this user, the package was not installed"
+    echo "note: not root, so the package was not installed into a root of its own"
 fi
 finish
 echo "package checks passed"

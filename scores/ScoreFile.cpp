@@ -56,9 +56,9 @@ std::optional<int16_t> ParseScoreLine(const std::string& line)
     return static_cast<int16_t>(value);
 }
 
-struct Lock {
-    FileHandle file;
-    bool held = false;
+// The lock a save holds: on the score file's own handle, or on a lock file beside it.
+struct SaveLock {
+    FileHandle lockFile;
 };
 
 // Takes an open-file-description lock on the whole of `file`, waiting for any other holder:
@@ -122,38 +122,42 @@ FileHandle OpenForSave(const std::string& path, struct stat& status)
     return file;
 }
 
-// Locks the score file at `path` for a save and opens it: the file handle of the score file
-// the path names once the lock is held, and the lock (that handle's own, or a lock file's
-// beside it). A file that cannot be opened for writing is no file to save to.
-std::optional<Lock> LockForSave(const std::string& path, FileHandle& scoreFile, struct stat& status)
+// Locks the score file at `path` for a save and opens it: `scoreFile` is the score file the
+// path names once the lock is held. A file that cannot be opened for writing is no file to
+// save to.
+std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFile,
+                                    struct stat& status)
 {
     for (int attempt = 0; attempt < kLockTries; ++attempt) {
         scoreFile = OpenForSave(path, status);
         if (!scoreFile.isOpen())
             return std::nullopt;
-        if (!LockWhole(scoreFile, F_WRLCK)) {
-            // A file system that refuses the lock on the file: a lock file beside it, made and
-            // checked without following or waiting on anything planted at its name.
-            Lock lock;
-            lock.file = FileHandle(
-                ::open((path + kLockFileSuffix).c_str(),
-                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
-            struct stat lockStatus {};
-            if (lock.file.isOpen() &&
-                (::fstat(lock.file.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode)))
-                lock.file.reset();
-            // With no lock to be had the save goes on unlocked, as the game always could.
-            lock.held = lock.file.isOpen() && LockWhole(lock.file, F_WRLCK);
-            return lock;
-        }
+        if (!LockWhole(scoreFile, F_WRLCK))
+            break;
         // Another save may have replaced the file while this one waited: the lock then guards
         // a file that is no longer the score file.
         struct stat now {};
         if (::stat(path.c_str(), &now) == 0 && SameFile(now, status))
-            return Lock{FileHandle(), true};
+            return SaveLock{};
         scoreFile.reset();
     }
-    return std::nullopt;
+    // A file system that refuses the lock on the file: a lock file beside it, made and checked
+    // without following or waiting on anything planted at its name, and the score file opened
+    // again under it. With no lock to be had the save goes on unlocked, as the game always
+    // could.
+    SaveLock lock;
+    lock.lockFile =
+        FileHandle(::open((path + kLockFileSuffix).c_str(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+    struct stat lockStatus {};
+    if (lock.lockFile.isOpen() &&
+        (::fstat(lock.lockFile.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
+         !LockWhole(lock.lockFile, F_WRLCK)))
+        lock.lockFile.reset();
+    scoreFile = OpenForSave(path, status);
+    if (!scoreFile.isOpen())
+        return std::nullopt;
+    return lock;
 }
 
 // The table the open score file holds now, read from its start.
@@ -294,7 +298,7 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
         return std::nullopt;
     FileHandle scoreFile;
     struct stat status {};
-    const std::optional<Lock> lock = LockForSave(path, scoreFile, status);
+    const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status);
     if (!lock)
         return std::nullopt;
     const HighScoreTable table = compose(ReadTable(scoreFile));

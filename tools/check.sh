@@ -1,11 +1,20 @@
 #!/bin/bash
-# The hardening check of Heartpost, in one command, with no display and no input:
-#   1. the rules library and rules_tests built with AddressSanitizer and UBSan (build-sanitize)
-#      and run by ctest, any sanitizer report failing the run;
-#   2. the torture test of the game's waits again, with many more games;
-#   3. each file reader's fuzz target for a bounded time (build-fuzz), from a copy of its seeds.
-# Installs what it needs first (apt-get; sudo when not root). Safe to run again. Exits non-zero
-# when anything fails, after one summary of every step.
+# The hardening check of Heartpost, in one command, with no display and no input. .ci/run runs
+# it after ./setup.sh test. Its steps, in order:
+#   0. installs the build, test and check packages of tools/packages.txt (apt-get; sudo when
+#      not root);
+#   1. builds the rules library and its tests, without the windows, with AddressSanitizer and
+#      UBSan (in build-sanitize), and runs them all with ctest, the format check among them;
+#      any sanitizer report fails the run;
+#   2. plays the torture test's games again in that build, HEARTPOST_TORTURE_GAMES of them
+#      shared out over its four shards side by side;
+#   3. builds the fuzz targets with clang (in build-fuzz) and runs each file reader's target,
+#      and the picture loader's, for HEARTPOST_FUZZ_SECONDS from a copy of its seeds in
+#      fuzz/corpus, which it never changes;
+#   4. prints one summary line per step. It exits non-zero when any step failed and then keeps
+#      the logs and any failing fuzz input in a scratch folder that it names; otherwise it
+#      removes that folder.
+# Safe to run again: the builds are reused.
 #
 # Tunable through the environment: HEARTPOST_TORTURE_GAMES (default 20000),
 # HEARTPOST_FUZZ_SECONDS per target (default 45), SANITIZE_BUILD and FUZZ_BUILD (the build
@@ -23,7 +32,7 @@ fuzz_build=${FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc)
 
 # The fuzz targets, each with the longest input worth trying for its format.
-fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048"
+fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048 picture_file:65536 spreadsheet_text:4096"
 
 summary=()
 failed=0
@@ -32,7 +41,7 @@ record() { # step, PASS or FAIL, detail
     [ "$2" = PASS ] || failed=1
 }
 
-# --- what the check needs -------------------------------------------------------------------
+# --- 0. what the check needs ----------------------------------------------------------------
 tools/install-packages.sh build test check || exit 1
 tools/check-build-folders.sh "$sanitize_build" "$fuzz_build" || exit 1
 
@@ -67,7 +76,7 @@ if [ "$sanitized_built" = 1 ]; then
         record "rules_tests (ctest, sanitized)" FAIL "$(grep -E 'tests passed|tests failed' "$logs/ctest.txt" | tail -n 1)"
     fi
 
-    # The torture test's shards, side by side.
+    # --- 2. the torture test's shards, side by side --------------------------------------------
     echo "== Torture test, $torture_games games"
     torture_failed=0
     shard_pids=()
@@ -126,7 +135,7 @@ else
     record "fuzz build" FAIL "see $logs/fuzz-build.txt"
 fi
 
-# --- summary ---------------------------------------------------------------------------------
+# --- 4. summary ------------------------------------------------------------------------------
 echo
 echo "== Heartpost check"
 printf '%s\n' "${summary[@]}"

@@ -10,14 +10,24 @@ namespace {
 
 constexpr int kOutlineWidth = 2;
 
-// The dragged frame's outline: a window of the frame's size that is only its rim, so the
-// windows beneath stay in sight while it moves.
+// Wayland lets no program place a window of its own at a point of the screen, nor know where
+// its windows are: there the outline is drawn inside the dragged frame's window instead.
+bool WindowsCanBePlaced()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The dragged frame's outline, of the frame's size and only its rim, so that what lies
+// beneath stays in sight while it moves: a window of its own above every other, or, given the
+// window it is drawn in, a child of that window above its contents.
 class FrameOutline : public QWidget {
 public:
-    FrameOutline()
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::WindowTransparentForInput)
+    explicit FrameOutline(QWidget* drawnIn)
+        : QWidget(drawnIn, drawnIn ? Qt::Widget
+                                   : Qt::ToolTip | Qt::FramelessWindowHint |
+                                         Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput)
     {
+        setObjectName(QStringLiteral("frameOutline"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_ShowWithoutActivating);
     }
@@ -63,9 +73,10 @@ void DraggableFrame::mouseMoveEvent(QMouseEvent* event)
         if ((event->position().toPoint() - grabOffset_).manhattanLength() <
             QApplication::startDragDistance())
             return;
-        outline_ = std::make_unique<FrameOutline>();
+        outline_ = std::make_unique<FrameOutline>(WindowsCanBePlaced() ? nullptr : window());
     }
     moveOutline(pointer);
+    outline_->raise();
     outline_->show();
 }
 
@@ -85,7 +96,10 @@ void DraggableFrame::mouseReleaseEvent(QMouseEvent* event)
 
 void DraggableFrame::moveOutline(QPoint globalPointer)
 {
-    outline_->setGeometry(QRect(globalPointer - grabOffset_, size()));
+    QPoint pointer = globalPointer;
+    if (!outline_->isWindow())
+        pointer = outline_->parentWidget()->mapFromGlobal(globalPointer);
+    outline_->setGeometry(QRect(pointer - grabOffset_, size()));
 }
 
 } // namespace heartpost

@@ -311,20 +311,6 @@ QStringList FileBrowser::selectedFilePaths() const
     return paths;
 }
 
-bool FileBrowser::chooseFile(const QString& name)
-{
-    listNow();
-    const int row = static_cast<int>(fileNames_->stringList().indexOf(name));
-    if (row < 0)
-        return false;
-    if (row == fileList_->currentIndex().row()) {
-        emit fileClicked();
-    } else {
-        fileList_->setCurrentIndex(fileNames_->index(row));
-    }
-    return true;
-}
-
 bool FileBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

@@ -76,10 +76,6 @@ public:
     // The full paths of every file selected in the list, in the list's order.
     QStringList selectedFilePaths() const;
 
-    // Chooses a file of the list by name, as a click on it would, and gives whether the name
-    // is in the list.
-    bool chooseFile(const QString& name);
-
 signals:
     // A drive was chosen in the drive list, by mouse or keyboard.
     void driveChanged();

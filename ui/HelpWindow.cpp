@@ -39,6 +39,13 @@ std::optional<std::string> ReadHelpFile(const QString& path)
     return ReadWholeRegularFile(QFile::encodeName(path).toStdString(), kMaxHelpBytes);
 }
 
+QImage BlankPicture()
+{
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
 // The help's own browser: the pages, style sheets and pictures the help names are read as
 // every file of the game is, so a link to a pipe, a huge file or an SVG that names itself
 // shows nothing rather than stopping the game.
@@ -49,13 +56,17 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
+        // What cannot be read is a blank picture or an empty text, not nothing: given nothing,
+        // or a null picture, the document reads the file on its own, unchecked.
+        const QVariant unreadable =
+            type == QTextDocument::ImageResource ? QVariant(BlankPicture()) : QVariant(QString());
         QString path;
         if (name.isLocalFile())
             path = name.toLocalFile();
         else if (name.scheme().isEmpty())
             path = name.path();
         else
-            return {};
+            return unreadable;
         QStringList candidates{path};
         if (QFileInfo(path).isRelative()) {
             candidates.clear();
@@ -71,7 +82,7 @@ protected:
                 return DisplayText(*bytes);
             }
         }
-        return {};
+        return unreadable;
     }
 };
 

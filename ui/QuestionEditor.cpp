@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuestionEditor.h"
 
+#include "content/RegularFile.h"
 #include "content/SpreadsheetText.h"
 #include "content/TextLines.h"
 #include "ui/GameText.h"
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace heartpost {
@@ -33,7 +35,7 @@ namespace heartpost {
 namespace {
 
 // A spreadsheet export larger than this is no quiz; reading it whole would only stall.
-constexpr qint64 kLargestSpreadsheetBytes = 16 * 1024 * 1024;
+constexpr std::size_t kLargestSpreadsheetBytes = 16 * 1024 * 1024;
 
 constexpr char kQuestionFiles[] = "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)";
 constexpr char kSpreadsheetFiles[] =
@@ -161,6 +163,8 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setItemDelegate(new CellDelegate(*this));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     layout->addWidget(table_);
 
     rowCount_ = new QLabel(panel);
@@ -311,16 +315,20 @@ bool QuestionEditor::saveTo(const QString& path)
 
 bool QuestionEditor::importSpreadsheet(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !QFileInfo(path).isFile()) {
-        failed(tr("The spreadsheet file could not be opened."), path, file.errorString());
+    // Opened without waiting and read only when it is a regular file: a pipe at the name would
+    // hold the editor for ever, a device never end.
+    const FileHandle file = OpenRegularFile(QFile::encodeName(path).toStdString());
+    if (!file.isOpen()) {
+        failed(tr("The spreadsheet file could not be opened."), path, {});
         return false;
     }
-    if (file.size() > kLargestSpreadsheetBytes) {
+    const std::optional<std::string> whole =
+        ReadWholeRegularFile(QFile::encodeName(path).toStdString(), kLargestSpreadsheetBytes);
+    if (!whole) {
         failed(tr("The spreadsheet file is too large for a quiz."), path, {});
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = QByteArray::fromStdString(*whole);
     // UTF-8 when the whole file is UTF-8, Windows-1252 otherwise, as the game reads its texts.
     const std::string text = StoredText(DisplayText(bytes.toStdString()));
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -633,17 +641,19 @@ void QuestionEditor::showFindings()
     filling_ = false;
 
     const int rows = static_cast<int>(records_.size());
-    rowCount_->setText(
-        rows > kMaxQuestions
-            ? tr("%1 questions: the game reads the first %2, the rest never.")
-                  .arg(rows)
-                  .arg(kMaxQuestions)
-            : tr("%1 of the %2 questions the game reads.").arg(rows).arg(kMaxQuestions));
-    QString summary = errors == 0 && warnings == 0
-                          ? tr("No findings: the game can use every question as it stands.")
-                          : tr("%1 errors, %2 warnings: point at a marked row to read them.")
-                                .arg(errors)
-                                .arg(warnings);
+    rowCount_->setText(rows > kMaxQuestions
+                           ? tr("%1 questions: the game reads the first %2, the rest never.")
+                                 .arg(rows)
+                                 .arg(kMaxQuestions)
+                           : tr("%1 of the %2 the game reads.")
+                                 .arg(rows == 1 ? tr("1 question") : tr("%1 questions").arg(rows))
+                                 .arg(kMaxQuestions));
+    QString summary =
+        errors == 0 && warnings == 0
+            ? tr("No findings: the game can use every question as it stands.")
+            : tr("%1, %2: point at a marked row to read them.")
+                  .arg(errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors))
+                  .arg(warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
     for (const QString& sentence : wholeFile)
         summary +=
             QLatin1Char('\n') + sentence.left(1).toUpper() + sentence.mid(1) + QLatin1Char('.');

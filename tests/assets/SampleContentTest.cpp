@@ -1,4 +1,7 @@
+#include "content/ContentChecks.h"
 #include "content/QuestionFile.h"
+#include "content/Utf8.h"
+#include "ui/AnswerPanelFit.h"
 
 #include <QFile>
 #include <QFont>
@@ -22,12 +25,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace heartpost::testing {
 namespace {
 
 const std::string kSourceDir = HEARTPOST_SOURCE_DIR;
-const std::string kSampleQuiz = kSourceDir + "/assets/content/Hpt.qtn";
+// The quizzes that come with the game: the first one for older players, the second for
+// children of about seven to ten.
+const std::vector<std::string> kSampleQuizzes = {kSourceDir + "/assets/content/Hpt.qtn",
+                                                 kSourceDir + "/assets/content/Kids.qtn"};
 const std::string kHelpFile = kSourceDir + "/assets/content/hpt.hlp";
 
 // The sample fills the bank, and every question offers all four answers.
@@ -58,23 +65,31 @@ struct LoadedQuiz {
     int16_t questionCount = 0;
 };
 
-LoadedQuiz LoadSampleQuiz()
+LoadedQuiz LoadSampleQuiz(const std::string& path)
 {
     LoadedQuiz quiz;
-    LoadData(kSampleQuiz, *quiz.bank, quiz.questionCount);
+    LoadData(path, *quiz.bank, quiz.questionCount);
     return quiz;
 }
 
-TEST(SampleQuiz, LoadsAHundredAskableQuestionsEachWithFourDifferentAnswers)
+class SampleQuiz : public ::testing::TestWithParam<std::string> {};
+
+std::string QuizName(const ::testing::TestParamInfo<std::string>& info)
 {
-    const LoadedQuiz quiz = LoadSampleQuiz();
+    const std::string name = info.param.substr(info.param.rfind('/') + 1);
+    return name.substr(0, name.find('.'));
+}
+
+TEST_P(SampleQuiz, LoadsAHundredAskableQuestionsEachWithFourDifferentAnswers)
+{
+    const LoadedQuiz quiz = LoadSampleQuiz(GetParam());
     ASSERT_EQ(quiz.questionCount, kSampleQuestions);
 
     std::set<std::string> questions;
     for (int j = 1; j <= quiz.questionCount; ++j) {
         const std::string& question = quiz.bank->questionText[j];
         SCOPED_TRACE("question " + std::to_string(j) + ": " + question);
-        EXPECT_GE(question.size(), kShortestAskedQuestion);
+        EXPECT_GE(CharacterCount(question), kShortestAskedQuestion);
         EXPECT_TRUE(questions.insert(question).second) << "asked twice";
         // A wrong answer equal to the right one would be judged right too, and an empty one
         // hides its button.
@@ -88,9 +103,9 @@ TEST(SampleQuiz, LoadsAHundredAskableQuestionsEachWithFourDifferentAnswers)
 }
 
 // A stray blank line would shift every later record by one, turning answers into questions.
-TEST(SampleQuiz, EveryLineIsPlainTextEndedByCrLfWithNoBlankLine)
+TEST_P(SampleQuiz, EveryLineIsUtf8TextEndedByCrLfWithNoBlankLine)
 {
-    const std::string bytes = ReadBytes(kSampleQuiz);
+    const std::string bytes = ReadBytes(GetParam());
     ASSERT_FALSE(bytes.empty());
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line has no CR LF";
@@ -104,14 +119,16 @@ TEST(SampleQuiz, EveryLineIsPlainTextEndedByCrLfWithNoBlankLine)
         ++lines;
         SCOPED_TRACE("line " + std::to_string(lines) + ": " + line);
         EXPECT_FALSE(line.empty()) << "blank line";
+        // The names keep their accents, so the file is UTF-8; no control character is there.
+        EXPECT_TRUE(IsValidUtf8(line)) << "not UTF-8";
         for (const char c : line)
-            EXPECT_TRUE(c >= ' ' && c <= '~') << "not plain ASCII: byte " << int(c);
+            EXPECT_FALSE(c >= 0 && c < ' ') << "control character: byte " << int(c);
         start = end + 2;
     }
     EXPECT_EQ(lines, kSampleLines);
 }
 
-TEST(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
+TEST_P(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
 {
     QFont font(kPanelFamily);
     font.setPixelSize(kPanelPixelSize);
@@ -120,19 +137,33 @@ TEST(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
         GTEST_SKIP() << "the panel's face is not installed, so its widths cannot be measured";
     const QFontMetrics metrics(font);
 
-    const LoadedQuiz quiz = LoadSampleQuiz();
+    const LoadedQuiz quiz = LoadSampleQuiz(GetParam());
     ASSERT_EQ(quiz.questionCount, kSampleQuestions);
     for (int j = 1; j <= quiz.questionCount; ++j) {
         const std::string& question = quiz.bank->questionText[j];
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(question)), kQuestionTextWidth)
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(question)), kQuestionTextWidth)
             << question;
         for (int i = 1; i <= 4; ++i) {
             const std::string& answer = quiz.bank->answerText[j][i];
-            EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(answer)), kAnswerTextWidth)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(answer)), kAnswerTextWidth)
                 << question << " / " << answer;
         }
     }
 }
+
+// What a teacher's quiz is held to, the bundled ones are too: the content checks, measuring
+// in the game's own fonts, find nothing.
+TEST_P(SampleQuiz, ContentChecksFindNothing)
+{
+    const AnswerPanelFit fit;
+    const CheckedFile checked = CheckQuestionFile(GetParam(), &fit);
+    ASSERT_TRUE(checked.opened);
+    EXPECT_EQ(checked.count, kSampleQuestions);
+    for (const Finding& finding : checked.findings)
+        ADD_FAILURE() << "line " << finding.line << ": " << finding.sentence;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, SampleQuiz, ::testing::ValuesIn(kSampleQuizzes), QuizName);
 
 // Records every picture or style sheet the help asks for: the help is one self-contained file.
 class HelpDocument : public QTextDocument {

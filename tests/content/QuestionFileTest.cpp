@@ -122,6 +122,14 @@ TEST_F(QuestionFileTest, AnEndlessFileStopsAfterOneHundredRecords)
     EXPECT_LT(*served, 64u * 1024u);
 }
 
+TEST_F(QuestionFileTest, AFileOfOneEndlessLineIsReadOnlyAsFarAsTheScanLimit)
+{
+    auto served = std::make_shared<std::size_t>(0);
+    TextLines file(Endless("a very long question ", served));
+    LoadData(file, bank, count);
+    EXPECT_LE(*served, kMaxScannedLineBytes + 64 * 1024);
+}
+
 TEST_F(QuestionFileTest, AFileThatCannotBeOpenedChangesNothing)
 {
     load(FullRecords(2));

@@ -99,6 +99,16 @@ TEST_F(SettingsFileTest, AnEmptyPiclistNamesNoList)
     EXPECT_EQ(read("piclist: a.lst\r\npiclist:\r\n").treasureListFile, "");
 }
 
+TEST_F(SettingsFileTest, ANulInTheTitleOrTheDescriptionIsDropped)
+{
+    // Captions end their text at a NUL: "Spring" then nothing, the game's own " Scores--"
+    // and the rest of every caption lost.
+    const Settings settings =
+        read(std::string("gametitle: Spring\0 Quiz\r\nabout: A\0\0B\r\n", 38));
+    EXPECT_EQ(settings.gameTitle, "Spring Quiz");
+    EXPECT_EQ(settings.aboutText, "AB");
+}
+
 TEST_F(SettingsFileTest, AnEmptyLogoGivesTheEmptyPicture)
 {
     const Settings settings = read("logo:\r\n");

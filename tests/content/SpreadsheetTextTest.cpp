@@ -12,6 +12,11 @@ struct ReadCase {
     std::vector<SpreadsheetRow> rows;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SpreadsheetReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(SpreadsheetReadTest, CellsComeOutAsTheSpreadsheetHeldThem)
@@ -42,11 +47,19 @@ TEST(SpreadsheetWriteTest, WrittenTextReadsBackCellForCell)
     const std::vector<SpreadsheetRow> rows = {
         {"plain", "with, comma", "with \"quote\"", "two\nlines", " spaced "},
         {"", "caf\xC3\xA9", "", "", ""},
+        // Found by fuzzing: a row of one empty cell was written as an empty line, and a
+        // first cell starting with a byte-order mark lost it.
+        {""},
+        {"\xEF\xBB\xBFmarked"},
     };
     for (const char separator : {',', '\t', ';'}) {
         SCOPED_TRACE(separator);
         const std::string text = SpreadsheetText(rows, separator);
         EXPECT_EQ(ReadSpreadsheetText(text, separator), rows);
+        std::vector<SpreadsheetRow> marked = {{"\xEF\xBB\xBF"
+                                               "first",
+                                               "x"}};
+        EXPECT_EQ(ReadSpreadsheetText(SpreadsheetText(marked, separator), separator), marked);
     }
     EXPECT_EQ(SpreadsheetText({{"a", "b,c"}}, ','), "a,\"b,c\"\r\n");
 }

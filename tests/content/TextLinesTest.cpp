@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,15 +79,41 @@ TEST(TextLines, KeepsTheFirst64KiBOfAnOverlongLineAndSkipsTheRest)
     EXPECT_EQ(lines[2], "last");
 }
 
+TEST(TextLines, ALineLongerThanAnyFileUsesEndsTheFileAfterBoundedScanning)
+{
+    // A question file of one line of a gigabyte was read to its end at start-up and again at
+    // every new game.
+    auto served = std::make_shared<std::size_t>(0);
+    TextLines file(Endless("x", served));
+    std::string line;
+    ASSERT_FALSE(file.atEnd());
+    EXPECT_TRUE(file.readLine(line));
+    EXPECT_EQ(line, std::string(kMaxKeptLineBytes, 'x'));
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_LE(*served, kMaxScannedLineBytes + 64 * 1024);
+}
+
+TEST(TextLines, ALineJustUnderTheScanLimitIsFollowedByTheNextLine)
+{
+    TextLines file(
+        BytesInChunks(std::string(kMaxScannedLineBytes - 16, 'x') + "\r\nnext", 1 << 16));
+    const std::vector<std::string> lines = AllLines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "next");
+}
+
 TEST(TextLines, AnythingButARegularFileIsNotOpened)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "folder.qtn");
     // A pipe would block the game on opening it, waiting for a writer that never comes.
     ASSERT_EQ(::mkfifo(folder.file("pipe.qtn").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder.file("pipe.qtn"), folder.file("link.qtn"));
+    std::filesystem::create_symlink(folder.file("loop.qtn"), folder.file("loop.qtn"));
     for (const std::string& path :
          {folder.file("missing.qtn"), folder.file("folder.qtn"), folder.file("pipe.qtn"),
-          folder.file("no/such/folder.qtn"), std::string()}) {
+          folder.file("link.qtn"), folder.file("loop.qtn"), folder.file("no/such/folder.qtn"),
+          std::string("/dev/zero"), std::string()}) {
         SCOPED_TRACE(path);
         TextLines file(path);
         EXPECT_FALSE(file.isOpen());

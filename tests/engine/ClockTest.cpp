@@ -1,4 +1,5 @@
 #include "engine/GameFixture.h"
+#include "scores/ScoreFile.h"
 
 namespace heartpost::testing {
 namespace {
@@ -14,6 +15,11 @@ struct TickCase {
     int32_t bonus;
     bool ends;
 };
+
+void PrintTo(const TickCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 using TickTest = GameTestWithCases<TickCase>;
 
@@ -170,6 +176,33 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
     for (int entry = 1; entry < 15; ++entry)
         expected += std::string(20, ' ') + "\r\n 0 \r\n";
     EXPECT_EQ(folder.read("Hpt.scr"), expected);
+}
+
+TEST_F(ClockTest, AScoreAnotherGameSavedMeanwhileIsKeptAndShown)
+{
+    // Two games started from one folder: the other game's entry, saved while this one was
+    // played, once vanished when this game wrote the table it had read at start-up.
+    start();
+    game.SetTurnsPerGame(5);
+    platform.typedAnswers = {"Ben"};
+    begin();
+    folder.write("Hpt.scr", "Anna\r\n 8050 \r\n");
+    for (const int16_t mailbox : {0, 2, 3, 4}) {
+        answerRight();
+        game.OnMailboxClicked(mailbox);
+    }
+    answerRight();
+    game.OnMailboxClicked(5);
+
+    ASSERT_EQ(window.highScoreCaptions.size(), 1u);
+    EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Anna");
+    EXPECT_EQ(state().highScoreTable.highScores[0], 8050);
+    EXPECT_EQ(state().highScoreTable.highScoreNames[1], "Ben");
+    EXPECT_GT(state().highScoreTable.highScores[1], 0);
+    HighScoreTable saved;
+    LoadHighScores(folder.file("Hpt.scr"), saved);
+    EXPECT_EQ(saved.highScoreNames, state().highScoreTable.highScoreNames);
+    EXPECT_EQ(saved.highScores, state().highScoreTable.highScores);
 }
 
 } // namespace

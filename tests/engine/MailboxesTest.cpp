@@ -88,6 +88,12 @@ struct KeyCase {
     int32_t score;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << "key " << static_cast<int>(static_cast<unsigned char>(c.key)) << " opens "
+         << (c.mailbox < 0 ? std::string("nothing") : std::string(1, char('A' + c.mailbox)));
+}
+
 using KeyTest = GameTestWithCases<KeyCase>;
 
 TEST_P(KeyTest, LettersAToTOpenTheirMailboxWhateverTheirCase)

@@ -37,6 +37,11 @@ struct PassCase {
     int16_t turns;
 };
 
+void PrintTo(const PassCase& c, std::ostream* out)
+{
+    *out << c.bank << " questions, " << c.turns << " turns";
+}
+
 using PassTest = GameTestWithCases<PassCase>;
 
 TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
@@ -62,7 +67,11 @@ TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
 }
 
 INSTANTIATE_TEST_SUITE_P(Banks, PassTest,
-                         ::testing::Values(PassCase{12, 10}, PassCase{3, 5}, PassCase{1, 5}));
+                         ::testing::Values(PassCase{12, 10}, PassCase{3, 5}, PassCase{1, 5}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.bank) + "QuestionsFor" +
+                                    std::to_string(info.param.turns) + "Turns";
+                         });
 
 TEST_F(QuestionsTest, NewPassBeginsAfterTheLastQuestionIsShownSoItCanComeAgainAtOnce)
 {
@@ -165,6 +174,11 @@ struct NoQuestionCase {
     const char* file; // nullptr: no question file at all
 };
 
+void PrintTo(const NoQuestionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 using NoQuestionTest = GameTestWithCases<NoQuestionCase>;
 
 TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
@@ -202,6 +216,11 @@ struct ShuffleCase {
     std::vector<double> draws;
     std::array<std::string, 5> buttons; // 1 to 4; "" for a hidden button
 };
+
+void PrintTo(const ShuffleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ShuffleTest : public GameTest, public ::testing::WithParamInterface<ShuffleCase> {};
 
@@ -260,6 +279,11 @@ struct ReshowCase {
     std::array<std::string, 4> answers;
     std::set<int> hiddenButtons;
 };
+
+void PrintTo(const ReshowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 using ReshowTest = GameTestWithCases<ReshowCase>;
 
@@ -393,6 +417,11 @@ struct ScoreCase {
     int32_t score;
 };
 
+void PrintTo(const ScoreCase& c, std::ostream* out)
+{
+    *out << c.rights << " right of " << c.turns << " turns score " << c.score;
+}
+
 using ScoreTest = GameTestWithCases<ScoreCase>;
 
 TEST_P(ScoreTest, ScorePerRightFirstAnswerDependsOnTheTurnsPerGame)
@@ -413,7 +442,11 @@ TEST_P(ScoreTest, ScorePerRightFirstAnswerDependsOnTheTurnsPerGame)
 INSTANTIATE_TEST_SUITE_P(Turns, ScoreTest,
                          ::testing::Values(ScoreCase{10, 1, 150}, ScoreCase{10, 2, 300},
                                            ScoreCase{5, 1, 300}, ScoreCase{5, 5, 1500},
-                                           ScoreCase{15, 1, 100}, ScoreCase{15, 5, 500}));
+                                           ScoreCase{15, 1, 100}, ScoreCase{15, 5, 500}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.rights) + "RightOf" +
+                                    std::to_string(info.param.turns) + "Turns";
+                         });
 
 TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffer)
 {
@@ -488,9 +521,9 @@ TEST_P(HiddenAnswerTest, ClickOnAnAnswerNotOnShowChangesNothing)
     EXPECT_EQ(platform.messages.size(), messages);
 }
 
-std::string MomentName(const ::testing::TestParamInfo<HiddenAnswerMoment>& info)
+std::string MomentName(HiddenAnswerMoment moment)
 {
-    switch (info.param) {
+    switch (moment) {
     case HiddenAnswerMoment::BeforeAnyGame:
         return "BeforeAnyGame";
     case HiddenAnswerMoment::AfterARightAnswer:
@@ -503,12 +536,17 @@ std::string MomentName(const ::testing::TestParamInfo<HiddenAnswerMoment>& info)
     return "Unknown";
 }
 
+void PrintTo(HiddenAnswerMoment moment, std::ostream* out)
+{
+    *out << MomentName(moment);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, HiddenAnswerTest,
                          ::testing::Values(HiddenAnswerMoment::BeforeAnyGame,
                                            HiddenAnswerMoment::AfterARightAnswer,
                                            HiddenAnswerMoment::AfterTheGameEnded,
                                            HiddenAnswerMoment::EmptyAnswer),
-                         MomentName);
+                         [](const auto& info) { return MomentName(info.param); });
 
 TEST_F(QuestionsTest, ClickOnAnAnswerDuringTheBoardShowChangesNothing)
 {

@@ -1,4 +1,5 @@
 #include "engine/GameFixture.h"
+#include "fakes/CaseNames.h"
 
 #include <filesystem>
 
@@ -78,10 +79,16 @@ TEST_F(StartUpTest, SettingsFileStoppedByAnUnreadableLogoLoadsNoTreasureList)
 }
 
 struct PauseCase {
+    const char* name;
     double start;
     int16_t seconds;
     double end;
 };
+
+void PrintTo(const PauseCase& c, std::ostream* out)
+{
+    *out << c.name << ": Pause(" << c.seconds << ") at " << c.start << " ends at " << c.end;
+}
 
 class PauseTest : public GameTest, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -99,13 +106,17 @@ TEST_P(PauseTest, WaitsFromTheNearestWholeSecondAndHandlesEventsMeanwhile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, PauseTest,
-                         ::testing::Values(PauseCase{100.3, 1, 101.0}, PauseCase{100.7, 1, 102.0},
-                                           PauseCase{100.5, 1,
-                                                     101.0}, // a half goes to the even second
-                                           PauseCase{101.5, 1, 103.0}, PauseCase{100.3, 4, 104.0},
-                                           PauseCase{100.3, 0, 101.0}, PauseCase{100.3, -5, 101.0},
+                         ::testing::Values(PauseCase{"NearestSecondBelow", 100.3, 1, 101.0},
+                                           PauseCase{"NearestSecondAbove", 100.7, 1, 102.0},
+                                           // a half goes to the even second
+                                           PauseCase{"HalfToTheEvenBelow", 100.5, 1, 101.0},
+                                           PauseCase{"HalfToTheEvenAbove", 101.5, 1, 103.0},
+                                           PauseCase{"FourSeconds", 100.3, 4, 104.0},
+                                           PauseCase{"NoSeconds", 100.3, 0, 101.0},
+                                           PauseCase{"NegativeSeconds", 100.3, -5, 101.0},
                                            // across midnight the clock runs on past 86400
-                                           PauseCase{86399.8, 1, 86401.0}));
+                                           PauseCase{"AcrossMidnight", 86399.8, 1, 86401.0}),
+                         ByCaseName());
 
 } // namespace
 } // namespace heartpost::testing

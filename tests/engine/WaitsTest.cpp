@@ -96,6 +96,11 @@ struct NestedEndCase {
     std::size_t offers;
 };
 
+void PrintTo(const NestedEndCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 using NestedEndTest = GameTestWithCases<NestedEndCase>;
 
 TEST_P(NestedEndTest, EndGameInsideEndGameLeavesAtMostOneOffer)
@@ -303,6 +308,11 @@ struct WhileBoxOpenCase {
     const char* name;
     bool beginsNewGame; // otherwise the game's time runs out
 };
+
+void PrintTo(const WhileBoxOpenCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 using WrongAnswerBoxTest = GameTestWithCases<WhileBoxOpenCase>;
 

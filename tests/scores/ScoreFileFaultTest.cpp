@@ -73,6 +73,11 @@ struct DiskFull {
     long roomBytes;         // below 0: this many bytes short of the whole new file
 };
 
+void PrintTo(const DiskFull& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class DiskFillsDuringSave : public ::testing::TestWithParam<DiskFull> {};
 
 TEST_P(DiskFillsDuringSave, LeavesThePreviousScoreFileWholeAndNoTemporaryFile)
@@ -158,6 +163,11 @@ struct NotAFile {
     std::function<std::string(const TempFolder&)> make; // returns the score file's path
     std::function<bool(const TempFolder&)> untouched;
 };
+
+void PrintTo(const NotAFile& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class ScoreFileThatIsNoFile : public ::testing::TestWithParam<NotAFile> {};
 

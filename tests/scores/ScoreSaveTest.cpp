@@ -111,6 +111,11 @@ struct SharedFile {
     bool linked; // a second name makes every save rewrite the file in place
 };
 
+void PrintTo(const SharedFile& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class TwoGamesAtOnce : public ::testing::TestWithParam<SharedFile> {};
 
 TEST_P(TwoGamesAtOnce, KeepBothEntriesInScoreOrderAndEveryFileWhole)
@@ -267,6 +272,11 @@ bool StillPlanted(Planted kind, const fs::path& at)
         return fs::is_directory(fs::symlink_status(at));
     }
     return false;
+}
+
+void PrintTo(const PlantedCase& c, std::ostream* out)
+{
+    *out << c.what;
 }
 
 class SomethingPlanted : public ::testing::TestWithParam<PlantedCase> {};

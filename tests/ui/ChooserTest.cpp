@@ -1,3 +1,4 @@
+#include "tests/fakes/CaseNames.h"
 #include "tests/fakes/FakePlatform.h"
 #include "tests/fakes/FakeWindow.h"
 #include "tests/fakes/TempFolder.h"
@@ -46,6 +47,11 @@ struct ScoreFileCase {
     const char* scoreFile;
 };
 
+void PrintTo(const ScoreFileCase& c, std::ostream* out)
+{
+    *out << c.fileName << " keeps its scores in " << c.scoreFile;
+}
+
 class ChoosingAQuestionFile : public ::testing::TestWithParam<ScoreFileCase> {};
 
 TEST_P(ChoosingAQuestionFile, GivesItsFullPathTheLabelAndTheScoreFileOfItsName)
@@ -73,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Chooser, ChoosingAQuestionFile,
                                            ScoreFileCase{"my.quiz.qtn", "my.scr"},
                                            ScoreFileCase{"quiz", "quiz.scr"},
                                            ScoreFileCase{".qtn", ".qtn.scr"},
-                                           ScoreFileCase{"Old.DAT", "Old.scr"}));
+                                           ScoreFileCase{"Old.DAT", "Old.scr"}),
+                         [](const auto& info) { return TestNameOf(info.param.fileName); });
 
 TEST(Chooser, OpensInTheModeItIsCreatedFor)
 {

@@ -105,6 +105,9 @@ TEST(FileBrowser, LinksCountAsWhatTheyPointToAndOtherKindsOfEntryAreLeftOut)
     fs::create_symlink(folder.path() / "realFolder", folder.path() / "folder.qtn");
     fs::create_directory(folder.path() / ".hiddenFolder");
     ASSERT_EQ(::mkfifo((folder.path() / "pipe.qtn").c_str(), 0600), 0);
+    // A link to a pipe, once listed, froze the locator at the click that previewed it.
+    fs::create_symlink(folder.path() / "pipe.qtn", folder.path() / "pipeLink.qtn");
+    fs::create_symlink(folder.path() / "loop.qtn", folder.path() / "loop.qtn");
 
     BrowserWindow shown;
     shown.browser.setPattern("*.qtn");

@@ -412,6 +412,7 @@ TEST(Locator, ListFileOfTenMillionLinesFillsTheListToItsMillionAndSaysSo)
 {
     TempFolder folder(true);
     const QString list = Q(folder.write("huge.lst", Repeated("p.bmp\n", 10'000'000)));
+    WritePicture(folder.path() / "red.bmp", Qt::red);
     Locator locator;
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
@@ -435,6 +436,10 @@ TEST(Locator, ListFileOfTenMillionLinesFillsTheListToItsMillionAndSaysSo)
     locator.load(Q(folder.write("one.lst", "one.bmp\r\n")));
     EXPECT_EQ(locator.window->list().rowCount(), 1'000'000);
     EXPECT_EQ(locator.told.size(), 2);
+    locator.addPicture("red.bmp");
+    EXPECT_EQ(locator.window->list().rowCount(), 1'000'000);
+    EXPECT_EQ(locator.told.size(), 3);
+    EXPECT_EQ(total.text(), "1000000");
 }
 
 TEST(Locator, TotalBoxShowsEveryCountWholeAndAShortOneAtItsUsualSize)

@@ -1,8 +1,9 @@
 // Picture files and help files made to crash, freeze or exhaust the game: each is loaded in a
-// child process, which must end within its time with no more than 100 MB more memory than it
-// began with, and the picture is refused or shown as its case says.
+// fresh process (picture_load_probe), which must end within its time with no more than 100 MB
+// more memory than it began with, and the picture is refused or shown as its case says. A
+// fresh process rather than a fork: a child forked from this one, whose Qt thread pool has
+// already started threads, waits for ever on threads it does not have.
 
-#include "fakes/ChildProcess.h"
 #include "fakes/TempFolder.h"
 #include "ui/HelpWindow.h"
 #include "ui/PictureFileChecks.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -24,7 +26,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,10 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned kFrozenAfterSeconds = 20;
-constexpr long kMaxExtraKilobytes = 100 * 1024;
-// The size the game bounds a loaded picture to on an ordinary screen.
-constexpr QSize kViewBound(1024, 768);
+constexpr int kFrozenAfterMs = 20000;
 
 QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
 {
@@ -87,39 +85,33 @@ std::string WriteBytes(const TempFolder& folder, const std::string& name, const 
     return folder.write(name, bytes.toStdString());
 }
 
-long PeakKilobytes()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+struct ProbeEnd {
+    bool finished = false; // within its time, without a crash
+    int exitCode = -1;
+    QString output;
+};
 
-long ResidentKilobytes()
+ProbeEnd RunProbe(const QStringList& arguments)
 {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral(HEARTPOST_PICTURE_PROBE), arguments);
+    ProbeEnd end;
+    if (!probe.waitForStarted(kFrozenAfterMs))
+        return end;
+    if (!probe.waitForFinished(kFrozenAfterMs)) {
+        probe.kill();
+        probe.waitForFinished();
+        end.output = QStringLiteral("frozen: ") + QString::fromLocal8Bit(probe.readAll());
+        return end;
     }
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+    end.output = QString::fromLocal8Bit(probe.readAll());
+    end.finished = probe.exitStatus() == QProcess::NormalExit;
+    end.exitCode = probe.exitCode();
+    return end;
 }
 
 enum Outcome { Refused = 0, Shown = 1, TooMuchMemory = 2 };
-
-// Loads the picture at `path` in a child process as the game loads a player's picture.
-ChildEnd LoadInChild(const std::string& path)
-{
-    return RunInChild([&path] {
-        ::alarm(kFrozenAfterSeconds);
-        const long before = ResidentKilobytes();
-        const QImage image = ReadPictureFile(QString::fromStdString(path), kViewBound);
-        if (PeakKilobytes() - before > kMaxExtraKilobytes)
-            return TooMuchMemory;
-        return image.isNull() ? Refused : Shown;
-    });
-}
 
 struct PictureCase {
     const char* name;
@@ -139,9 +131,8 @@ TEST_P(HostilePicture, LoadsWithoutACrashAFreezeOrAHundredMegabytes)
 {
     TempFolder folder;
     const std::string path = GetParam().make(folder);
-    const ChildEnd end = LoadInChild(path);
-    ASSERT_TRUE(end.exited) << (end.signal == SIGALRM ? "frozen" : "crashed") << " with signal "
-                            << end.signal;
+    const ProbeEnd end = RunProbe({QStringLiteral("picture"), QString::fromStdString(path)});
+    ASSERT_TRUE(end.finished) << "crashed or frozen: " << end.output.toStdString();
     EXPECT_EQ(end.exitCode, GetParam().expected)
         << "0: refused, 1: shown, 2: more than 100 MB more memory";
 }
@@ -295,26 +286,6 @@ TEST(PictureFault, AWholeSvgPassesItsCheckAndOneNamingAFileDoesNot)
     EXPECT_FALSE(SvgIsSelfContained(QByteArray::fromStdString(Svg("<image href='x.png/>"))));
 }
 
-// Opens the help from `folder` as the current folder in a child process; its exit code 0
-// when the help window shows text holding `shown`.
-ChildEnd ShowHelpInChild(const TempFolder& folder, const QString& shown)
-{
-    return RunInChild([&] {
-        ::alarm(kFrozenAfterSeconds);
-        const long before = ResidentKilobytes();
-        fs::current_path(folder.path());
-        HelpWindow help("Heartpost", nullptr);
-        help.showContents();
-        // The pictures of a page are read when it is laid out to be drawn.
-        help.show();
-        QCoreApplication::processEvents();
-        (void)help.browser()->document()->size();
-        if (PeakKilobytes() - before > kMaxExtraKilobytes)
-            return 2;
-        return help.browser()->toPlainText().contains(shown) ? 0 : 1;
-    });
-}
-
 struct HelpCase {
     const char* name;
     std::function<void(const TempFolder& folder)> make;
@@ -332,9 +303,9 @@ TEST_P(HostileHelp, OpensWithoutACrashAFreezeOrAHundredMegabytes)
 {
     TempFolder folder;
     GetParam().make(folder);
-    const ChildEnd end = ShowHelpInChild(folder, QString::fromUtf8(GetParam().shown));
-    ASSERT_TRUE(end.exited) << (end.signal == SIGALRM ? "frozen" : "crashed") << " with signal "
-                            << end.signal;
+    const ProbeEnd end = RunProbe({QStringLiteral("help"), QString::fromStdString(folder.file("")),
+                                   QString::fromUtf8(GetParam().shown)});
+    ASSERT_TRUE(end.finished) << "crashed or frozen: " << end.output.toStdString();
     EXPECT_EQ(end.exitCode, 0) << "1: the help does not show the text, 2: too much memory";
 }
 
@@ -360,6 +331,18 @@ const HelpCase kHelpCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(PictureFault, HostileHelp, ::testing::ValuesIn(kHelpCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureFault, TheHelpStillShowsAPictureBesideIt)
+{
+    TempFolder folder(true);
+    WriteBytes(folder, "dot.png", Encoded(OneColour({20, 10}), "png"));
+    folder.write("hpt.hlp", "<html><body><p>Help text</p><img src='dot.png'></body></html>");
+    HelpWindow help("Heartpost", nullptr);
+    help.showContents();
+    const QVariant picture =
+        help.browser()->document()->resource(QTextDocument::ImageResource, QUrl("dot.png"));
+    EXPECT_EQ(qvariant_cast<QImage>(picture).size(), QSize(20, 10));
+}
 
 } // namespace
 } // namespace heartpost::testing

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace heartpost::testing {
 namespace {
@@ -123,8 +125,9 @@ TEST_F(QuestionEditorTest, FindingsFollowTheTypingAndLeaveWhenTheRowIsMended)
         << editor->rowFindings(0).join('\n').toStdString();
     EXPECT_TRUE(editor->table()->verticalHeaderItem(0)->icon().isNull());
     // One question is too few for a game of fifteen turns: a finding for the whole quiz.
+    EXPECT_THAT(summary().toStdString(), HasSubstr("0 errors, 1 warning:"));
     EXPECT_THAT(summary().toStdString(), HasSubstr("nly 1 question can be asked"));
-    EXPECT_THAT(rowCount().toStdString(), HasSubstr("1 of the 100"));
+    EXPECT_THAT(rowCount().toStdString(), HasSubstr("1 question of the 100"));
 
     TypeIntoCell(*editor, 0, 3, QStringLiteral("the OWL "));
     EXPECT_TRUE(AnyFindingHolds(editor->rowFindings(0), "looks the same as the right answer"));
@@ -199,6 +202,11 @@ struct FailedSaveCase {
     std::string (*arrange)(const TempFolder& folder);
 };
 
+void PrintTo(const FailedSaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FailedSaveTest : public QuestionEditorTest,
                        public ::testing::WithParamInterface<FailedSaveCase> {
 protected:
@@ -241,6 +249,18 @@ INSTANTIATE_TEST_SUITE_P(
             "FolderGone",
             [](const TempFolder& folder) { return folder.file("no such folder/quiz.qtn"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestionEditorTest, ASpreadsheetThatIsAPipeOrADeviceIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(folder.file("pipe.csv").c_str(), 0600), 0);
+    // Opening a pipe waited for a writer for ever; the alarm ends a test that still does.
+    ::alarm(20);
+    EXPECT_FALSE(editor->importSpreadsheet(Q(folder.file("pipe.csv"))));
+    EXPECT_FALSE(editor->importSpreadsheet(QStringLiteral("/dev/zero")));
+    ::alarm(0);
+    ASSERT_EQ(closer.seen.size(), 2u);
+    EXPECT_TRUE(closer.seen[0].text.contains(QStringLiteral("could not be opened")));
+}
 
 TEST_F(QuestionEditorTest, SpreadsheetCellsWithQuotesCommasAndLineBreaksImportAndExport)
 {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <ostream>
 
 namespace heartpost::testing {
 namespace {
@@ -24,6 +25,11 @@ struct ZoomCase {
     const char* entry;
     double factor;
 };
+
+void PrintTo(const ZoomCase& zoom, std::ostream* out)
+{
+    *out << zoom.name;
+}
 
 constexpr ZoomCase kZoomCases[] = {
     {"At100", "zoom100Entry", 1.0},

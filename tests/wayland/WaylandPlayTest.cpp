@@ -103,8 +103,39 @@ TEST_F(WaylandPlay, AQuestionAndAMailboxArePlayedAndTheGameEndsWithTheNamePrompt
     EXPECT_NE(folder.read("Hpt.scr").find("Ada\r\n"), std::string::npos);
 }
 
-// The status bar dragged onto the picture locator: the outline is shown while it moves and
-// the bar lands at the drop point. The pointer is the test's own, in Qt's coordinates.
+// Wayland places every window itself: an outline made a window of its own would show where
+// the compositor put it, not under the pointer. It is drawn inside the main window instead.
+TEST_F(WaylandPlay, TheStatusBarsOutlineFollowsThePointerInsideTheMainWindow)
+{
+    auto* bar = find<DraggableFrame>("statusBar");
+    ASSERT_NE(bar, nullptr);
+    const QPoint grab(bar->width() - 2, bar->height() / 2);
+    ASSERT_EQ(bar->childAt(grab), nullptr);
+    const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
+
+    const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    const QPoint pointer = grab + QPoint(-200, -150);
+    send(QEvent::MouseMove, pointer, Qt::LeftButton);
+    ASSERT_TRUE(bar->isDragging());
+    auto* outline = window->findChild<QWidget*>(QStringLiteral("frameOutline"));
+    ASSERT_NE(outline, nullptr) << "the outline is not drawn inside the main window";
+    EXPECT_FALSE(outline->isWindow());
+    EXPECT_TRUE(outline->isVisible());
+    EXPECT_EQ(outline->geometry(), QRect(bar->mapTo(window.get(), pointer) - grab, bar->size()));
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windowsBefore);
+    send(QEvent::MouseButtonRelease, pointer, Qt::NoButton);
+    EXPECT_FALSE(bar->isDragging());
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("frameOutline")), nullptr);
+}
+
+// The status bar dragged onto the picture locator lands at the drop point. The pointer is
+// the test's own, in Qt's coordinates: a real one crossing from window to window is not
+// something a program on Wayland can follow (it does not know where its windows are).
 TEST_F(WaylandPlay, TheStatusBarDragsAsAnOutlineAndDropsOnTheLocator)
 {
     find<QAction>("pictureLocatorEntry")->trigger();
