@@ -2,6 +2,7 @@
 
 #include "ui/GameText.h"
 #include "ui/PictureFiles.h"
+#include "ui/WindowLook.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -139,7 +140,8 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     std::optional<QSize> bound;
     if (!name.startsWith(QLatin1String(kOwnPicturePrefix)))
-        bound = LoadedPictureBound(PrimaryScreenPixelRatio());
+        // The zoom grows with the game's zoom factor, and so does the largest view.
+        bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
     QImage image = ReadPictureFile(name, bound);
     if (image.isNull())
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "ui/HighScoreWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/PictureLocator.h"
+#include "ui/QtPicture.h"
 #include "ui/WindowLook.h"
 #include "ui/ZoomChoice.h"
 
@@ -191,6 +192,19 @@ TEST_P(EachZoom, TheStatusBarDraggedOntoTheLocatorMovesToTheDropPointAndKeepsItT
     choose("zoom100Entry");
     EXPECT_NEAR(bar->x(), 200, 1);
     EXPECT_NEAR(bar->y(), 60, 1);
+}
+
+TEST_P(EachZoom, APhotographIsDecodedAtTheZoomViewsSizeAtTheFactor)
+{
+    choose(GetParam().entry);
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const std::string path = (folder.path() / "photo.jpg").string();
+    ASSERT_TRUE(photo.save(QString::fromStdString(path), "JPEG"));
+    const auto picture = platform->loadPicture(path);
+    ASSERT_TRUE(picture.has_value());
+    // No larger than the zoom that shows it, and not enlarged there either.
+    EXPECT_EQ(PixmapOf(*picture).size(), find("zoom")->size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, EachZoom, ::testing::ValuesIn(kZoomCases),
