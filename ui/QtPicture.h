@@ -39,7 +39,6 @@ public:
     QPixmap pixmapForView(QSize deviceSize) const;
     bool isDrawn() const { return !drawing_ || !views_.empty(); }
     bool isDrawnFor(QSize deviceSize) const;
-    bool drawsForViews() const { return static_cast<bool>(viewDrawing_); }
 
 private:
     mutable QPixmap pixmap_;
