@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContentCheckCommand.h"
 
+#include "engine/GameSettings.h"
+
 #include <optional>
 
 namespace heartpost {
@@ -58,7 +60,7 @@ int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureRead
     const char* countedOne = "line";
     switch (kind) {
     case ContentKind::Questions:
-        checked = CheckQuestionFile(file.path, &fit);
+        checked = CheckQuestionFile(file.path, {&fit, kTurnChoices.back()});
         countedOne = "question to ask";
         counted = "questions to ask";
         break;

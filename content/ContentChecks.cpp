@@ -17,8 +17,6 @@ namespace heartpost {
 
 namespace {
 
-// The longest game the options offer; a quiz with fewer questions repeats some in it.
-constexpr int kLongestGameTurns = 15;
 // The board places pictures 1 to 29; the 30th is held but never placed.
 constexpr int kPicturesABoardUses = kTreasurePictures - 1;
 
@@ -327,7 +325,7 @@ int AskableQuestionCount(const std::vector<QuestionRecord>& records)
 }
 
 std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& records,
-                                          const PanelTextFit* fit)
+                                          const QuizMeasures& measures)
 {
     std::vector<Finding> findings;
     std::vector<std::string> allLines;
@@ -341,7 +339,7 @@ std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& rec
 
     std::map<std::string, int> questionLines;
     for (std::size_t index = 0; index < records.size(); ++index)
-        CheckRecord(records, index, fit, questionLines, findings);
+        CheckRecord(records, index, measures.fit, questionLines, findings);
 
     if (records.size() > static_cast<std::size_t>(kMaxQuestions)) {
         const std::size_t unread = records.size() - kMaxQuestions;
@@ -356,19 +354,20 @@ std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& rec
     if (askable == 0) {
         Add(findings, 0, Severity::Error,
             "the file holds no question the game can ask, so every game ends at once");
-    } else if (askable < kLongestGameTurns) {
+    } else if (askable < measures.longestGameTurns) {
+        // A quiz with fewer questions than the turns of the longest game repeats some in it.
+        const std::string turns = std::to_string(measures.longestGameTurns);
         Add(findings, 0, Severity::Warning,
             "only " + std::to_string(askable) + (askable == 1 ? " question" : " questions") +
-                " can be asked, so a game of " + std::to_string(kLongestGameTurns) +
-                " turns asks some of them again; " + std::to_string(kLongestGameTurns) +
-                " or more keep every game fresh");
+                " can be asked, so a game of " + turns + " turns asks some of them again; " +
+                turns + " or more keep every game fresh");
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return findings;
 }
 
-CheckedFile CheckQuestionFile(const std::string& path, const PanelTextFit* fit)
+CheckedFile CheckQuestionFile(const std::string& path, const QuizMeasures& measures)
 {
     CheckedFile checked;
     TextLines file(path);
@@ -376,7 +375,7 @@ CheckedFile CheckQuestionFile(const std::string& path, const PanelTextFit* fit)
     checked.opened = read.opened;
     if (!read.opened)
         return checked;
-    checked.findings = CheckQuestionRecords(read.records, fit);
+    checked.findings = CheckQuestionRecords(read.records, measures);
     if (read.readFailed)
         Add(checked.findings, 0, Severity::Error, kReadFailed);
     checked.count = AskableQuestionCount(read.records);

@@ -41,10 +41,16 @@ public:
     virtual bool answerFits(const std::string& answer) const = 0;
 };
 
+// What a quiz is judged by that its file does not say, from the game: how its answer panel
+// shows a text, and the most turns a game can have.
+struct QuizMeasures {
+    const PanelTextFit* fit = nullptr; // null: the lengths are not judged
+    int longestGameTurns = 0;          // 0: the number of questions is not judged
+};
+
 // The findings about the records of a question file, by the lines they would stand on.
-// `fit` may be null: the lengths are then not judged.
 std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& records,
-                                          const PanelTextFit* fit);
+                                          const QuizMeasures& measures);
 
 // The number of records among the first 100 that the game can ask.
 int AskableQuestionCount(const std::vector<QuestionRecord>& records);
@@ -56,7 +62,7 @@ struct CheckedFile {
     int count = 0;
 };
 
-CheckedFile CheckQuestionFile(const std::string& path, const PanelTextFit* fit);
+CheckedFile CheckQuestionFile(const std::string& path, const QuizMeasures& measures);
 
 // Whether the game's picture loader can read the picture file at `path`.
 using PictureReadable = std::function<bool(const std::string& path)>;

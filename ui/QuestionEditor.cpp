@@ -4,6 +4,7 @@
 #include "content/RegularFile.h"
 #include "content/SpreadsheetText.h"
 #include "content/TextLines.h"
+#include "engine/GameSettings.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -36,6 +37,9 @@ namespace {
 
 // A spreadsheet export larger than this is no quiz; reading it whole would only stall.
 constexpr std::size_t kLargestSpreadsheetBytes = 16 * 1024 * 1024;
+// Ten times what the game reads: a file with more is no quiz, and a table of it would only
+// make the window slow.
+constexpr std::size_t kMostRows = 10 * kMaxQuestions;
 
 constexpr char kQuestionFiles[] = "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)";
 constexpr char kSpreadsheetFiles[] =
@@ -156,6 +160,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     auto* layout = new QVBoxLayout(panel);
     table_ = new QTableWidget(0, kColumns, panel);
     table_->setObjectName(QStringLiteral("questionTable"));
+    table_->setAccessibleName(tr("Questions and their answers"));
     table_->setHorizontalHeaderLabels(ColumnTitles());
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kColumns; ++column)
@@ -171,6 +176,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     rowCount_->setObjectName(QStringLiteral("rowCount"));
     summary_ = new QLabel(panel);
     summary_->setObjectName(QStringLiteral("findingsSummary"));
+    summary_->setAccessibleName(tr("Findings"));
     summary_->setWordWrap(true);
     summary_->setTextFormat(Qt::PlainText);
     layout->addWidget(rowCount_);
@@ -289,6 +295,13 @@ bool QuestionEditor::openFile(const QString& path)
                tr("Nothing was opened."));
         return false;
     }
+    if (read.records.size() > kMostRows) {
+        failed(tr("The file holds %1 questions, far more than the %2 the game reads.")
+                   .arg(read.records.size())
+                   .arg(kMaxQuestions),
+               path, tr("The editor opens question files of up to %1 questions.").arg(kMostRows));
+        return false;
+    }
     if (read.records.empty())
         read.records.push_back(EmptyRecord());
     undoStack_.clear();
@@ -348,6 +361,13 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
     }
     if (records.empty()) {
         failed(tr("The spreadsheet file holds no questions."), path, {});
+        return false;
+    }
+    if (records.size() > kMostRows) {
+        failed(tr("The spreadsheet holds %1 rows, far more than the %2 questions the game reads.")
+                   .arg(records.size())
+                   .arg(kMaxQuestions),
+               path, tr("The editor imports up to %1 rows.").arg(kMostRows));
         return false;
     }
     change(tr("import"), std::move(records), 0);
@@ -577,7 +597,7 @@ void QuestionEditor::showFindings()
     std::vector<QuestionRecord> checked = records_;
     if (draft_ && draft_->row < static_cast<int>(checked.size()))
         checked[draft_->row].lines[draft_->column] = draft_->text;
-    findings_ = CheckQuestionRecords(checked, &fit_);
+    findings_ = CheckQuestionRecords(checked, {&fit_, kTurnChoices.back()});
 
     filling_ = true;
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);

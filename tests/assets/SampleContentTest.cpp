@@ -1,6 +1,7 @@
 #include "content/ContentChecks.h"
 #include "content/QuestionFile.h"
 #include "content/Utf8.h"
+#include "engine/GameSettings.h"
 #include "ui/AnswerPanelFit.h"
 
 #include <QFile>
@@ -156,7 +157,7 @@ TEST_P(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
 TEST_P(SampleQuiz, ContentChecksFindNothing)
 {
     const AnswerPanelFit fit;
-    const CheckedFile checked = CheckQuestionFile(GetParam(), &fit);
+    const CheckedFile checked = CheckQuestionFile(GetParam(), {&fit, kTurnChoices.back()});
     ASSERT_TRUE(checked.opened);
     EXPECT_EQ(checked.count, kSampleQuestions);
     for (const Finding& finding : checked.findings)

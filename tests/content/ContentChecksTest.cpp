@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/ContentChecks.h"
 #include "content/ByteSources.h"
+#include "engine/GameSettings.h"
 #include "fakes/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -73,7 +74,8 @@ protected:
 TEST_P(QuestionChecksTest, FindsWhatTheGameWouldDoWithTheFile)
 {
     const QuestionCase& c = GetParam();
-    const CheckedFile checked = CheckQuestionFile(folder.write("quiz.qtn", c.bytes), &fit);
+    const CheckedFile checked =
+        CheckQuestionFile(folder.write("quiz.qtn", c.bytes), {&fit, kTurnChoices.back()});
     ASSERT_TRUE(checked.opened);
     std::string all;
     for (const Finding& f : checked.findings)

@@ -196,6 +196,25 @@ TEST_F(QuestionEditorTest, FileOpenedAndSavedUnchangedKeepsItsBytesApartFromLine
     EXPECT_TRUE(closer.seen.empty());
 }
 
+TEST_F(QuestionEditorTest, FileOfFarMoreQuestionsThanAQuizIsRefusedWithAWord)
+{
+    std::string huge;
+    for (int k = 0; k < 1001; ++k)
+        huge += "Question " + std::to_string(k) + "\r\nA\r\nB\r\nC\r\nD\r\n";
+    EXPECT_FALSE(editor->openFile(Q(folder.write("huge.qtn", huge))));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_THAT(closer.seen[0].text.toStdString(), HasSubstr("1001 questions"));
+    EXPECT_EQ(editor->records().size(), 1u) << "the quiz in the editor stays";
+
+    // A hundred and one is a quiz with one question too many: opened, and the row marked.
+    std::string over;
+    for (int k = 0; k < 101; ++k)
+        over += "Question " + std::to_string(k) + "\r\nA\r\nB\r\nC\r\nD\r\n";
+    ASSERT_TRUE(editor->openFile(Q(folder.write("over.qtn", over))));
+    EXPECT_TRUE(AnyFindingHolds(editor->rowFindings(100), "only the first 100"));
+    EXPECT_THAT(rowCount().toStdString(), HasSubstr("the first 100"));
+}
+
 struct FailedSaveCase {
     const char* name;
     // Sets the failure up; returns the path to save to.
@@ -323,6 +342,19 @@ protected:
     }
 };
 
+TEST_F(EditorInTheGame, OpensFromTheKeyboardWithAltFThenE)
+{
+    ASSERT_TRUE(Activate(*window));
+    QKeyEvent altF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+    QApplication::sendEvent(QGuiApplication::focusWindow(), &altF);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+    QApplication::sendEvent(QApplication::activePopupWidget(), &e);
+    ASSERT_TRUE(WaitUntil([&] { return window->questionEditor() != nullptr; }));
+    EXPECT_TRUE(window->questionEditor()->isVisible());
+    EXPECT_FALSE(window->questionEditor()->isModal()) << "the game goes on beside it";
+}
+
 TEST_F(EditorInTheGame, OpensTheGamesQuizAndPlaysAQuizWrittenInIt)
 {
     QuestionEditor* editor = openEditor();
@@ -358,6 +390,26 @@ TEST_F(EditorInTheGame, OpensTheGamesQuizAndPlaysAQuizWrittenInIt)
         ASSERT_TRUE(WaitUntil([&] { return state().gameRunning == 1; }));
     }
     EXPECT_TRUE(closer.seen.empty());
+}
+
+TEST_F(EditorInTheGame, PlayThisQuizEndsARunningGameWithoutAHighScoreOffer)
+{
+    ClickButton(button("beginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return answerButton(true) != nullptr; }));
+    ClickButton(answerButton(true));
+    Click(cover(mailbox(true)));
+    ASSERT_GT(state().score, 0);
+
+    QuestionEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    // The game's own quiz, saved under another name and played.
+    ASSERT_TRUE(editor->saveTo(Q(folder.file("Copy.qtn"))));
+    ClickButton(editor->findChild<QPushButton*>(QStringLiteral("playButton")));
+    ASSERT_TRUE(gameOn(folder.file("Copy.qtn")));
+    EXPECT_EQ(state().score, 0);
+    for (const auto& seen : closer.seen)
+        EXPECT_FALSE(seen.prompt) << "a high-score offer: " << seen.text.toStdString();
+    EXPECT_EQ(window->highScoreWindow(), nullptr);
 }
 
 TEST_F(EditorInTheGame, SpreadsheetImportedIsPlayed)
