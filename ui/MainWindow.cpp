@@ -152,6 +152,7 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     buildAnswerPanel();
     buildStatusBar();
     buildMenus();
+    scaleMenus();
     menuBar()->ensurePolished();
     const QSize client = Pixels(kClientArea).size();
     resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
@@ -471,6 +472,7 @@ void MainWindow::applyZoomFactor(double factor)
         if (window)
             ApplyZoom(*window, previous);
     ground_->placeClientArea();
+    scaleMenus();
     if (!questionText_.isNull())
         showQuestion(questionText_);
     if (!isFullScreen()) {
@@ -478,6 +480,23 @@ void MainWindow::applyZoomFactor(double factor)
         resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     }
     update();
+}
+
+void MainWindow::scaleMenus()
+{
+    // The menus keep the desktop's face and grow with the game, so they stay as easy to read
+    // on a projector as the board; at 100 % they are the desktop's own.
+    QFont font;
+    if (std::abs(ZoomFactor() - 1.0) > 1e-9) {
+        font = QApplication::font(menuBar());
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * ZoomFactor());
+        else
+            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * ZoomFactor())));
+    }
+    menuBar()->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(font);
 }
 
 void MainWindow::storeZoomChoice()

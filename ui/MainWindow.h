@@ -144,6 +144,7 @@ private:
     void enterFullScreen();
     void leaveFullScreen();
     void storeZoomChoice();
+    void scaleMenus();
     void applyTimer();
     // Keeps the keyboard on a control that is on show and right for the moment: off a control
     // before it hides or is disabled, on the first answer when a question appears.

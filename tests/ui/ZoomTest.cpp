@@ -10,6 +10,7 @@
 #include "ui/ZoomChoice.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -98,6 +99,11 @@ TEST_P(EachZoom, TheMainWindowsLayoutAndFontsScaleByTheFactor)
         ASSERT_NE(widget, nullptr);
         ExpectScaled(widget->geometry(), QRect(place.x, place.y, place.w, place.h), factor);
     }
+    // The menus keep the desktop's face at the game's size.
+    const QFont desktop = QApplication::font(window->menuBar());
+    EXPECT_EQ(window->menuBar()->font().family(), desktop.family());
+    EXPECT_DOUBLE_EQ(window->menuBar()->font().pointSizeF(), desktop.pointSizeF() * factor);
+    EXPECT_DOUBLE_EQ(find<QMenu>("zoomMenu")->font().pointSizeF(), desktop.pointSizeF() * factor);
     // 8.25 points is 11 pixels at 100 %; the panel's 9.75 points is 13.
     EXPECT_EQ(find("timeLeftCaption")->font().pixelSize(), Scaled(13, factor));
     EXPECT_EQ(find("exitButton")->font().family(), QString::fromLatin1(kGameFontFamily));
