@@ -1,6 +1,8 @@
 #include "app/GameProgram.h"
 
 #include "ui/BuiltInArt.h"
+#include "ui/FocusRingStyle.h"
+#include "ui/Translations.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -83,8 +85,16 @@ GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
     : hooks_(std::move(hooks)), window_(platform_, std::move(endProcess))
 {
     window_.installEventFilter(this);
-    window_.StartUp();
+    // Until the window is on the screen, a treasure list named at start-up is decoded on one
+    // thread only, so that the decoders do not hold up the first paint; then on every core.
+    platform_.setPictureThreads(1);
+    // Shown first: a treasure list still decoding at start-up lets the window be painted, and
+    // say that the pictures are loading, while the game waits for them.
     window_.showAsChosen();
+    window_.StartUp();
+    startedUp_ = true;
+    if (putOffPicturesDue_)
+        drawPutOffPictures();
 }
 
 bool GameProgram::eventFilter(QObject* watched, QEvent* event)
@@ -99,6 +109,7 @@ bool GameProgram::eventFilter(QObject* watched, QEvent* event)
 
 void GameProgram::afterFirstPaint()
 {
+    platform_.setPictureThreads(ParallelPictureLoader::coreCount());
     if (hooks_.firstPaint)
         hooks_.firstPaint(window_);
     QTimer::singleShot(0, this, &GameProgram::drawPutOffPictures);
@@ -106,6 +117,13 @@ void GameProgram::afterFirstPaint()
 
 void GameProgram::drawPutOffPictures()
 {
+    // The first paint may come while start-up still waits for its treasure list; the
+    // treasures are drawn once they are all there.
+    if (!startedUp_) {
+        putOffPicturesDue_ = true;
+        return;
+    }
+    putOffPicturesDue_ = false;
     const double ratio = window_.devicePixelRatioF();
     putOff_.clear();
     next_ = 0;
@@ -144,6 +162,9 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     UseProportionalDefaultFont();
     QApplication::setWindowIcon(GameIcon());
+    // Owned by the application from here on.
+    QApplication::setStyle(new FocusRingStyle);
+    const GameTranslations translations{QLocale()};
 
     GameProgram program(hooks);
     return QApplication::exec();

@@ -51,6 +51,8 @@ private:
     ProgramHooks hooks_;
     QtPlatform platform_;
     MainWindow window_;
+    bool startedUp_ = false;
+    bool putOffPicturesDue_ = false;
 };
 
 // The game program: the application object, the game and its event loop. Returns the exit

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <time.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace heartpost::bench {
 
@@ -13,11 +18,49 @@ inline constexpr char kFirstPaintLine[] = "heartpost: first paint";
 // The game is as a player finds it and Begin is about to be clicked (HEARTPOST_BENCH=begin).
 inline constexpr char kBeginLine[] = "heartpost: begin";
 
+// Figures a program measures on itself, as "name=value" lines:
+// its proportional set size once it is as a player finds it, in kB;
+inline constexpr char kPssFigure[] = "pss_kb";
+// the processor time of the board show, from before the click on Begin is delivered;
+inline constexpr char kBoardShowFigure[] = "board_show_cpu_ms";
+// the longest the event loop was kept from its events in the first second after the paint.
+inline constexpr char kLongestBlockFigure[] = "longest_block_ms";
+
 // A line on standard output, there at once for the benchmark reading it.
 inline void PrintLine(const char* line)
 {
     std::printf("%s\n", line);
     std::fflush(stdout);
+}
+
+inline void PrintFigure(const char* name, double value)
+{
+    std::printf("%s=%.4f\n", name, value);
+    std::fflush(stdout);
+}
+
+// The processor time of this process, all its threads, to the nanosecond.
+inline double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A field of /proc/self/smaps_rollup in kB ("Pss", "Rss"); -1 when the kernel has none.
+inline long SmapsRollupKb(const char* field)
+{
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    const std::string wanted = std::string(field) + ":";
+    for (std::string line; std::getline(rollup, line);)
+        if (line.rfind(wanted, 0) == 0)
+            return std::strtol(line.c_str() + wanted.size(), nullptr, 10);
+    return -1;
+}
+
+inline void PrintPss()
+{
+    PrintFigure(kPssFigure, static_cast<double>(SmapsRollupKb("Pss")));
 }
 
 } // namespace heartpost::bench

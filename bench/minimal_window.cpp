@@ -1,6 +1,8 @@
 // The yardstick for the game's start-up: a plain Qt program with a window like the game's
 // (724 x 542 plus a menu bar, a background picture, forty child widgets) that reports its first
-// paint and quits. Whatever the game costs beyond this is the game's own.
+// paint and (HEARTPOST_QUIT_AFTER_FIRST_PAINT=1) its proportional set size, and quits. With
+// HEARTPOST_BENCH=ticks it stays, changing two labels a second: the floor of a running game.
+// Whatever the game costs beyond this is the game's own.
 
 #include "bench/FirstPaint.h"
 
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -105,8 +108,28 @@ int main(int argc, char** argv)
     window.resize(kClientArea.width(),
                   kClientArea.height() + window.menuBar()->sizeHint().height());
 
-    heartpost::bench::FirstPaint firstPaint(window, [] {
+    // HEARTPOST_BENCH=ticks: the least a running game can cost, two labels given new numbers
+    // once a second, as the clock and the bonus are.
+    QTimer clock;
+    int ticks = 0;
+    if (qEnvironmentVariable("HEARTPOST_BENCH") == QLatin1String("ticks")) {
+        clock.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&clock, &QTimer::timeout, [&] {
+            ++ticks;
+            time->setText(QStringLiteral("Time Left: 0 min. %1 sec.").arg(59 - ticks % 60));
+            score->setText(QStringLiteral("Score: %1").arg(1000 + ticks * 7));
+        });
+        clock.start(1000);
+    }
+
+    // Under a real X server the benchmark's X client ends it once it has seen the frame.
+    const bool quit =
+        qEnvironmentVariable("HEARTPOST_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1");
+    heartpost::bench::FirstPaint firstPaint(window, [quit] {
         heartpost::bench::PrintLine(heartpost::bench::kFirstPaintLine);
+        if (!quit)
+            return;
+        heartpost::bench::PrintPss();
         QCoreApplication::quit();
     });
     window.show();

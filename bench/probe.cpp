@@ -1,28 +1,42 @@
 // Measures inside one process what the benchmark cannot see from outside, through the game's
-// own code, and makes the pictures the benchmark loads:
-//   heartpost_bench_probe photos <folder> <count> <width> <height>
-//   heartpost_bench_probe treasures <list file>
-//   heartpost_bench_probe filelist <empty folder> <full folder> <runs>
-// Each prints its figures as "name=value" lines.
+// own code, beside the floors it is held against, and makes the pictures the benchmark loads:
+//   heartpost_bench_probe photos <folder> <count> <distinct> <width> <height> <jpeg|png>
+//   heartpost_bench_probe treasures <list file> <parallel|one-by-one>
+//   heartpost_bench_probe open <locator|chooser|floor-pictures|floor-questions> <folder> <runs>
+// Each prints its figures as "name=value" lines. "photos" makes <distinct> photographs and
+// names each of them in turn, as hard links, until the list has <count> files of its own.
+// "open" opens the window on <folder> (the current folder of the program) until its file list
+// is drawn; a floor is a plain window that lists the folder once with Qt's own folder listing
+// and shows the names in a list view.
 
+#include "bench/ReportLines.h"
 #include "content/TreasureListFile.h"
+#include "ui/ContentChooser.h"
+#include "ui/MainWindow.h"
 #include "ui/PictureLocator.h"
 #include "ui/QtPlatform.h"
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QStringListModel>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,77 +102,166 @@ QImage Photograph(int width, int height, unsigned seed)
     return image;
 }
 
-int MakePhotos(const QString& folder, int count, int width, int height)
+int MakePhotos(const QString& folder, int count, int distinct, int width, int height,
+               const QString& format)
 {
     QDir().mkpath(folder);
     QFile list(QDir(folder).filePath(QStringLiteral("treasures.lst")));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
+    const bool png = format == QLatin1String("png");
+    const QString extension = png ? QStringLiteral("png") : QStringLiteral("jpg");
     qint64 bytes = 0;
     for (int number = 1; number <= count; ++number) {
         const QString path = QDir(folder).absoluteFilePath(
-            QStringLiteral("photo%1.jpg").arg(number, 2, 10, QLatin1Char('0')));
-        QImageWriter writer(path, "jpeg");
-        writer.setQuality(kPhotoQuality);
-        if (!writer.write(Photograph(width, height, static_cast<unsigned>(number)))) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+            QStringLiteral("photo%1.%2").arg(number, 2, 10, QLatin1Char('0')).arg(extension));
+        QFile::remove(path);
+        if (number <= distinct) {
+            QImageWriter writer(path, png ? "png" : "jpeg");
+            if (!png)
+                writer.setQuality(kPhotoQuality);
+            if (!writer.write(Photograph(width, height, static_cast<unsigned>(number)))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            bytes += QFileInfo(path).size();
+        } else {
+            const QString first = QDir(folder).absoluteFilePath(
+                QStringLiteral("photo%1.%2")
+                    .arg((number - 1) % distinct + 1, 2, 10, QLatin1Char('0'))
+                    .arg(extension));
+            if (link(QFile::encodeName(first).constData(), QFile::encodeName(path).constData()) !=
+                0) {
+                std::fprintf(stderr, "cannot link %s\n", qPrintable(path));
+                return 1;
+            }
         }
-        bytes += QFileInfo(path).size();
         list.write(QFile::encodeName(path) + "\r\n");
     }
     std::printf("photos=%d\nmegabytes_on_disk=%.1f\n", count, bytes / 1e6);
     return 0;
 }
 
-int LoadTreasures(const std::string& listPath)
+int LoadTreasures(const std::string& listPath, bool parallel)
 {
     heartpost::QtPlatform platform;
     const heartpost::PictureLoader loader = [&platform](const std::string& path) {
         return platform.loadPicture(path);
     };
+    heartpost::PicturePrefetch prefetch;
+    if (parallel)
+        prefetch = [&platform](const std::vector<std::string>& paths) {
+            platform.prefetchPictures(paths);
+        };
 
     heartpost::TreasureSet set;
     const long before = StatusKb("VmRSS");
+    const double cpuBefore = heartpost::bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    heartpost::LoadTreasureList(listPath, set, loader);
+    heartpost::LoadTreasureList(listPath, set, loader, prefetch);
     const double seconds = SecondsSince(start);
+    const double cpuSeconds = heartpost::bench::ProcessCpuSeconds() - cpuBefore;
     const long after = StatusKb("VmRSS");
     const long peak = StatusKb("VmHWM");
 
     int loaded = 0;
     for (const Picture& picture : set.treasurePicture)
         loaded += !picture.isNone() && !heartpost::PixmapOf(picture).isNull();
-    std::printf("seconds=%.4f\nretained_kb=%ld\npeak_kb=%ld\nloaded=%d\n", seconds, after - before,
-                std::max(peak, after) - before, loaded);
+    std::printf("seconds=%.4f\ncpu_seconds=%.4f\nretained_kb=%ld\npeak_kb=%ld\nloaded=%d\n"
+                "threads=%d\n",
+                seconds, cpuSeconds, after - before, std::max(peak, after) - before, loaded,
+                parallel ? platform.pictureThreads() : 1);
     return 0;
 }
 
-int ListFiles(const QString& emptyFolder, const QString& fullFolder, int runs)
-{
-    heartpost::QtPlatform platform;
-    QWidget owner;
-    heartpost::LocatorDialogs dialogs{[](QWidget&) { return QString(); },
-                                      [](QWidget&) { return QString(); }, [] {},
-                                      [](QWidget&, const QString&) {}};
-    heartpost::PictureLocator locator("Heartpost", platform, owner, dialogs, [] {
-        return std::vector<heartpost::Drive>{{"/", QString()}};
-    });
-    locator.show();
-    QCoreApplication::processEvents();
-
-    heartpost::FileBrowser& browser = locator.browser();
-    for (int run = 0; run < runs; ++run) {
-        browser.setFolder(emptyFolder);
-        QCoreApplication::processEvents();
-        // Opening a folder in the folder list is what makes the file list follow.
-        const auto start = std::chrono::steady_clock::now();
-        browser.setFolder(fullFolder);
-        browser.fileList()->viewport()->repaint();
-        QCoreApplication::processEvents();
-        std::printf("seconds=%.4f\n", SecondsSince(start));
+// The floor: one listing of the folder with Qt's own means, the names in a list view.
+class FloorWindow : public QWidget {
+public:
+    FloorWindow(const QString& folder, const QStringList& patterns) : view_(this)
+    {
+        resize(640, 480);
+        view_.setGeometry(10, 10, 300, 400);
+        model_.setStringList(QDir(folder).entryList(patterns, QDir::Files | QDir::Hidden,
+                                                    QDir::Name | QDir::IgnoreCase));
+        view_.setModel(&model_);
     }
-    std::printf("listed=%d\n", browser.fileList()->model()->rowCount());
+    QListView& list() { return view_; }
+
+private:
+    QListView view_;
+    QStringListModel model_;
+};
+
+QStringList Patterns(const char* joined)
+{
+    return QString::fromLatin1(joined).split(QLatin1Char(';'));
+}
+
+int OpenOnFolder(const QString& window, const QString& folder, int runs)
+{
+    if (!QDir::setCurrent(folder)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(folder));
+        return 1;
+    }
+    // The toolkit is woken up first (fonts, style, the first list view), so that neither the
+    // game's windows nor the floor pay for it.
+    heartpost::QtPlatform platform;
+    std::unique_ptr<heartpost::MainWindow> game;
+    {
+        QListView warmUp;
+        QStringListModel names(QStringList{QStringLiteral("warm")});
+        warmUp.setModel(&names);
+        warmUp.show();
+        warmUp.repaint();
+        QCoreApplication::processEvents();
+    }
+    if (!window.startsWith(QLatin1String("floor"))) {
+        game = std::make_unique<heartpost::MainWindow>(platform, [] {});
+        game->show();
+        QCoreApplication::processEvents();
+    }
+
+    const long before = StatusKb("VmRSS");
+    int listed = 0;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        QListView* list = nullptr;
+        std::unique_ptr<FloorWindow> floor;
+        QWidget* opened = nullptr;
+        if (window == QLatin1String("locator")) {
+            game->OnPictureLocatorChosen();
+            auto* locator = qobject_cast<heartpost::PictureLocator*>(game->pictureLocator());
+            list = locator->browser().fileList();
+            opened = locator;
+        } else if (window == QLatin1String("chooser")) {
+            game->OnNewQuestionsChosen();
+            auto* chooser = qobject_cast<heartpost::ContentChooser*>(game->contentChooser());
+            list = chooser->browser().fileList();
+            opened = chooser;
+        } else {
+            floor = std::make_unique<FloorWindow>(folder,
+                                                  Patterns(window == QLatin1String("floor-pictures")
+                                                               ? heartpost::kPicturePattern
+                                                               : heartpost::kQuestionFilePattern));
+            floor->show();
+            list = &floor->list();
+            opened = floor.get();
+        }
+        QCoreApplication::processEvents();
+        list->viewport()->repaint();
+        const double seconds = SecondsSince(start);
+        listed = list->model()->rowCount();
+        std::printf("seconds=%.4f\n", seconds);
+        if (run == 0)
+            std::printf("added_kb=%ld\n", std::max(StatusKb("VmHWM"), StatusKb("VmRSS")) - before);
+        if (opened != floor.get()) {
+            opened->close();
+            delete opened;
+        }
+        floor.reset();
+        QCoreApplication::processEvents();
+    }
+    std::printf("listed=%d\n", listed);
     return 0;
 }
 
@@ -169,13 +272,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1);
-    if (mode == QLatin1String("photos") && arguments.size() == 6)
+    if (mode == QLatin1String("photos") && arguments.size() == 8)
         return MakePhotos(arguments[2], arguments[3].toInt(), arguments[4].toInt(),
-                          arguments[5].toInt());
-    if (mode == QLatin1String("treasures") && arguments.size() == 3)
-        return LoadTreasures(argv[2]);
-    if (mode == QLatin1String("filelist") && arguments.size() == 5)
-        return ListFiles(arguments[2], arguments[3], arguments[4].toInt());
+                          arguments[5].toInt(), arguments[6].toInt(), arguments[7]);
+    if (mode == QLatin1String("treasures") && arguments.size() == 4)
+        return LoadTreasures(argv[2], arguments[3] == QLatin1String("parallel"));
+    if (mode == QLatin1String("open") && arguments.size() == 5)
+        return OpenOnFolder(arguments[2], arguments[3], arguments[4].toInt());
     std::fprintf(stderr, "usage: see the top of bench/probe.cpp\n");
     return 2;
 }

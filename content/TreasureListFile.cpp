@@ -48,25 +48,37 @@ int CreateBeside(const std::string& target, std::string& name)
 
 } // namespace
 
-void LoadTreasureList(const std::string& path, TreasureSet& set, const PictureLoader& loadPicture)
+void LoadTreasureList(const std::string& path, TreasureSet& set, const PictureLoader& loadPicture,
+                      const PicturePrefetch& prefetch)
 {
     TextLines file(path);
-    LoadTreasureList(file, set, loadPicture);
+    LoadTreasureList(file, set, loadPicture, prefetch);
 }
 
-void LoadTreasureList(TextLines& file, TreasureSet& set, const PictureLoader& loadPicture)
+void LoadTreasureList(TextLines& file, TreasureSet& set, const PictureLoader& loadPicture,
+                      const PicturePrefetch& prefetch)
 {
     if (!loadPicture)
         return;
+    // The names are read first, so a loader told of them all can decode ahead; the loads
+    // still come one by one, in the list's order, and the first failure stops them.
+    std::vector<std::string> names;
+    names.reserve(set.treasurePicture.size());
     std::string line;
-    for (Picture& slot : set.treasurePicture) {
-        if (file.atEnd() || !file.readLine(line))
-            return;
-        std::optional<Picture> picture = loadPicture(line);
+    while (names.size() < set.treasurePicture.size() && !file.atEnd() && file.readLine(line))
+        names.push_back(line);
+    if (names.empty())
+        return;
+    if (prefetch)
+        prefetch(names);
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+        std::optional<Picture> picture = loadPicture(names[slot]);
         if (!picture)
-            return;
-        slot = std::move(*picture);
+            break;
+        set.treasurePicture[slot] = std::move(*picture);
     }
+    if (prefetch)
+        prefetch({});
 }
 
 PicturePaths ReadPicturePaths(const std::string& path, std::size_t most)

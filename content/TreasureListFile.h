@@ -4,6 +4,7 @@
 #include "content/TreasureSet.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,21 @@ namespace heartpost {
 // Treasure list files (".lst"): one picture path per line, as bytes. The game reads the first
 // thirty lines into its treasure set; the picture locator reads and writes whole lists.
 
+// Told the picture files a list is about to load, in the order it will load them, a loader
+// may start decoding them ahead; told nothing, it drops whatever was not asked for.
+using PicturePrefetch = std::function<void(const std::vector<std::string>& paths)>;
+
 // Replaces pictures from number 1 upward with the files named by the treasure list at
 // `path`, one per line, at most 30; an empty line asks the loader for "" (the empty picture).
 // Stops quietly at a missing list or at the first picture that cannot be loaded; what was
-// replaced before stays.
-void LoadTreasureList(const std::string& path, TreasureSet& set, const PictureLoader& loadPicture);
+// replaced before stays. A `prefetch` hears the list's names before the first load and nothing
+// once the loads are over.
+void LoadTreasureList(const std::string& path, TreasureSet& set, const PictureLoader& loadPicture,
+                      const PicturePrefetch& prefetch = {});
 
 // The same on a list file that is already open.
-void LoadTreasureList(TextLines& file, TreasureSet& set, const PictureLoader& loadPicture);
+void LoadTreasureList(TextLines& file, TreasureSet& set, const PictureLoader& loadPicture,
+                      const PicturePrefetch& prefetch = {});
 
 // The paths of a list file as the picture locator takes them: the lines that are not empty,
 // in the file's order, untrimmed.

@@ -7,6 +7,7 @@
 #include "scores/ScoreFile.h"
 
 #include <utility>
+#include <vector>
 
 namespace heartpost {
 
@@ -88,7 +89,9 @@ void Game::LoadHighScores()
 void Game::LoadTreasureList()
 {
     window_.setBusyPointer(true);
-    heartpost::LoadTreasureList(state_.treasureListFile, treasures_, pictureLoader());
+    heartpost::LoadTreasureList(
+        state_.treasureListFile, treasures_, pictureLoader(),
+        [this](const std::vector<std::string>& paths) { platform_.prefetchPictures(paths); });
     window_.setBusyPointer(false);
 }
 

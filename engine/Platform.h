@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace heartpost {
 
@@ -37,6 +38,11 @@ public:
     // Loads the picture file at `path` (bytes of the path as the content files give them).
     // An empty path gives the empty picture. Nothing when the file is missing or unreadable.
     virtual std::optional<Picture> loadPicture(const std::string& path) = 0;
+
+    // The picture files about to be loaded, in the order loadPicture will be asked for them:
+    // the platform may decode them ahead, on other threads. Told nothing, it drops what was
+    // not asked for. loadPicture still answers every path, named here or not.
+    virtual void prefetchPictures(const std::vector<std::string>& paths) { (void)paths; }
 
     // A picture that shows nothing.
     virtual Picture emptyPicture() = 0;

@@ -14,6 +14,7 @@
 #include "ui/QtPicture.h"
 #include "ui/QtPlatform.h"
 #include "ui/QuestionEditor.h"
+#include "ui/RulesTexts.h"
 #include "ui/WindowLook.h"
 #include "ui/ZoomChoice.h"
 
@@ -60,6 +61,20 @@ protected:
         const QPixmap board = PixmapForView(board_, DevicePixels(place.size(), ratio));
         if (!board.isNull())
             DrawInto(painter, QRectF(place), board, ratio);
+        // The keyboard rests here between a right answer and the opening of a mailbox: the
+        // ring says the letters are heard.
+        if (hasFocus())
+            DrawFocusRing(painter, rect());
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
     }
 
 private:
@@ -126,6 +141,23 @@ QString Latin(const char* text)
     return QString::fromLatin1(text);
 }
 
+// Room a button's frame takes from its caption, on each side.
+constexpr int kButtonCaptionMargin = 4;
+
+// A caption longer in the player's language than in English is set smaller, so all of it
+// shows on the button's fixed face.
+void FitCaption(QPushButton& button)
+{
+    QFont font = button.font();
+    QString caption = button.text();
+    caption.remove(QLatin1Char('&'));
+    const int room = button.width() - 2 * kButtonCaptionMargin;
+    while (font.pixelSize() > kSmallestQuestionPixels &&
+           QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    button.setFont(font);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
@@ -163,10 +195,14 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     });
 
     platform_.setDialogOwner(this);
+    platform_.setPicturesLoadingView([this](bool loading) { showPicturesLoading(loading); });
     game_ = std::make_unique<Game>(*this, platform_, BuiltInTreasures(platform_));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    platform_.setPicturesLoadingView({});
+}
 
 void MainWindow::buildBoard()
 {
@@ -188,8 +224,6 @@ void MainWindow::buildBoard()
         slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
         PlaceInTwips(
             *slot, TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
-        // A found treasure is enlarged from the keyboard too: Tab to it, then Space.
-        slot->setKeyboardClickable(true);
         SetAccessibleRole(*slot, QAccessible::Button);
         slot->setAccessibleName(tr("Found treasure %1").arg(k + 1));
         connect(slot, &PictureBox::clicked, this, [this, k] {
@@ -237,7 +271,7 @@ void MainWindow::buildAnswerPanel()
     SetColours(*answerFrame_, QPalette::Window, kPanelBackground, kPanelText);
     answerFrame_->setAutoFillBackground(true);
 
-    auto* question = new QLabel(Latin(texts::kQuestion), answerFrame_);
+    auto* question = new QLabel(tr(texts::kQuestion), answerFrame_);
     question->setObjectName(QStringLiteral("question"));
     question->setTextFormat(Qt::PlainText);
     PlaceInTwips(*question, kQuestionLabel);
@@ -251,7 +285,7 @@ void MainWindow::buildAnswerPanel()
 
     for (int i = 1; i <= kAnswerButtons; ++i) {
         answerBytes_[i] = Latin(texts::kAnswer).arg(i).toStdString();
-        auto* button = new QPushButton(Latin(texts::kAnswer).arg(i), answerFrame_);
+        auto* button = new QPushButton(tr(texts::kAnswer).arg(i), answerFrame_);
         button->setObjectName(QStringLiteral("answer%1").arg(i));
         PlaceInTwips(*button, TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
                                         kAnswerWidth, kAnswerHeight));
@@ -293,10 +327,15 @@ void MainWindow::buildStatusBar()
     labels_[static_cast<int>(Label::Message)] = message;
 
     for (const StatusLabel& layout : kStatusLabels) {
-        auto* label = new QLabel(Latin(layout.caption), statusFrame_);
+        // The numbers are the rules' to write; the captions are in the player's language.
+        auto* label =
+            new QLabel(layout.value ? Latin(layout.caption) : tr(layout.caption), statusFrame_);
         label->setObjectName(Latin(layout.name));
         label->setTextFormat(Qt::PlainText);
         PlaceInTwips(*label, layout.place);
+        // Held to its place's size: a label of fixed size that is given new text asks its
+        // frame for no new layout, so a clock tick costs only the labels it redraws.
+        FixSizeInTwips(*label, layout.place.width, layout.place.height);
         SetGameFont(*label, kPanelPoints, true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (layout.value)
@@ -305,28 +344,30 @@ void MainWindow::buildStatusBar()
     }
     nameStatusLabels();
 
-    beginButton_ = new QPushButton(Latin(texts::kBeginButton), statusFrame_);
+    beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
     PlaceInTwips(*beginButton_, kBeginButton);
     SetGameFont(*beginButton_, kBeginPoints, true);
     beginButton_->setAutoDefault(true);
+    FitCaption(*beginButton_);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
             game_->OnBeginClicked();
     });
 
-    exitButton_ = new QPushButton(Latin(texts::kExitButton), statusFrame_);
+    exitButton_ = new QPushButton(tr(texts::kExitButton), statusFrame_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     PlaceInTwips(*exitButton_, kExitButton);
     SetGameFont(*exitButton_, kExitPoints, true);
     exitButton_->setAutoDefault(true);
+    FitCaption(*exitButton_);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
 }
 
 QAction* MainWindow::addMenuEntry(QWidget* menu, const char* name, const char* caption,
                                   void (MainWindow::*handler)())
 {
-    auto* action = new QAction(Latin(caption), this);
+    auto* action = new QAction(tr(caption), this);
     action->setObjectName(Latin(name));
     connect(action, &QAction::triggered, this, [this, handler] {
         if (!ended())
@@ -340,7 +381,7 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setAccessibleName(tr("Menu bar"));
-    QMenu* files = bar->addMenu(Latin(texts::kFiles));
+    QMenu* files = bar->addMenu(tr(texts::kFiles));
     files->setObjectName(QStringLiteral("filesMenu"));
     addMenuEntry(files, "beginEntry", texts::kBegin, &MainWindow::OnBeginChosen);
     addMenuEntry(files, "newQuestionsEntry", texts::kQuiz, &MainWindow::OnNewQuestionsChosen);
@@ -350,12 +391,12 @@ void MainWindow::buildMenus()
                  &MainWindow::OnEditQuestionsChosen);
     addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
-    QMenu* options = bar->addMenu(Latin(texts::kOptions));
+    QMenu* options = bar->addMenu(tr(texts::kOptions));
     options->setObjectName(QStringLiteral("optionsMenu"));
     addMenuEntry(options, "gameLengthEntry", texts::kGameLength, &MainWindow::OnGameLengthChosen);
     addMenuEntry(options, "pictureLocatorEntry", texts::kNewPictures,
                  &MainWindow::OnPictureLocatorChosen);
-    QMenu* zoom = options->addMenu(Latin(texts::kZoom));
+    QMenu* zoom = options->addMenu(tr(texts::kZoom));
     zoom->setObjectName(QStringLiteral("zoomMenu"));
     auto* factors = new QActionGroup(this);
     for (std::size_t i = 0; i < kZoomEntries.size(); ++i) {
@@ -386,7 +427,7 @@ void MainWindow::buildMenus()
     // A bar entry that is itself a command.
     addMenuEntry(bar, "highScoresEntry", texts::kScores, &MainWindow::OnHighScoresChosen);
 
-    QMenu* help = bar->addMenu(Latin(texts::kHelp));
+    QMenu* help = bar->addMenu(tr(texts::kHelp));
     help->setObjectName(QStringLiteral("helpMenu"));
     // F1 reaches the help in one key, whatever else shares its access key.
     addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen)
@@ -397,6 +438,28 @@ void MainWindow::buildMenus()
 void MainWindow::StartUp()
 {
     game_->StartUp();
+    // The first thing a player does is begin a game.
+    beginButton_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showPicturesLoading(bool loading)
+{
+    if (loading == picturesLoading_)
+        return;
+    QLabel* message = labels_[static_cast<int>(Label::Message)];
+    if (loading) {
+        moveFocusOff(beginButton_);
+        beginButton_->setVisible(false);
+        picturesLoading_ = true;
+        message->setText(Latin(texts::kPicturesLoading));
+        announce(message->text());
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    picturesLoading_ = false;
+    setBeginVisible(beginWanted_);
+    setLabelText(Label::Message, messageWanted_);
+    setBusyPointer(busyWanted_);
 }
 
 void MainWindow::showAsChosen()
@@ -763,6 +826,9 @@ void MainWindow::setKeyPreview(bool on)
 
 void MainWindow::setBusyPointer(bool busy)
 {
+    busyWanted_ = busy;
+    if (picturesLoading_)
+        return;
     if (busy)
         setCursor(Qt::WaitCursor);
     else
@@ -778,7 +844,13 @@ void MainWindow::setLabelText(Label label, const std::string& text)
     }
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
-    const QString display = WithLineBreaks(DisplayText(text));
+    QString display = WithLineBreaks(DisplayText(text));
+    if (label == Label::Message) {
+        display = TranslatedMessage(display);
+        messageWanted_ = text;
+        if (picturesLoading_)
+            return;
+    }
     if (shown->text() != display) {
         shown->setText(display);
         if (label != Label::Message)
@@ -818,9 +890,16 @@ void MainWindow::nameStatusLabels()
         return number.isEmpty() ? caption : caption + QLatin1Char(' ') + number;
     };
     QString time = tr("Time left:");
-    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty())
-        time = tr("Time left: %1 minutes %2 seconds")
-                   .arg(value(Label::Minutes), value(Label::Seconds));
+    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty()) {
+        // One of each is said in the singular.
+        const QString minutes = value(Label::Minutes) == QLatin1String("1")
+                                    ? tr("1 minute")
+                                    : tr("%1 minutes").arg(value(Label::Minutes));
+        const QString seconds = value(Label::Seconds) == QLatin1String("1")
+                                    ? tr("1 second")
+                                    : tr("%1 seconds").arg(value(Label::Seconds));
+        time = tr("Time left: %1 %2").arg(minutes, seconds);
+    }
     const QString turns = phrase(tr("Turns left:"), value(Label::TurnsLeft));
     const QString score = phrase(tr("Score:"), value(Label::Score));
     const QString bonus = phrase(tr("Bonus:"), value(Label::Bonus));
@@ -890,6 +969,9 @@ void MainWindow::setAnswerFrameVisible(bool visible)
 
 void MainWindow::setBeginVisible(bool visible)
 {
+    beginWanted_ = visible;
+    if (picturesLoading_)
+        return;
     if (!visible)
         moveFocusOff(beginButton_);
     beginButton_->setVisible(visible);
@@ -938,7 +1020,14 @@ void MainWindow::setMailboxVisible(int index, bool visible)
 
 void MainWindow::setFoundPicture(int slot, const Picture& picture)
 {
-    found_.at(slot)->setPicture(picture);
+    PictureBox* shown = found_.at(slot);
+    // A found treasure is enlarged from the keyboard too: Tab to it, then Space. A slot with
+    // nothing found in it yet is passed over.
+    const bool treasure = !picture.isNone() && picture != emptyHolder_->picture();
+    if (!treasure)
+        moveFocusOff(shown);
+    shown->setKeyboardClickable(treasure);
+    shown->setPicture(picture);
 }
 
 Picture MainWindow::foundPicture(int slot) const
@@ -1009,7 +1098,8 @@ void MainWindow::showHighScores(const std::string& caption)
     if (opening)
         highScores_ = new HighScoreWindow(this);
     highScores_->fill(game_->state().highScoreTable);
-    highScores_->setWindowTitle(DisplayText(caption));
+    highScores_->setWindowTitle(
+        TranslatedScoresCaption(DisplayText(caption), DisplayText(game_->state().gameTitle)));
     if (opening)
         CentreOn(*highScores_, *this);
     highScores_->show();

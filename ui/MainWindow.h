@@ -47,7 +47,8 @@ public:
 
     Game& game() { return *game_; }
 
-    // Start-up, before the window is first shown.
+    // Start-up. The game program shows the window first, so that it is painted while a large
+    // treasure list is still being decoded.
     void StartUp();
     // Shows the window as the player left it: full screen or at the zoom last chosen.
     void showAsChosen();
@@ -63,6 +64,12 @@ public:
     // Sizes in device pixels, on a screen of `ratio` device pixels per pixel.
     std::vector<QSize> treasureViewSizes(double ratio) const;
     std::vector<QSize> emptyPictureViewSizes(double ratio) const;
+
+    // While the game waits for treasure pictures still being decoded, the message line says so
+    // in place of the begin button, under the busy pointer; what the rules set meanwhile shows
+    // once the pictures are there.
+    void showPicturesLoading(bool loading);
+    bool picturesLoadingShown() const { return picturesLoading_; }
 
     // Menu entries and the exit button.
     void OnBeginChosen();
@@ -194,6 +201,12 @@ private:
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     bool exited_ = false;
+    // What the rules last asked of the begin button, the message and the pointer, held while
+    // the pictures' loading is on show.
+    bool picturesLoading_ = false;
+    bool beginWanted_ = true;
+    bool busyWanted_ = false;
+    std::string messageWanted_;
 
     // The factor the window shows at when not full screen; full screen has its own.
     double windowedFactor_ = 1.0;

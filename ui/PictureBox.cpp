@@ -12,10 +12,6 @@
 
 namespace heartpost {
 
-namespace {
-constexpr int kFocusRingWidth = 2;
-} // namespace
-
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const Picture& picture)
@@ -73,14 +69,8 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.fillRect(QRectF(0, 0, width, whole.height()), Qt::black);
         painter.fillRect(QRectF(whole.width() - width, 0, width, whole.height()), Qt::black);
     }
-    if (hasFocus()) {
-        // Black inside white: one of the two stands out from any picture or board colour.
-        painter.setBrush(Qt::NoBrush);
-        for (int line = 0; line < 2 * kFocusRingWidth; ++line) {
-            painter.setPen(QPen(line < kFocusRingWidth ? Qt::white : Qt::black, 1));
-            painter.drawRect(rect().adjusted(line, line, -1 - line, -1 - line));
-        }
-    }
+    if (hasFocus())
+        DrawFocusRing(painter, rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

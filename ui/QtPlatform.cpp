@@ -2,6 +2,7 @@
 
 #include "ui/GameText.h"
 #include "ui/PictureFiles.h"
+#include "ui/RulesTexts.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -47,6 +49,20 @@ double PrimaryScreenPixelRatio()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QString FileName(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// Read on the game's thread: the screen is not to be asked from a worker.
+std::optional<QSize> BoundFor(const QString& name)
+{
+    if (name.startsWith(QLatin1String(kOwnPicturePrefix)))
+        return std::nullopt;
+    // The zoom grows with the game's zoom factor, and so does the largest view.
+    return LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
 }
 
 } // namespace
@@ -98,9 +114,9 @@ void QtPlatform::handleEventsUntil(double deadline)
 void QtPlatform::showMessage(const std::string& title, const std::string& text)
 {
     QMessageBox box(owner_);
-    box.setWindowTitle(DisplayText(title));
+    box.setWindowTitle(TranslatedBoxTitle(DisplayText(title)));
     box.setTextFormat(Qt::PlainText);
-    box.setText(WithLineBreaks(DisplayText(text)));
+    box.setText(WithLineBreaks(TranslatedBoxText(DisplayText(text))));
     box.setStandardButtons(QMessageBox::Ok);
     box.setIcon(QMessageBox::NoIcon);
     // The title says what the text means ("WRONG!  The correct answer is:"), so the box is
@@ -120,8 +136,8 @@ std::string QtPlatform::askText(const std::string& prompt, const std::string& ti
 {
     QInputDialog box(owner_);
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(DisplayText(title));
-    box.setLabelText(WithLineBreaks(DisplayText(prompt)));
+    box.setWindowTitle(TranslatedBoxTitle(DisplayText(title)));
+    box.setLabelText(WithLineBreaks(TranslatedBoxText(DisplayText(prompt))));
     if (box.exec() != QDialog::Accepted)
         return {};
     // A one-line box holds one line: text pasted with line breaks in it becomes one line, so
@@ -137,15 +153,64 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
 {
     if (path.empty())
         return emptyPicture();
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    std::optional<QSize> bound;
-    if (!name.startsWith(QLatin1String(kOwnPicturePrefix)))
-        // The zoom grows with the game's zoom factor, and so does the largest view.
-        bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
-    QImage image = ReadPictureFile(name, bound);
+    const QString name = FileName(path);
+    QImage image;
+    if (const std::optional<QFuture<QImage>> decoding = prefetch_.find(name)) {
+        waitForDecoding(*decoding);
+        image = decoding->result();
+    } else {
+        image = ReadPictureFile(name, BoundFor(name));
+    }
     if (image.isNull())
         return std::nullopt;
     return MakePicture(QPixmap::fromImage(std::move(image)));
+}
+
+void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
+{
+    if (paths.empty()) {
+        prefetch_.drop();
+        endPicturesLoading();
+        return;
+    }
+    std::vector<QString> names;
+    names.reserve(paths.size());
+    for (const std::string& path : paths)
+        names.push_back(FileName(path));
+    // One bound for the whole list, as the screen and the game's zoom are now.
+    const QSize bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
+    prefetch_.start(names, [bound](const QString& name) {
+        const bool own = name.startsWith(QLatin1String(kOwnPicturePrefix));
+        return ReadPictureFile(name, own ? std::nullopt : std::optional<QSize>(bound));
+    });
+}
+
+void QtPlatform::waitForDecoding(const QFuture<QImage>& decoding)
+{
+    if (decoding.isFinished())
+        return;
+    if (!picturesLoadingShown_) {
+        picturesLoadingShown_ = true;
+        if (loadingView_)
+            loadingView_(true);
+    }
+    QEventLoop loop;
+    QFutureWatcher<QImage> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(decoding);
+    // The window is painted and repainted meanwhile, but the player's input waits: nothing of
+    // the game may run on half a list.
+    if (!decoding.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::endPicturesLoading()
+{
+    if (!picturesLoadingShown_)
+        return;
+    picturesLoadingShown_ = false;
+    if (loadingView_)
+        loadingView_(false);
 }
 
 Picture QtPlatform::emptyPicture()

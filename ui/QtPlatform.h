@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "ui/ParallelPictureLoader.h"
 #include "ui/QtPicture.h"
 
 #include <QElapsedTimer>
@@ -8,9 +9,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace heartpost {
 
@@ -28,6 +31,15 @@ public:
     // Boxes open centred on this window.
     void setDialogOwner(QWidget* owner) { owner_ = owner; }
 
+    // Told true when the game starts waiting for pictures still being decoded, and false when
+    // the list they belong to is done; the main window says meanwhile that they are loading.
+    using PicturesLoadingView = std::function<void(bool loading)>;
+    void setPicturesLoadingView(PicturesLoadingView view) { loadingView_ = std::move(view); }
+
+    // The worker threads that decode a treasure list's pictures ahead, one a core unless set.
+    int pictureThreads() const { return prefetch_.threadCount(); }
+    void setPictureThreads(int threads) { prefetch_.setThreadCount(threads); }
+
     double clock() override;
     double random() override;
     void handlePendingEvents() override;
@@ -38,16 +50,25 @@ public:
     // is decoded at that size
     // at most, each side on its own: every view stretches its picture to its box. A smaller
     // picture keeps its own size. The game's own pictures are drawn at their own size.
+    // A picture named by prefetchPictures is decoded on a worker thread; waiting for it, the
+    // window goes on painting, and the player's clicks and keys are held until it is there.
     std::optional<Picture> loadPicture(const std::string& path) override;
+    void prefetchPictures(const std::vector<std::string>& paths) override;
     Picture emptyPicture() override;
 
 private:
+    void waitForDecoding(const QFuture<QImage>& decoding);
+    void endPicturesLoading();
+
     double timeScale_;
     double startSeconds_;
     QElapsedTimer elapsed_;
     std::mt19937_64 randomSource_;
     QPointer<QWidget> owner_;
     Picture empty_;
+    PicturesLoadingView loadingView_;
+    bool picturesLoadingShown_ = false;
+    ParallelPictureLoader prefetch_;
 };
 
 } // namespace heartpost

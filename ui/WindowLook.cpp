@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QVariant>
@@ -183,6 +184,18 @@ QIcon GameIcon()
     for (const QImage& drawing : drawings)
         icon.addPixmap(QPixmap::fromImage(drawing));
     return icon;
+}
+
+void DrawFocusRing(QPainter& painter, const QRect& area)
+{
+    constexpr int kRingWidth = 2;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    for (int line = 0; line < 2 * kRingWidth; ++line) {
+        painter.setPen(QPen(line < kRingWidth ? Qt::white : Qt::black, 1));
+        painter.drawRect(area.adjusted(line, line, -1 - line, -1 - line));
+    }
+    painter.restore();
 }
 
 void CloseOnEscape(QWidget& window)

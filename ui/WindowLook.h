@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QRect>
 
+class QPainter;
 class QWidget;
 class QColor;
 
@@ -75,6 +76,10 @@ void UseProportionalDefaultFont();
 
 // The game icon, shared by every window.
 QIcon GameIcon();
+
+// Marks the control that has the keyboard: a ring of white outside black just inside `area`,
+// so one of the two stands out from whatever colour lies beside it.
+void DrawFocusRing(QPainter& painter, const QRect& area);
 
 // Esc closes the window, as its OK or close box would.
 void CloseOnEscape(QWidget& window);

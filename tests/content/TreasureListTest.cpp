@@ -116,6 +116,37 @@ TEST_F(TreasureListTest, AMissingListChangesNothing)
     }
 }
 
+TEST_F(TreasureListTest, APrefetchHearsTheListsNamesBeforeTheLoadsAndNothingAfter)
+{
+    // A loader that decodes ahead must be told every name the loads may ask for, in their
+    // order, and then be told that the list is done, even when a bad picture stops it early.
+    pictures.bad = {"new3.bmp"};
+    std::vector<std::vector<std::string>> heard;
+    std::vector<size_t> askedWhenHeard;
+    const PicturePrefetch prefetch = [&](const std::vector<std::string>& paths) {
+        heard.push_back(paths);
+        askedWhenHeard.push_back(pictures.asked.size());
+    };
+    LoadTreasureList(folder.write("pictures.lst", ListOf("new", 40)), set, pictures.loader(),
+                     prefetch);
+    ASSERT_EQ(heard.size(), 2u);
+    ASSERT_EQ(heard[0].size(), 30u);
+    EXPECT_EQ(heard[0].front(), "new1.bmp");
+    EXPECT_EQ(heard[0].back(), "new30.bmp");
+    EXPECT_TRUE(heard[1].empty());
+    EXPECT_EQ(askedWhenHeard, (std::vector<size_t>{0u, 3u}));
+    EXPECT_EQ(name(2), "new2.bmp");
+    EXPECT_EQ(name(3), "built-in 3");
+}
+
+TEST_F(TreasureListTest, AMissingListPrefetchesNothing)
+{
+    int heard = 0;
+    LoadTreasureList(folder.file("missing.lst"), set, pictures.loader(),
+                     [&](const std::vector<std::string>&) { ++heard; });
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(TreasureListTest, AnEndlessListStopsAfterThirtyPictures)
 {
     auto served = std::make_shared<std::size_t>(0);

@@ -62,6 +62,11 @@ TEST_F(StartUpTest, SettingsFileGivesTitleQuizLogoAboutAndLoadsTheListUnderTheBu
     EXPECT_EQ(busyWhileLoading, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(window.busyPointerChanges, (std::vector<bool>{true, false}));
     EXPECT_TRUE(platform.messages.empty());
+    // The platform hears the list's pictures before their loads, so it can decode them ahead,
+    // and hears when the list is done.
+    using Prefetch = FakePlatform::Prefetch;
+    EXPECT_EQ(platform.prefetched,
+              (std::vector<Prefetch>{{{"first.bmp", "second.bmp"}, 1}, {{}, 3}}));
 }
 
 TEST_F(StartUpTest, SettingsFileStoppedByAnUnreadableLogoLoadsNoTreasureList)

@@ -30,6 +30,10 @@ public:
     std::string askText(const std::string& prompt, const std::string& title) override;
     std::optional<Picture> loadPicture(const std::string& path) override;
     Picture emptyPicture() override { return emptyPicture_; }
+    void prefetchPictures(const std::vector<std::string>& paths) override
+    {
+        prefetched.push_back({paths, loadedPaths.size()});
+    }
 
     // The clock. `runUntil` lets it run as the event loop would, handling the events due.
     void setClock(double seconds) { clock_ = seconds; }
@@ -75,6 +79,14 @@ public:
     std::set<std::string> unreadablePictures;
     std::vector<std::string> loadedPaths;
     std::function<void(const std::string& path)> onLoadPicture;
+    // Each list of paths the rules said they were about to load, with how many pictures had
+    // been loaded by then.
+    struct Prefetch {
+        std::vector<std::string> paths;
+        size_t loadedBefore = 0;
+        bool operator==(const Prefetch&) const = default;
+    };
+    std::vector<Prefetch> prefetched;
 
     static constexpr const char* kEmptyPictureName = "(empty)";
 

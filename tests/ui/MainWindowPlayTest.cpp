@@ -276,5 +276,43 @@ TEST_F(MainWindowPlay, AClockTickRepaintsOnlyTheLabelsWhoseTextChanged)
         << changedNames.join(", ").toStdString();
 }
 
+// Layout requests that reach the main window or any widget inside it.
+class LayoutRequestCounter : public QObject {
+public:
+    explicit LayoutRequestCounter(QWidget& window) : window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LayoutRequestCounter() override { qApp->removeEventFilter(this); }
+    QStringList receivers;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::LayoutRequest && widget &&
+            (widget == &window_ || window_.isAncestorOf(widget)))
+            receivers.append(widget->objectName());
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Each new text in a status label used to ask the status bar for a new layout.
+TEST_F(MainWindowPlay, AClockTickAsksForNoLayout)
+{
+    ClickButton(button("beginButton"));
+    ASSERT_EQ(state().gameRunning, 1);
+    RunEventsFor(100);
+    const QString secondsBefore = find<QLabel>("secondsValue")->text();
+
+    LayoutRequestCounter counter(*window);
+    RunEventsFor(static_cast<int>(3 * 1000 / kTestTimeScale));
+    ASSERT_NE(find<QLabel>("secondsValue")->text(), secondsBefore) << "the clock did not tick";
+    EXPECT_TRUE(counter.receivers.isEmpty()) << counter.receivers.join(", ").toStdString();
+}
+
 } // namespace
 } // namespace heartpost::testing
