@@ -315,15 +315,15 @@
     </message>
     <message>
         <source> 5 Mailboxes</source>
-        <translation> 5 Briefkästen</translation>
+        <translation> 5 Kästen</translation>
     </message>
     <message>
         <source>10 Mailboxes</source>
-        <translation>10 Briefkästen</translation>
+        <translation>10 Kästen</translation>
     </message>
     <message>
         <source>15 Mailboxes</source>
-        <translation>15 Briefkästen</translation>
+        <translation>15 Kästen</translation>
     </message>
     <message>
         <source> 1 minute</source>

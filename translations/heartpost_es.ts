@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>  PICTURE LOCATOR</source>
-        <translation>  BUSCADOR DE IMÁGENES</translation>
+        <translation>  BUSCAR IMÁGENES</translation>
     </message>
     <message>
         <source> FILE LIST</source>

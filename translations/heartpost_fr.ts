@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>  PICTURE LOCATOR</source>
-        <translation>  RECHERCHE D’IMAGES</translation>
+        <translation>  CHOIX D’IMAGES</translation>
     </message>
     <message>
         <source> FILE LIST</source>

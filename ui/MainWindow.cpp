@@ -1028,8 +1028,12 @@ void MainWindow::setFoundPicture(int slot, const Picture& picture)
     // A found treasure is enlarged from the keyboard too: Tab to it, then Space. A slot with
     // nothing found in it yet is passed over.
     const bool treasure = !picture.isNone() && picture != emptyHolder_->picture();
-    if (!treasure)
+    if (!treasure) {
         moveFocusOff(shown);
+        // A new game's strip: what was enlarged in the last one gives nothing back.
+        if (foundSlotToRefocus_ == shown)
+            foundSlotToRefocus_ = nullptr;
+    }
     shown->setKeyboardClickable(treasure);
     shown->setPicture(picture);
 }
@@ -1041,9 +1045,23 @@ Picture MainWindow::foundPicture(int slot) const
 
 void MainWindow::setFoundVisible(int slot, bool visible)
 {
-    if (!visible)
-        moveFocusOff(found_.at(slot));
-    found_.at(slot)->setVisible(visible);
+    PictureBox* shown = found_.at(slot);
+    if (!visible) {
+        // A treasure enlarged from the keyboard gives the keyboard back when it is shown in
+        // the strip again, unless something else has taken it meanwhile.
+        const bool hadFocus = focusWidget() == shown;
+        moveFocusOff(shown);
+        if (hadFocus) {
+            foundSlotToRefocus_ = shown;
+            focusWhileEnlarged_ = focusWidget();
+        }
+    }
+    shown->setVisible(visible);
+    if (visible && foundSlotToRefocus_ == shown) {
+        foundSlotToRefocus_ = nullptr;
+        if (focusWidget() == focusWhileEnlarged_ && shown->focusPolicy() != Qt::NoFocus)
+            shown->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::setZoomPicture(const Picture& picture)

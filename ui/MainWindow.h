@@ -188,6 +188,9 @@ private:
     std::vector<QLabel*> statusLabels_;
     // Between a begin and the game's end: the end is news.
     bool gameUnderWay_ = false;
+    // The found slot that had the keyboard when its treasure was enlarged.
+    QPointer<QWidget> foundSlotToRefocus_;
+    QPointer<QWidget> focusWhileEnlarged_;
     // A question has been put up and not yet told.
     bool questionUntold_ = false;
     std::array<QPushButton*, 5> answers_{};
