@@ -1,6 +1,8 @@
 #include "app/GameProgram.h"
 
 #include "ui/BuiltInArt.h"
+#include "ui/FocusRingStyle.h"
+#include "ui/Translations.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -140,6 +142,9 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     QApplication::setApplicationName(QStringLiteral("Heartpost"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     QApplication::setWindowIcon(GameIcon());
+    // Owned by the application from here on.
+    QApplication::setStyle(new FocusRingStyle);
+    const GameTranslations translations{QLocale()};
 
     GameProgram program(hooks);
     return QApplication::exec();

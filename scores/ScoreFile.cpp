@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include <time.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,6 +32,9 @@ constexpr const char* kLockFileSuffix = ".lock";
 // A save that finds its file replaced by another game's save in the moment it waited for the
 // lock locks the new file; this many replacements in a row are no longer a race.
 constexpr int kLockTries = 50;
+// How long a save or a load waits for another's lock: 3000 waits of a millisecond.
+constexpr int kLockWaits = 3000;
+constexpr long kLockWaitNanoseconds = 1'000'000;
 
 // A score line as the game writes it: spaces, an optional "-", digits, spaces.
 std::optional<int16_t> ParseScoreLine(const std::string& line)
@@ -61,21 +66,28 @@ struct SaveLock {
     FileHandle lockFile;
 };
 
-// Takes an open-file-description lock on the whole of `file`, waiting for any other holder:
-// a lock of the file, not of the process, so that two games, or two saves of one game, keep
-// out of each other. Such locks work on local and on network file systems that carry POSIX
-// locks.
-bool LockWhole(const FileHandle& file, short type)
+enum class Locked { Held, Busy, Unsupported };
+
+// Takes an open-file-description lock on the whole of `file`: a lock of the file, not of the
+// process, so that two games, or two saves of one game, keep out of each other. Such locks
+// work on local and on network file systems that carry POSIX locks. A save holds its lock
+// for milliseconds, so a lock held for longer than the wait is held by something stuck or
+// hostile (anyone who may read the file may lock it), and the game goes on without it
+// rather than freeze.
+Locked LockWhole(const FileHandle& file, short type)
 {
     struct flock whole {};
     whole.l_type = type;
     whole.l_whence = SEEK_SET;
-    for (;;) {
-        if (::fcntl(file.get(), F_OFD_SETLKW, &whole) == 0)
-            return true;
-        if (errno != EINTR)
-            return false;
+    for (int wait = 0; wait < kLockWaits; ++wait) {
+        if (::fcntl(file.get(), F_OFD_SETLK, &whole) == 0)
+            return Locked::Held;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+            return Locked::Unsupported;
+        const timespec pause{0, kLockWaitNanoseconds};
+        ::nanosleep(&pause, nullptr);
     }
+    return Locked::Busy;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b)
@@ -132,8 +144,11 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
         scoreFile = OpenForSave(path, status);
         if (!scoreFile.isOpen())
             return std::nullopt;
-        if (!LockWhole(scoreFile, F_WRLCK))
+        const Locked locked = LockWhole(scoreFile, F_WRLCK);
+        if (locked == Locked::Unsupported)
             break;
+        if (locked == Locked::Busy)
+            return SaveLock{};
         // Another save may have replaced the file while this one waited: the lock then guards
         // a file that is no longer the score file.
         struct stat now {};
@@ -152,7 +167,7 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
     struct stat lockStatus {};
     if (lock.lockFile.isOpen() &&
         (::fstat(lock.lockFile.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
-         !LockWhole(lock.lockFile, F_WRLCK)))
+         LockWhole(lock.lockFile, F_WRLCK) != Locked::Held))
         lock.lockFile.reset();
     scoreFile = OpenForSave(path, status);
     if (!scoreFile.isOpen())
@@ -277,20 +292,25 @@ Replaced ReplaceWhole(const std::string& target, const struct stat& status, cons
         ::unlink(temporary.c_str());
         return Replaced::Failed;
     }
-    return Replaced::Failed;
+    // Every name taken by something planted: the file is written where it is instead.
+    return Replaced::FolderRefused;
 }
 
 // Rewrites the score file where it is, keeping its owner and its links: the whole new text,
-// then the file cut to its length.
-void RewriteInPlace(const FileHandle& file, const std::string& text)
+// then the file cut to its length. A longer text has its room taken first, so that a full
+// disk stops the save before a byte of the old table is overwritten.
+bool RewriteInPlace(const FileHandle& file, const struct stat& status, const std::string& text)
 {
-    if (WriteAll(file.get(), text, 0) &&
-        ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0)
-        ::fsync(file.get());
+    const auto length = static_cast<off_t>(text.size());
+    if (length > status.st_size && ::posix_fallocate(file.get(), 0, length) != 0)
+        return false;
+    return WriteAll(file.get(), text, 0) &&
+           ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 &&
+           ::fsync(file.get()) == 0;
 }
 
 // The save itself: the score file locked, its table read afresh, `compose` makes the table to
-// write from it, which is written and returned.
+// write from it, which is written and returned; nothing when it could not be written.
 template <typename Compose>
 std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compose)
 {
@@ -315,8 +335,10 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     Replaced replaced = Replaced::FolderRefused;
     if (replaceable)
         replaced = ReplaceWhole(target, status, text);
-    if (replaced == Replaced::FolderRefused)
-        RewriteInPlace(scoreFile, text);
+    if (replaced == Replaced::FolderRefused && RewriteInPlace(scoreFile, status, text))
+        replaced = Replaced::Done;
+    if (replaced != Replaced::Done)
+        return std::nullopt;
     return table;
 }
 
@@ -337,7 +359,7 @@ void LoadHighScores(const std::string& path, HighScoreTable& table)
     if (!file.isOpen())
         return;
     // A save rewriting the file in place holds it locked: the load waits for the whole table.
-    LockWhole(file, F_RDLCK);
+    (void)LockWhole(file, F_RDLCK);
     table = ReadTable(file);
 }
 

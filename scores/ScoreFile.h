@@ -8,24 +8,28 @@
 namespace heartpost {
 
 // Resets `table` to its default entries, creates the score file empty when it is missing,
-// and reads at most fifteen pairs of a name line and a score line from it.
+// and reads at most fifteen pairs of a name line and a score line from it. Only a regular
+// file is read, opened without waiting; a save in progress is waited for, a few seconds at
+// most.
 void LoadHighScores(const std::string& path, HighScoreTable& table);
 
 // Reads at most fifteen pairs from a score file that is already open, over what `table`
 // holds; a read that fails keeps the entries read so far.
 void ReadHighScores(TextLines& file, HighScoreTable& table);
 
-// Writes the whole table to the score file, holding the file's lock while it does. Where the
-// folder allows, the file is replaced in one step, so a write that fails leaves the previous
-// score file whole; a file the folder cannot replace, that belongs to someone else or that has
-// other links is rewritten where it is, keeping its owner and its links. A score file that is
-// no regular file or that cannot be written is left as it is.
+// Writes the whole table to the score file, holding the file's lock while it does. Where it
+// may, the save writes a new file under a name of its own beside the old one and renames it
+// over it, so a write that fails leaves the previous score file whole. A file in a folder that
+// takes no new file, that belongs to someone else or that has other links is rewritten where
+// it is, keeping its owner and its links. A score file that is no regular file, cannot be
+// written, or is a symlink another user made is left as it is. A lock that another program
+// holds for more than a few seconds is not waited for.
 void SaveHighScores(const std::string& path, const HighScoreTable& table);
 
 // Enters `entered` into the table the score file holds now, under the file's lock, and
-// writes that table, so that an entry another game saved since this one loaded the file is
-// kept. `table` becomes the table written. When the score file cannot be written, `table` is
-// left as it was.
+// writes that table as above, so that an entry another game saved since this one loaded the
+// file is kept. `table` becomes the table written. When the score file cannot be written,
+// `table` is left as it was.
 void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table);
 
 // The score file's bytes for `table`: per entry a name line and a score line, each ended by

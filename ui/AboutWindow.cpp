@@ -5,6 +5,7 @@
 #include "ui/PictureBox.h"
 #include "ui/WindowLook.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,12 +15,14 @@ namespace heartpost {
 namespace {
 
 namespace texts {
-constexpr char kCaption[] = "About ";
-constexpr char kVersion[] = "Version 2.0    by Orlindel";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("heartpost::AboutWindow", "About ");
+constexpr char kVersion[] =
+    QT_TRANSLATE_NOOP("heartpost::AboutWindow", "Version 2.0    by Orlindel");
 // Spelled as the game has always shown it.
-constexpr char kDescription[] = "Answer mutliple-choice questions about Lovecards and love in "
-                                "order to seek lovecards in mailboxes.";
-constexpr char kOk[] = "OK";
+constexpr char kDescription[] = QT_TRANSLATE_NOOP(
+    "heartpost::AboutWindow", "Answer mutliple-choice questions about Lovecards and love in "
+                              "order to seek lovecards in mailboxes.");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::AboutWindow", "OK");
 } // namespace texts
 
 const QRect kClientArea = TwipsRect(0, 0, 5835, 3555);
@@ -48,7 +51,7 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowIcon(GameIcon());
-    setWindowTitle(DisplayText(texts::kCaption + gameTitle));
+    setWindowTitle(tr(texts::kCaption) + DisplayText(gameTitle));
     setFont(GameFont(kWindowFontPoints));
     setFixedSize(kClientArea.size());
     QPalette white = palette();
@@ -63,7 +66,7 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     SetAccessibleRole(*image, QAccessible::Graphic);
     image->setAccessibleName(DisplayText(gameTitle));
 
-    auto* version = new QLabel(QString::fromLatin1(texts::kVersion), this);
+    auto* version = new QLabel(tr(texts::kVersion), this);
     version->setObjectName(QStringLiteral("version"));
     version->setTextFormat(Qt::PlainText);
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -80,7 +83,7 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     MakeLine(this, QRect(Pixels(120), Pixels(2640), Pixels(5684 - 120), 1), kSeparatorGrey);
     MakeLine(this, QRect(Pixels(120), Pixels(2640) + 1, Pixels(5669 - 120), 1), Qt::white);
 
-    auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
+    auto* ok = new QPushButton(tr(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(TwipsRect(2160, 3105, 1260, 345));
     QPalette face = ok->palette();

@@ -5,6 +5,7 @@
 #include "ui/WindowLook.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -15,12 +16,14 @@ namespace heartpost {
 namespace {
 
 namespace texts {
-constexpr char kQuestionFileSubtitle[] = "--Load Question File";
-constexpr char kTreasureListSubtitle[] = "--Load Treasure List";
-constexpr char kNoChoiceYet[] = " filename";
-constexpr char kQuestionFileLabel[] = "quiz: ";
-constexpr char kTreasureListLabel[] = "piclist: ";
-constexpr char kOk[] = "OK";
+constexpr char kQuestionFileSubtitle[] =
+    QT_TRANSLATE_NOOP("heartpost::ContentChooser", "--Load Question File");
+constexpr char kTreasureListSubtitle[] =
+    QT_TRANSLATE_NOOP("heartpost::ContentChooser", "--Load Treasure List");
+constexpr char kNoChoiceYet[] = QT_TRANSLATE_NOOP("heartpost::ContentChooser", " filename");
+constexpr char kQuestionFileLabel[] = QT_TRANSLATE_NOOP("heartpost::ContentChooser", "quiz: ");
+constexpr char kTreasureListLabel[] = QT_TRANSLATE_NOOP("heartpost::ContentChooser", "piclist: ");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::ContentChooser", "OK");
 // What the file list shows until the window's load picks its mode.
 constexpr char kAnyContentPattern[] = "*.qtn; *.dat; *.lst";
 } // namespace texts
@@ -57,12 +60,12 @@ ContentChooser::ContentChooser(Game& game, QWidget& owner, DriveSource drives)
     browser_.folderList()->setGeometry(TwipsRect(2760, 480, 2295, 2340));
     browser_.setPattern(QString::fromLatin1(texts::kAnyContentPattern));
 
-    pathLabel_ = new QLabel(QString::fromLatin1(texts::kNoChoiceYet), this);
+    pathLabel_ = new QLabel(tr(texts::kNoChoiceYet), this);
     pathLabel_->setObjectName(QStringLiteral("pathLabel"));
     pathLabel_->setGeometry(TwipsRect(240, 2880, 3135, 375));
     pathLabel_->setAccessibleDescription(tr("Chosen file"));
 
-    chooseButton_ = new QPushButton(QString::fromLatin1(texts::kOk), this);
+    chooseButton_ = new QPushButton(tr(texts::kOk), this);
     chooseButton_->setObjectName(QStringLiteral("chooseButton"));
     chooseButton_->setGeometry(TwipsRect(3720, 3000, 1095, 375));
 
@@ -91,11 +94,11 @@ void ContentChooser::StartUp()
     switch (static_cast<ChooserMode>(state.chooserMode)) {
     case ChooserMode::QuestionFile:
         setFilePattern(QString::fromLatin1(kQuestionFilePattern));
-        setWindowTitle(DisplayText(state.gameTitle + texts::kQuestionFileSubtitle));
+        setWindowTitle(DisplayText(state.gameTitle) + tr(texts::kQuestionFileSubtitle));
         break;
     case ChooserMode::TreasureList:
         setFilePattern(QString::fromLatin1(kTreasureListPattern));
-        setWindowTitle(DisplayText(state.gameTitle + texts::kTreasureListSubtitle));
+        setWindowTitle(DisplayText(state.gameTitle) + tr(texts::kTreasureListSubtitle));
         break;
     case ChooserMode::None:
         break;
@@ -121,12 +124,10 @@ void ContentChooser::OnFileClicked()
     const GameState& state = game_.state();
     switch (static_cast<ChooserMode>(state.chooserMode)) {
     case ChooserMode::QuestionFile:
-        pathLabel_->setText(QString::fromLatin1(texts::kQuestionFileLabel) +
-                            DisplayText(state.questionFile));
+        pathLabel_->setText(tr(texts::kQuestionFileLabel) + DisplayText(state.questionFile));
         break;
     case ChooserMode::TreasureList:
-        pathLabel_->setText(QString::fromLatin1(texts::kTreasureListLabel) +
-                            DisplayText(state.treasureListFile));
+        pathLabel_->setText(tr(texts::kTreasureListLabel) + DisplayText(state.treasureListFile));
         break;
     case ChooserMode::None:
         break;

@@ -3,6 +3,7 @@
 #include "engine/Game.h"
 #include "ui/FileBrowser.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QLabel;
@@ -15,8 +16,10 @@ inline constexpr char kQuestionFilePattern[] = "*.qtn;*.dat";
 inline constexpr char kTreasureListPattern[] = "*.lst";
 
 // Captions the menu commands give the chooser, after the game title.
-inline constexpr char kNewQuestionsSubtitle[] = "--Load New Questions";
-inline constexpr char kNewTreasuresSubtitle[] = "--Load New Treasures";
+inline constexpr char kNewQuestionsSubtitle[] =
+    QT_TRANSLATE_NOOP("heartpost::ContentChooser", "--Load New Questions");
+inline constexpr char kNewTreasuresSubtitle[] =
+    QT_TRANSLATE_NOOP("heartpost::ContentChooser", "--Load New Treasures");
 
 // The content-file chooser: picks another question file or treasure list for the next game.
 // A file chosen in its file list is handed to the game at once; OK only closes the window. It

@@ -37,7 +37,8 @@ void MainWindow::OnNewQuestionsChosen()
     game_->SetChooserMode(ChooserMode::QuestionFile);
     setAnswerFrameVisible(false);
     ContentChooser& chooser = ChooserInMode(chooser_, *game_, *this, kQuestionFilePattern);
-    chooser.setWindowTitle(DisplayText(game_->state().gameTitle + kNewQuestionsSubtitle));
+    chooser.setWindowTitle(DisplayText(game_->state().gameTitle) +
+                           ContentChooser::tr(kNewQuestionsSubtitle));
     chooser.pointFileListAtFolder();
     chooser.show();
     chooser.raise();
@@ -50,7 +51,8 @@ void MainWindow::OnLoadTreasuresChosen()
     setAnswerFrameVisible(false);
     ContentChooser& chooser = ChooserInMode(chooser_, *game_, *this, kTreasureListPattern);
     chooser.pointFileListAtFolder();
-    chooser.setWindowTitle(DisplayText(game_->state().gameTitle + kNewTreasuresSubtitle));
+    chooser.setWindowTitle(DisplayText(game_->state().gameTitle) +
+                           ContentChooser::tr(kNewTreasuresSubtitle));
     chooser.show();
     chooser.raise();
     game_->EndGameForTreasureChoice();

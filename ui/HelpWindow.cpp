@@ -21,9 +21,10 @@ namespace heartpost {
 namespace {
 
 namespace texts {
-constexpr char kSubtitle[] = "--Help";
+constexpr char kSubtitle[] = QT_TRANSLATE_NOOP("heartpost::HelpWindow", "--Help");
 constexpr char kHelpFile[] = "hpt.hlp";
-constexpr char kMissing[] = "The help file \"%1\" could not be found. It is looked for in:";
+constexpr char kMissing[] = QT_TRANSLATE_NOOP(
+    "heartpost::HelpWindow", "The help file \"%1\" could not be found. It is looked for in:");
 } // namespace texts
 
 // Where the help opens: an anchor of this name, else the top of the file.
@@ -94,7 +95,7 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
-    setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
+    setWindowTitle(DisplayText(gameTitle) + tr(texts::kSubtitle));
     resize(kWindowSize);
     CloseOnEscape(*this);
     SetAccessibleRole(*this, QAccessible::Dialog);
@@ -133,7 +134,7 @@ void HelpWindow::showContents()
         browser_->scrollToAnchor(QString::fromLatin1(kContentsAnchor));
         return;
     }
-    QString missing = QString::fromLatin1(texts::kMissing).arg(name);
+    QString missing = tr(texts::kMissing).arg(name);
     for (const QString& folder : folders)
         missing += QStringLiteral("\n") + QDir::toNativeSeparators(folder);
     browser_->setPlainText(missing);

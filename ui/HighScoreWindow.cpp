@@ -4,6 +4,7 @@
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,7 +13,7 @@ namespace heartpost {
 namespace {
 
 namespace texts {
-constexpr char kOk[] = "OK";
+constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::HighScoreWindow", "OK");
 } // namespace texts
 
 const QRect kClientArea = TwipsRect(0, 0, 6795, 4305);
@@ -75,11 +76,12 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
         SetAccessibleCell(*scores_[i], i, 2);
     }
 
-    auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
+    auto* ok = new QPushButton(tr(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(TwipsRect(3120, 3840, 975, 375));
     ok->setDefault(true);
     ok->setAutoDefault(true);
+    ok->setFocus(Qt::OtherFocusReason);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/PictureBox.h"
 #include "ui/QtPlatform.h"
 #include "ui/QuestionEditor.h"
+#include "ui/RulesTexts.h"
 #include "ui/WindowLook.h"
 
 #include <QApplication>
@@ -50,6 +51,20 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         painter.drawPixmap(0, 0, board_);
+        // The keyboard rests here between a right answer and the opening of a mailbox: the
+        // ring says the letters are heard.
+        if (hasFocus())
+            DrawFocusRing(painter, rect());
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
     }
 
 private:
@@ -71,6 +86,23 @@ void CloseIfOpen(QWidget* window)
 QString Latin(const char* text)
 {
     return QString::fromLatin1(text);
+}
+
+// Room a button's frame takes from its caption, on each side.
+constexpr int kButtonCaptionMargin = 4;
+
+// A caption longer in the player's language than in English is set smaller, so all of it
+// shows on the button's fixed face.
+void FitCaption(QPushButton& button)
+{
+    QFont font = button.font();
+    QString caption = button.text();
+    caption.remove(QLatin1Char('&'));
+    const int room = button.width() - 2 * kButtonCaptionMargin;
+    while (font.pixelSize() > kSmallestQuestionPixels &&
+           QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    button.setFont(font);
 }
 
 } // namespace
@@ -132,8 +164,6 @@ void MainWindow::buildBoard()
         slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
         slot->setGeometry(
             TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
-        // A found treasure is enlarged from the keyboard too: Tab to it, then Space.
-        slot->setKeyboardClickable(true);
         SetAccessibleRole(*slot, QAccessible::Button);
         slot->setAccessibleName(tr("Found treasure %1").arg(k + 1));
         connect(slot, &PictureBox::clicked, this, [this, k] {
@@ -184,7 +214,7 @@ void MainWindow::buildAnswerPanel()
     answerFrame_->setPalette(pink);
     answerFrame_->setAutoFillBackground(true);
 
-    auto* question = new QLabel(Latin(texts::kQuestion), answerFrame_);
+    auto* question = new QLabel(tr(texts::kQuestion), answerFrame_);
     question->setObjectName(QStringLiteral("question"));
     question->setTextFormat(Qt::PlainText);
     question->setGeometry(kQuestionLabel);
@@ -201,7 +231,7 @@ void MainWindow::buildAnswerPanel()
 
     for (int i = 1; i <= kAnswerButtons; ++i) {
         answerBytes_[i] = Latin(texts::kAnswer).arg(i).toStdString();
-        auto* button = new QPushButton(Latin(texts::kAnswer).arg(i), answerFrame_);
+        auto* button = new QPushButton(tr(texts::kAnswer).arg(i), answerFrame_);
         button->setObjectName(QStringLiteral("answer%1").arg(i));
         button->setGeometry(TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
                                       kAnswerWidth, kAnswerHeight));
@@ -242,7 +272,9 @@ void MainWindow::buildStatusBar()
     labels_[static_cast<int>(Label::Message)] = message;
 
     for (const StatusLabel& layout : kStatusLabels) {
-        auto* label = new QLabel(Latin(layout.caption), statusFrame_);
+        // The numbers are the rules' to write; the captions are in the player's language.
+        auto* label =
+            new QLabel(layout.value ? Latin(layout.caption) : tr(layout.caption), statusFrame_);
         label->setObjectName(Latin(layout.name));
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(layout.place);
@@ -257,28 +289,30 @@ void MainWindow::buildStatusBar()
     }
     nameStatusLabels();
 
-    beginButton_ = new QPushButton(Latin(texts::kBeginButton), statusFrame_);
+    beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
     beginButton_->setGeometry(kBeginButton);
     beginButton_->setFont(GameFont(kBeginPoints, true));
     beginButton_->setAutoDefault(true);
+    FitCaption(*beginButton_);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
             game_->OnBeginClicked();
     });
 
-    exitButton_ = new QPushButton(Latin(texts::kExitButton), statusFrame_);
+    exitButton_ = new QPushButton(tr(texts::kExitButton), statusFrame_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     exitButton_->setGeometry(kExitButton);
     exitButton_->setFont(GameFont(kExitPoints, true));
     exitButton_->setAutoDefault(true);
+    FitCaption(*exitButton_);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
 }
 
 QAction* MainWindow::addMenuEntry(QWidget* menu, const char* name, const char* caption,
                                   void (MainWindow::*handler)())
 {
-    auto* action = new QAction(Latin(caption), this);
+    auto* action = new QAction(tr(caption), this);
     action->setObjectName(Latin(name));
     connect(action, &QAction::triggered, this, [this, handler] {
         if (!ended())
@@ -292,7 +326,7 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setAccessibleName(tr("Menu bar"));
-    QMenu* files = bar->addMenu(Latin(texts::kFiles));
+    QMenu* files = bar->addMenu(tr(texts::kFiles));
     files->setObjectName(QStringLiteral("filesMenu"));
     addMenuEntry(files, "beginEntry", texts::kBegin, &MainWindow::OnBeginChosen);
     addMenuEntry(files, "newQuestionsEntry", texts::kQuiz, &MainWindow::OnNewQuestionsChosen);
@@ -302,7 +336,7 @@ void MainWindow::buildMenus()
                  &MainWindow::OnEditQuestionsChosen);
     addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
-    QMenu* options = bar->addMenu(Latin(texts::kOptions));
+    QMenu* options = bar->addMenu(tr(texts::kOptions));
     options->setObjectName(QStringLiteral("optionsMenu"));
     addMenuEntry(options, "gameLengthEntry", texts::kGameLength, &MainWindow::OnGameLengthChosen);
     addMenuEntry(options, "pictureLocatorEntry", texts::kNewPictures,
@@ -311,7 +345,7 @@ void MainWindow::buildMenus()
     // A bar entry that is itself a command.
     addMenuEntry(bar, "highScoresEntry", texts::kScores, &MainWindow::OnHighScoresChosen);
 
-    QMenu* help = bar->addMenu(Latin(texts::kHelp));
+    QMenu* help = bar->addMenu(tr(texts::kHelp));
     help->setObjectName(QStringLiteral("helpMenu"));
     // F1 reaches the help in one key, whatever else shares its access key.
     addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen)
@@ -322,6 +356,8 @@ void MainWindow::buildMenus()
 void MainWindow::StartUp()
 {
     game_->StartUp();
+    // The first thing a player does is begin a game.
+    beginButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showPicturesLoading(bool loading)
@@ -588,8 +624,9 @@ void MainWindow::setLabelText(Label label, const std::string& text)
     }
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
-    const QString display = WithLineBreaks(DisplayText(text));
+    QString display = WithLineBreaks(DisplayText(text));
     if (label == Label::Message) {
+        display = TranslatedMessage(display);
         messageWanted_ = text;
         if (picturesLoading_)
             return;
@@ -633,9 +670,16 @@ void MainWindow::nameStatusLabels()
         return number.isEmpty() ? caption : caption + QLatin1Char(' ') + number;
     };
     QString time = tr("Time left:");
-    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty())
-        time = tr("Time left: %1 minutes %2 seconds")
-                   .arg(value(Label::Minutes), value(Label::Seconds));
+    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty()) {
+        // One of each is said in the singular.
+        const QString minutes = value(Label::Minutes) == QLatin1String("1")
+                                    ? tr("1 minute")
+                                    : tr("%1 minutes").arg(value(Label::Minutes));
+        const QString seconds = value(Label::Seconds) == QLatin1String("1")
+                                    ? tr("1 second")
+                                    : tr("%1 seconds").arg(value(Label::Seconds));
+        time = tr("Time left: %1 %2").arg(minutes, seconds);
+    }
     const QString turns = phrase(tr("Turns left:"), value(Label::TurnsLeft));
     const QString score = phrase(tr("Score:"), value(Label::Score));
     const QString bonus = phrase(tr("Bonus:"), value(Label::Bonus));
@@ -755,7 +799,14 @@ void MainWindow::setMailboxVisible(int index, bool visible)
 
 void MainWindow::setFoundPicture(int slot, const Picture& picture)
 {
-    found_.at(slot)->setPicture(picture);
+    PictureBox* shown = found_.at(slot);
+    // A found treasure is enlarged from the keyboard too: Tab to it, then Space. A slot with
+    // nothing found in it yet is passed over.
+    const bool treasure = !picture.isNone() && picture != emptyHolder_->picture();
+    if (!treasure)
+        moveFocusOff(shown);
+    shown->setKeyboardClickable(treasure);
+    shown->setPicture(picture);
 }
 
 Picture MainWindow::foundPicture(int slot) const
@@ -826,7 +877,8 @@ void MainWindow::showHighScores(const std::string& caption)
     if (opening)
         highScores_ = new HighScoreWindow(this);
     highScores_->fill(game_->state().highScoreTable);
-    highScores_->setWindowTitle(DisplayText(caption));
+    highScores_->setWindowTitle(
+        TranslatedScoresCaption(DisplayText(caption), DisplayText(game_->state().gameTitle)));
     if (opening)
         CentreOn(*highScores_, *this);
     highScores_->show();

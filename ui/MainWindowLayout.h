@@ -5,6 +5,7 @@
 #include "ui/WindowLook.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,29 +18,33 @@
 namespace heartpost::main_window_layout {
 
 namespace texts {
-inline constexpr char kFiles[] = "&Files";
-inline constexpr char kBegin[] = "&Begin New Game";
-inline constexpr char kQuiz[] = "&New Questions";
-inline constexpr char kTreasures[] = "Load New &Treasures";
-inline constexpr char kEditQuestions[] = "&Edit Questions...";
-inline constexpr char kExit[] = "E&xit";
-inline constexpr char kOptions[] = "&Options";
-inline constexpr char kGameLength[] = "&Game Length";
-inline constexpr char kNewPictures[] = "Select New &Pictures";
-inline constexpr char kScores[] = "&High Scores";
-inline constexpr char kHelp[] = "&Help";
-inline constexpr char kLovecardHelp[] = "&Help";
-inline constexpr char kAbout[] = "&About";
-inline constexpr char kQuestion[] = "Question";
-inline constexpr char kAnswer[] = "Answer %1";
-inline constexpr char kBeginButton[] = "&BEGIN NEW GAME";
-inline constexpr char kExitButton[] = "E&xit";
-inline constexpr char kTimeLeft[] = "Time Left:";
-inline constexpr char kMinutes[] = "min.";
-inline constexpr char kSeconds[] = "sec.";
-inline constexpr char kTurnsLeft[] = "Turns Left:";
-inline constexpr char kScore[] = "Score:";
-inline constexpr char kBonus[] = "Bonus:";
+inline constexpr char kFiles[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Files");
+inline constexpr char kBegin[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Begin New Game");
+inline constexpr char kQuiz[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&New Questions");
+inline constexpr char kTreasures[] =
+    QT_TRANSLATE_NOOP("heartpost::MainWindow", "Load New &Treasures");
+inline constexpr char kEditQuestions[] =
+    QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Edit Questions...");
+inline constexpr char kExit[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "E&xit");
+inline constexpr char kOptions[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Options");
+inline constexpr char kGameLength[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Game Length");
+inline constexpr char kNewPictures[] =
+    QT_TRANSLATE_NOOP("heartpost::MainWindow", "Select New &Pictures");
+inline constexpr char kScores[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&High Scores");
+inline constexpr char kHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
+inline constexpr char kLovecardHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
+inline constexpr char kAbout[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&About");
+inline constexpr char kQuestion[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Question");
+inline constexpr char kAnswer[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Answer %1");
+inline constexpr char kBeginButton[] =
+    QT_TRANSLATE_NOOP("heartpost::MainWindow", "&BEGIN NEW GAME");
+inline constexpr char kExitButton[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "E&xit");
+inline constexpr char kTimeLeft[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Time Left:");
+inline constexpr char kMinutes[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "min.");
+inline constexpr char kSeconds[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "sec.");
+inline constexpr char kTurnsLeft[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Turns Left:");
+inline constexpr char kScore[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Score:");
+inline constexpr char kBonus[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Bonus:");
 inline constexpr char kZero[] = "0";
 inline constexpr char kScoresCaption[] = "--";
 inline constexpr char kPicturesLoading[] = "Loading the treasure pictures...";

@@ -5,6 +5,7 @@
 #include "ui/WindowLook.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,10 +16,11 @@ namespace heartpost {
 namespace {
 
 namespace texts {
-constexpr char kSubtitle[] = "--Options";
-constexpr char kTurnsFrame[] = "Number of Mailboxes to Open";
-constexpr char kLengthFrame[] = "Length of Game";
-constexpr char kOk[] = "OK";
+constexpr char kSubtitle[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "--Options");
+constexpr char kTurnsFrame[] =
+    QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "Number of Mailboxes to Open");
+constexpr char kLengthFrame[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "Length of Game");
+constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "OK");
 } // namespace texts
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
@@ -32,15 +34,16 @@ struct OptionLayout {
 // One button a choice, in the order of the game's tables. Captions keep their leading spaces:
 // they line the numbers up.
 const std::array<OptionLayout, kTurnChoices.size()> kTurnsOptions = {{
-    {" 5 Mailboxes", TwipsRect(495, 390, 1575, 255)},
-    {"10 Mailboxes", TwipsRect(495, 870, 1455, 255)},
-    {"15 Mailboxes", TwipsRect(495, 1350, 1335, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 5 Mailboxes"), TwipsRect(495, 390, 1575, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "10 Mailboxes"), TwipsRect(495, 870, 1455, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "15 Mailboxes"),
+     TwipsRect(495, 1350, 1335, 255)},
 }};
 const std::array<OptionLayout, kGameLengths.size()> kLengthOptions = {{
-    {" 1 minute", TwipsRect(120, 360, 1575, 255)},
-    {" 3 minutes", TwipsRect(120, 720, 1455, 255)},
-    {" 5 minutes", TwipsRect(120, 1080, 1575, 255)},
-    {"10 minutes", TwipsRect(120, 1440, 1455, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 1 minute"), TwipsRect(120, 360, 1575, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 3 minutes"), TwipsRect(120, 720, 1455, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 5 minutes"), TwipsRect(120, 1080, 1575, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "10 minutes"), TwipsRect(120, 1440, 1455, 255)},
 }};
 
 } // namespace
@@ -50,7 +53,7 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     setObjectName(QStringLiteral("OptionsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
-    setWindowTitle(DisplayText(game_.state().gameTitle + texts::kSubtitle));
+    setWindowTitle(DisplayText(game_.state().gameTitle) + tr(texts::kSubtitle));
     setFont(GameFont(kWindowFontPoints));
     setFixedSize(kClientArea.size());
     SetAccessibleRole(*this, QAccessible::Dialog);
@@ -59,10 +62,10 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     setPalette(grey);
     setAutoFillBackground(true);
 
-    auto* turnsFrame = new QGroupBox(QString::fromLatin1(texts::kTurnsFrame), this);
+    auto* turnsFrame = new QGroupBox(tr(texts::kTurnsFrame), this);
     turnsFrame->setObjectName(QStringLiteral("turnsFrame"));
     turnsFrame->setGeometry(TwipsRect(135, 165, 2430, 1815));
-    auto* lengthFrame = new QGroupBox(QString::fromLatin1(texts::kLengthFrame), this);
+    auto* lengthFrame = new QGroupBox(tr(texts::kLengthFrame), this);
     lengthFrame->setObjectName(QStringLiteral("lengthFrame"));
     lengthFrame->setGeometry(TwipsRect(2760, 165, 1935, 1815));
 
@@ -72,7 +75,7 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     auto* lengthGroup = new QButtonGroup(this);
     const auto addOption = [&](std::size_t number, const OptionLayout& layout, QGroupBox* frame,
                                QButtonGroup* group, auto choose) {
-        auto* button = new QRadioButton(QString::fromLatin1(layout.caption), frame);
+        auto* button = new QRadioButton(tr(layout.caption), frame);
         button->setObjectName(QStringLiteral("option%1").arg(number + 1));
         button->setGeometry(layout.place);
         group->addButton(button);
@@ -89,7 +92,7 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
         addOption(kTurnChoices.size() + i, kLengthOptions[i], lengthFrame, lengthGroup,
                   [this, i] { game_.SetGameLength(kGameLengths[i].seconds); });
 
-    auto* ok = new QPushButton(QString::fromLatin1(texts::kOk), this);
+    auto* ok = new QPushButton(tr(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(TwipsRect(1800, 2040, 1095, 375));
     ok->setAutoDefault(true);
@@ -113,6 +116,12 @@ void OptionsWindow::markStoredChoices()
     for (std::size_t i = 0; i < kGameLengths.size(); ++i)
         if (state.gameSeconds == kGameLengths[i].seconds)
             lengthOption(i)->setChecked(true);
+    // A window just opened gives the keyboard to the marked number of mailboxes, where the
+    // arrow keys change it.
+    if (!focusWidget())
+        for (std::size_t i = 0; i < kTurnChoices.size(); ++i)
+            if (turnsOption(i)->isChecked())
+                turnsOption(i)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace heartpost

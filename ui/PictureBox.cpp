@@ -1,16 +1,13 @@
 #include "ui/PictureBox.h"
 
 #include "ui/QtPlatform.h"
+#include "ui/WindowLook.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace heartpost {
-
-namespace {
-constexpr int kFocusRingWidth = 2;
-} // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
@@ -45,14 +42,8 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (hasFocus()) {
-        // Black inside white: one of the two stands out from any picture or board colour.
-        painter.setBrush(Qt::NoBrush);
-        for (int line = 0; line < 2 * kFocusRingWidth; ++line) {
-            painter.setPen(QPen(line < kFocusRingWidth ? Qt::white : Qt::black, 1));
-            painter.drawRect(rect().adjusted(line, line, -1 - line, -1 - line));
-        }
-    }
+    if (hasFocus())
+        DrawFocusRing(painter, rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

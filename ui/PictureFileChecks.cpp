@@ -115,15 +115,38 @@ std::optional<QByteArray> EmbeddedPictureBytes(const QString& reference)
     return QByteArray::fromBase64(reference.mid(at + 7).toLatin1());
 }
 
+// The check reads the SVG's bytes as ASCII: an SVG in an encoding that spells ASCII
+// otherwise (UTF-16 and UTF-32, with their NUL bytes, or whatever an XML declaration may
+// name) would hide its references from it.
+bool SpellsAsciiAsItself(const QByteArray& lowered)
+{
+    if (lowered.contains('\0'))
+        return false;
+    if (!lowered.trimmed().startsWith("<?xml") && !lowered.startsWith("\xef\xbb\xbf<?xml"))
+        return true;
+    const qsizetype declarationEnd = lowered.indexOf("?>");
+    const qsizetype encoding = lowered.indexOf("encoding");
+    if (encoding < 0 || (declarationEnd >= 0 && encoding > declarationEnd))
+        return true;
+    static const char* const kAsciiEncodings[] = {
+        "utf-8", "us-ascii", "ascii", "iso-8859-1", "latin1", "iso-8859-15", "windows-1252"};
+    const QByteArray declared = lowered.mid(encoding, declarationEnd - encoding);
+    for (const char* name : kAsciiEncodings)
+        if (declared.contains(QByteArray("\"") + name + "\"") ||
+            declared.contains(QByteArray("'") + name + "'"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool SvgIsSelfContained(const QByteArray& svg)
 {
-    // Every place an SVG can name something: an href attribute of any prefix, a CSS url(),
-    // an entity declaration (which could name a file or spell out a reference). Names are
+    // Every place an SVG can name something: an href attribute of any prefix, a CSS url() or
+    // @import, an entity declaration (which could name a file or spell out a reference). Names are
     // matched in any case, and each byte is looked at a bounded number of times.
     const QByteArray text = svg.toLower();
-    if (text.contains("<!entity"))
+    if (!SpellsAsciiAsItself(text) || text.contains("<!entity") || text.contains("@import"))
         return false;
     const auto skipSpace = [&text](qsizetype at) {
         while (at < text.size() &&

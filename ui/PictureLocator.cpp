@@ -31,21 +31,24 @@ namespace heartpost {
 namespace {
 
 namespace texts {
-constexpr char kSubtitle[] = "--Picture Locator for Treasure Lists";
-constexpr char kTitle[] = "  PICTURE LOCATOR";
-constexpr char kListTitle[] = " FILE LIST";
-constexpr char kTotalFiles[] = "Total Files:";
-constexpr char kAdd[] = "&Add Item";
-constexpr char kClear[] = "&Clear List";
-constexpr char kRemove[] = "&Remove Item";
-constexpr char kSave[] = "&Save List";
-constexpr char kLoad[] = "&Load List";
-constexpr char kExit[] = "E&xit to Game";
-constexpr char kLoadFilter[] = "Picture List files (*.lst);;All files (*.*)";
+constexpr char kSubtitle[] =
+    QT_TRANSLATE_NOOP("heartpost::PictureLocator", "--Picture Locator for Treasure Lists");
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "  PICTURE LOCATOR");
+constexpr char kListTitle[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", " FILE LIST");
+constexpr char kTotalFiles[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "Total Files:");
+constexpr char kAdd[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "&Add Item");
+constexpr char kClear[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "&Clear List");
+constexpr char kRemove[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "&Remove Item");
+constexpr char kSave[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "&Save List");
+constexpr char kLoad[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "&Load List");
+constexpr char kExit[] = QT_TRANSLATE_NOOP("heartpost::PictureLocator", "E&xit to Game");
+constexpr char kLoadFilter[] =
+    QT_TRANSLATE_NOOP("heartpost::PictureLocator", "Picture List files (*.lst);;All files (*.*)");
 constexpr char kSaveFilter[] = "*.lst";
 constexpr char kDefaultSuffix[] = "LST";
-constexpr char kListIsFull[] =
-    "The list holds at most %L1 pictures, and it is full: the rest was not added.";
+constexpr char kListIsFull[] = QT_TRANSLATE_NOOP(
+    "heartpost::PictureLocator",
+    "The list holds at most %L1 pictures, and it is full: the rest was not added.");
 // The total box before the list is first counted.
 constexpr char kNoTotalYet[] = " ";
 } // namespace texts
@@ -77,7 +80,7 @@ QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(QString::fromLatin1(texts::kLoadFilter));
+        dialog.setNameFilter(PictureLocator::tr(texts::kLoadFilter));
     } else {
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(QString::fromLatin1(texts::kSaveFilter));
@@ -155,26 +158,26 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     setObjectName(QStringLiteral("PictureLocator"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
-    setWindowTitle(DisplayText(gameTitle + texts::kSubtitle));
+    setWindowTitle(DisplayText(gameTitle) + tr(texts::kSubtitle));
     setFont(GameFont(kWindowFontPoints));
     setCentralWidget(surface_);
     CloseOnEscape(*this);
     SetAccessibleRole(*this, QAccessible::Dialog);
     surface_->setFixedSize(kClientArea.size());
 
-    exitEntry_ = menuBar()->addAction(QString::fromLatin1(texts::kExit));
+    exitEntry_ = menuBar()->addAction(tr(texts::kExit));
     exitEntry_->setObjectName(QStringLiteral("exitEntry"));
     menuBar()->setAccessibleName(tr("Menu bar"));
     connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
     const QFont heading = GameFont(kHeadingPoints, true);
     const QPalette whiteText = WithColours(palette(), QPalette::WindowText, Qt::white);
-    auto* label2 = new QLabel(QString::fromLatin1(texts::kTitle), surface_);
+    auto* label2 = new QLabel(tr(texts::kTitle), surface_);
     label2->setObjectName(QStringLiteral("foldersCaption"));
     label2->setGeometry(TwipsRect(360, 240, 4095, 375));
     label2->setFont(heading);
     label2->setPalette(whiteText);
-    auto* label3 = new QLabel(QString::fromLatin1(texts::kListTitle), surface_);
+    auto* label3 = new QLabel(tr(texts::kListTitle), surface_);
     label3->setObjectName(QStringLiteral("filesCaption"));
     label3->setGeometry(TwipsRect(5520, 240, 2415, 495));
     label3->setFont(heading);
@@ -216,7 +219,7 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
 
     const QFont totalFont = GameFont(kTotalPoints, true);
     totalFont_ = totalFont;
-    auto* label4 = new QLabel(QString::fromLatin1(texts::kTotalFiles), surface_);
+    auto* label4 = new QLabel(tr(texts::kTotalFiles), surface_);
     label4->setObjectName(QStringLiteral("totalCaption"));
     label4->setGeometry(TwipsRect(5160, 3240, 1335, 255));
     label4->setFont(totalFont);
@@ -237,7 +240,7 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
 
     const auto button = [this](const char* name, const char* caption, QRect place,
                                void (PictureLocator::*handler)()) {
-        auto* made = new QPushButton(QString::fromLatin1(caption), surface_);
+        auto* made = new QPushButton(tr(caption), surface_);
         made->setObjectName(QString::fromLatin1(name));
         made->setGeometry(place);
         connect(made, &QPushButton::clicked, this, handler);
@@ -395,8 +398,9 @@ void PictureLocator::refreshTotal()
 void PictureLocator::tellListIsFull()
 {
     if (dialogs_.tell)
-        dialogs_.tell(*this, QString::fromLatin1(texts::kListIsFull)
-                                 .arg(static_cast<qulonglong>(PicturePathList::kMostPaths)));
+        dialogs_.tell(
+            *this,
+            tr(texts::kListIsFull).arg(static_cast<qulonglong>(PicturePathList::kMostPaths)));
 }
 
 void PictureLocator::dropFrame(QWidget& frame, QPoint point)

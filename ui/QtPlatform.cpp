@@ -2,6 +2,7 @@
 
 #include "ui/GameText.h"
 #include "ui/PictureFiles.h"
+#include "ui/RulesTexts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -111,9 +112,9 @@ void QtPlatform::handleEventsUntil(double deadline)
 void QtPlatform::showMessage(const std::string& title, const std::string& text)
 {
     QMessageBox box(owner_);
-    box.setWindowTitle(DisplayText(title));
+    box.setWindowTitle(TranslatedBoxTitle(DisplayText(title)));
     box.setTextFormat(Qt::PlainText);
-    box.setText(WithLineBreaks(DisplayText(text)));
+    box.setText(WithLineBreaks(TranslatedBoxText(DisplayText(text))));
     box.setStandardButtons(QMessageBox::Ok);
     box.setIcon(QMessageBox::NoIcon);
     // The title says what the text means ("WRONG!  The correct answer is:"), so the box is
@@ -133,8 +134,8 @@ std::string QtPlatform::askText(const std::string& prompt, const std::string& ti
 {
     QInputDialog box(owner_);
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(DisplayText(title));
-    box.setLabelText(WithLineBreaks(DisplayText(prompt)));
+    box.setWindowTitle(TranslatedBoxTitle(DisplayText(title)));
+    box.setLabelText(WithLineBreaks(TranslatedBoxText(DisplayText(prompt))));
     if (box.exec() != QDialog::Accepted)
         return {};
     // A one-line box holds one line: text pasted with line breaks in it becomes one line, so

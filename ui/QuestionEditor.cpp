@@ -5,6 +5,7 @@
 #include "content/SpreadsheetText.h"
 #include "content/TextLines.h"
 #include "engine/GameSettings.h"
+#include "ui/Accessibility.h"
 #include "ui/GameText.h"
 #include "ui/WindowLook.h"
 
@@ -41,9 +42,11 @@ constexpr std::size_t kLargestSpreadsheetBytes = 16 * 1024 * 1024;
 // make the window slow.
 constexpr std::size_t kMostRows = 10 * kMaxQuestions;
 
-constexpr char kQuestionFiles[] = "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)";
+constexpr char kQuestionFiles[] = QT_TRANSLATE_NOOP(
+    "heartpost::QuestionEditor", "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)");
 constexpr char kSpreadsheetFiles[] =
-    "Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)";
+    QT_TRANSLATE_NOOP("heartpost::QuestionEditor",
+                      "Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)");
 
 std::string Bytes(const QString& path)
 {
@@ -182,6 +185,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     layout->addWidget(rowCount_);
     layout->addWidget(summary_);
     buildButtons(*panel);
+    SetAccessibleRole(*panel, QAccessible::Pane);
     setCentralWidget(panel);
     buildMenus();
 
@@ -208,6 +212,7 @@ void QuestionEditor::buildMenus()
         menu->addAction(action);
         return action;
     };
+    menuBar()->setAccessibleName(tr("Menu bar"));
     QMenu* quiz = menuBar()->addMenu(tr("&Quiz"));
     quiz->setObjectName(QStringLiteral("quizMenu"));
     entry(quiz, "newEntry", tr("&New Quiz"), &QuestionEditor::OnNewChosen, QKeySequence::New);

@@ -3,6 +3,7 @@
 #include "ui/BuiltInArt.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -28,6 +29,18 @@ QIcon GameIcon()
 {
     // Made afresh for each window: a static icon would outlive the application object.
     return QIcon(BuiltInIconPixmap());
+}
+
+void DrawFocusRing(QPainter& painter, const QRect& area)
+{
+    constexpr int kRingWidth = 2;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    for (int line = 0; line < 2 * kRingWidth; ++line) {
+        painter.setPen(QPen(line < kRingWidth ? Qt::white : Qt::black, 1));
+        painter.drawRect(area.adjusted(line, line, -1 - line, -1 - line));
+    }
+    painter.restore();
 }
 
 void CloseOnEscape(QWidget& window)

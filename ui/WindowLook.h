@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QRect>
 
+class QPainter;
 class QWidget;
 
 namespace heartpost {
@@ -34,6 +35,10 @@ inline constexpr double kWindowFontPoints = 8.25;
 
 // The game icon, shared by every window.
 QIcon GameIcon();
+
+// Marks the control that has the keyboard: a ring of white outside black just inside `area`,
+// so one of the two stands out from whatever colour lies beside it.
+void DrawFocusRing(QPainter& painter, const QRect& area);
 
 // Esc closes the window, as its OK or close box would.
 void CloseOnEscape(QWidget& window);

@@ -158,6 +158,55 @@ TEST(ScoreFileFault, ASaveCutOffByAPowerCutLeavesThePreviousFileAndTheNextSaveSu
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
 }
 
+TEST(ScoreFileFault, ARewriteInPlaceThatFindsTheDiskFullLeavesThePreviousFileWhole)
+{
+    // A score file with a second name is rewritten where it is, and its new table is longer
+    // than the old one.
+    TempFolder folder;
+    const std::string previous = "Ann\r\n 900 \r\n";
+    const std::string path = folder.write("Hpt.scr", previous);
+    fs::create_hard_link(path, folder.path() / "class.scr");
+    const HighScoreTable table = FullTable("New", 0);
+    ASSERT_GT(HighScoreFileText(table).size(), 200u);
+
+    const ChildEnd end = RunInChild([&] {
+        FillDiskAfter(200, false);
+        SaveHighScores(path, table);
+        return 0;
+    });
+
+    EXPECT_TRUE(end.exited) << "the save died of signal " << end.signal;
+    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+    EXPECT_EQ(folder.read("class.scr"), previous);
+}
+
+TEST(ScoreFileFault, AnEntryWhoseSaveFindsTheDiskFullStaysInTheGamesTable)
+{
+    TempFolder folder;
+    const std::string previous = PreviousScoreFile();
+    const std::string path = folder.write("Hpt.scr", previous);
+
+    const ChildEnd end = RunInChild([&] {
+        HighScoreTable table;
+        LoadHighScores(path, table);
+        int32_t score = 5000;
+        int32_t timeBonus = 0;
+        const auto entered =
+            EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
+                           [](const std::string&, const std::string&) { return "Ann"; });
+        if (!entered)
+            return 1;
+        FillDiskAfter(0, false);
+        SaveHighScores(path, *entered, table);
+        return table.highScoreNames[0] == "Ann" && table.highScores[0] == 5000 ? 0 : 2;
+    });
+
+    EXPECT_TRUE(end.exited) << "the save died of signal " << end.signal;
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(folder.read("Hpt.scr"), previous);
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string>{"Hpt.scr"});
+}
+
 struct NotAFile {
     const char* what;
     std::function<std::string(const TempFolder&)> make; // returns the score file's path

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace heartpost::testing {
@@ -185,6 +187,127 @@ INSTANTIATE_TEST_SUITE_P(ScoreSave, TwoGamesAtOnce,
                                            SharedFile{"RewrittenInPlace", true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST_P(TwoGamesAtOnce, AGameStartingWhileAnotherSavesReadsAWholeTable)
+{
+    constexpr int kSaves = 200;
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", LowScoreFile());
+    if (GetParam().linked)
+        fs::create_hard_link(path, folder.path() / "other-name.scr");
+    HighScoreTable first;
+    HighScoreTable second;
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+        first.highScoreNames[i] = "First " + std::to_string(i);
+        first.highScores[i] = static_cast<int16_t>(3000 - i);
+        // Names of other lengths, so that a torn file cannot pass for either table.
+        second.highScoreNames[i] = "The second table's entry " + std::to_string(i);
+        second.highScores[i] = static_cast<int16_t>(2000 - i);
+    }
+    SaveHighScores(path, first);
+
+    std::fflush(nullptr);
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        ::alarm(kFrozenAfterSeconds);
+        for (int save = 0; save < kSaves; ++save)
+            SaveHighScores(path, save % 2 == 0 ? second : first);
+        ::_exit(0);
+    }
+    const ChildEnd reader = RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        for (int load = 0; load < kSaves; ++load) {
+            const HighScoreTable table = Load(path);
+            if (table.highScoreNames != first.highScoreNames &&
+                table.highScoreNames != second.highScoreNames)
+                return 1;
+        }
+        return 0;
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(reader.exited) << "signal " << reader.signal;
+    EXPECT_EQ(reader.exitCode, 0) << "a load read a torn table";
+}
+
+// Another process that takes a lock of `type` on the whole score file and keeps it until
+// the test ends, as a stuck or hostile folder-mate's program could.
+class LockHolder {
+public:
+    LockHolder(const std::string& path, short type)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(release_) != 0)
+            return;
+        std::fflush(nullptr);
+        holder_ = ::fork();
+        if (holder_ == 0) {
+            ::alarm(kFrozenAfterSeconds * 2);
+            const int file = ::open(path.c_str(), type == F_WRLCK ? O_RDWR : O_RDONLY);
+            struct flock whole {};
+            whole.l_type = type;
+            whole.l_whence = SEEK_SET;
+            const char held = ::fcntl(file, F_OFD_SETLK, &whole) == 0 ? 1 : 0;
+            if (::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            char end = 0;
+            ::close(release_[1]);
+            if (::read(release_[0], &end, 1) < 0)
+                ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char held = 0;
+        held_ = holder_ > 0 && ::read(ready[0], &held, 1) == 1 && held == 1;
+        ::close(ready[0]);
+        ::close(release_[0]);
+    }
+    ~LockHolder()
+    {
+        ::close(release_[1]);
+        if (holder_ > 0)
+            ::waitpid(holder_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    pid_t holder_ = -1;
+    int release_[2] = {-1, -1};
+    bool held_ = false;
+};
+
+TEST(ScoreSave, ALockHeldForEverByAnotherProgramNeitherFreezesASaveNorALoad)
+{
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", LowScoreFile());
+    {
+        const LockHolder reader(path, F_RDLCK);
+        ASSERT_TRUE(reader.held());
+        const ChildEnd end = RunInChild([&] {
+            ::alarm(kFrozenAfterSeconds);
+            HighScoreTable table = Load(path);
+            SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table);
+            return table.highScoreNames[0] == "Eve" ? 0 : 1;
+        });
+        ASSERT_TRUE(end.exited) << "frozen or crashed: signal " << end.signal;
+        EXPECT_EQ(end.exitCode, 0);
+    }
+    EXPECT_EQ(Load(path).highScoreNames[0], "Eve");
+
+    const LockHolder writer(path, F_WRLCK);
+    ASSERT_TRUE(writer.held());
+    const ChildEnd end = RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        return Load(path).highScoreNames[0] == "Eve" ? 0 : 1;
+    });
+    ASSERT_TRUE(end.exited) << "frozen or crashed: signal " << end.signal;
+    EXPECT_EQ(end.exitCode, 0);
+}
+
 TEST(ScoreSave, AHardLinkedScoreFileKeepsItsLinks)
 {
     TempFolder folder;
@@ -320,6 +443,34 @@ INSTANTIATE_TEST_SUITE_P(ScoreSave, SomethingPlanted,
                                            PlantedCase{"Pipe", Planted::Pipe},
                                            PlantedCase{"Folder", Planted::Folder}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ScoreSave, EveryTemporaryNameTakenStillSavesTheScoreInPlace)
+{
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", LowScoreFile());
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    const ChildEnd end = RunInChild([&] {
+        ::alarm(kFrozenAfterSeconds);
+        const std::string self = std::to_string(::getpid());
+        // The save tries a hundred names of its process before it gives up on a new file.
+        for (int attempt = 0; attempt < 100; ++attempt)
+            fs::create_directory(folder.path() /
+                                 ("Hpt.scr.tmp-" + self + "-" + std::to_string(attempt)));
+        HighScoreTable table = Load(path);
+        SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table);
+        return 0;
+    });
+
+    ASSERT_TRUE(end.exited) << "signal " << end.signal;
+    const HighScoreTable saved = Load(path);
+    EXPECT_EQ(saved.highScoreNames[0], "Eve");
+    EXPECT_EQ(folder.read("Hpt.scr"), HighScoreFileText(saved));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
 
 TEST(ScoreSave, ASymlinkAnotherUserPlantedAtTheScoreFileNameIsNotWrittenThrough)
 {

@@ -4,6 +4,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/HighScoreWindow.h"
 #include "ui/OptionsWindow.h"
+#include "ui/QuestionEditor.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -121,6 +122,10 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndARole)
     EXPECT_TRUE(time.startsWith(QStringLiteral("Time left: 2 minutes "))) << time.toStdString();
     EXPECT_TRUE(time.endsWith(QStringLiteral(" seconds"))) << time.toStdString();
     EXPECT_EQ(Accessible(find("timeLeftCaption"))->text(QAccessible::Name), time);
+    window->setLabelText(Label::Minutes, "1");
+    window->setLabelText(Label::Seconds, "1");
+    EXPECT_EQ(Accessible(find("minutesValue"))->text(QAccessible::Name),
+              QStringLiteral("Time left: 1 minute 1 second"));
 }
 
 TEST_F(Accessibility, EverySecondaryWindowIsADialogWithItsCaptionAndNamedControls)
@@ -152,6 +157,20 @@ TEST_F(Accessibility, EverySecondaryWindowIsADialogWithItsCaptionAndNamedControl
         opened->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(Accessibility, TheQuestionEditorIsAWindowWithItsCaptionAndNamedControls)
+{
+    action("editQuestionsEntry")->trigger();
+    QWidget* editor = window->questionEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return editor->isVisible(); }));
+    QAccessibleInterface* root = Accessible(editor);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    // The caption's "[*]" marks where Qt shows unsaved changes; it is never read out.
+    EXPECT_EQ(root->text(QAccessible::Name), editor->windowTitle().remove(QStringLiteral("[*]")));
+    for (const std::string& fault : TreeFaults(*editor))
+        ADD_FAILURE() << fault;
 }
 
 class AccessibleHighScores : public GameWindowTest {

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "ui/AboutWindow.h"
+#include "ui/FocusRingStyle.h"
 #include "ui/HelpWindow.h"
 #include "ui/HighScoreWindow.h"
 #include "ui/OptionsWindow.h"
@@ -213,6 +214,27 @@ TEST_F(ThreeAnswerKeyboardPlay, DigitsAnswerOnlyTheButtonsOnShowInTheirOrder)
     EXPECT_TRUE(closer.seen.empty());
 }
 
+// Guards against Enter at start-up enlarging an empty found slot, the first control in the
+// tab order, instead of beginning a game.
+TEST_F(KeyboardPlay, AtStartUpEnterBeginsAndTabReachesOnlyFoundTreasures)
+{
+    const auto tabbable = [&] {
+        std::vector<int> reachable;
+        for (int k = 0; k < 15; ++k)
+            if (find(("foundSlot" + std::to_string(k)).c_str())->focusPolicy() & Qt::TabFocus)
+                reachable.push_back(k);
+        return reachable;
+    };
+    EXPECT_EQ(window->focusWidget(), button("beginButton"));
+    EXPECT_TRUE(tabbable().empty());
+    Press(Qt::Key_Return);
+    ASSERT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(tabbable().empty());
+    ClickButton(answerButton(true));
+    Click(cover(mailbox(true)));
+    EXPECT_EQ(tabbable(), std::vector<int>{0});
+}
+
 TEST_F(KeyboardPlay, AFoundTreasureIsEnlargedWithTabAndSpace)
 {
     ClickButton(button("beginButton"));
@@ -258,6 +280,26 @@ TEST_F(KeyboardPlay, TheFocusedAnswerStandsOutFromItsNeighbours)
     EXPECT_GE(Contrast(frame, panel), 3.0);
 }
 
+// The platform's own mark on a focused button is a faint tint, under 3:1 against the face.
+TEST_F(KeyboardPlay, TheFocusedButtonOfTheGameStyleIsRingedAtAContrastAboveThreeToOne)
+{
+    FocusRingStyle style;
+    for (const char* name : {"beginButton", "exitButton"}) {
+        SCOPED_TRACE(name);
+        QPushButton* shown = button(name);
+        shown->setStyle(&style);
+        shown->setFocus();
+        ASSERT_TRUE(shown->hasFocus());
+        const QImage face = shown->grab().toImage();
+        const QColor outer = face.pixelColor(1, face.height() / 2);
+        const QColor inner = face.pixelColor(2, face.height() / 2);
+        const QColor inside = face.pixelColor(8, face.height() / 2);
+        EXPECT_GE(Contrast(outer, inner), 3.0);
+        EXPECT_GE(std::max(Contrast(inner, inside), Contrast(outer, inside)), 3.0);
+        shown->setStyle(nullptr);
+    }
+}
+
 TEST_F(KeyboardPlay, EscClosesEverySecondaryWindow)
 {
     struct Case {
@@ -292,12 +334,14 @@ TEST_F(KeyboardPlay, EnterInTheOptionsWindowPressesOkAndKeepsTheChoice)
     QPointer<OptionsWindow> options = window->optionsWindow();
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(Activate(*options));
-    options->option(1)->setFocus();
-    Press(Qt::Key_Down);
+    // The keyboard starts on the marked number of mailboxes.
+    ASSERT_EQ(options->focusWidget(), options->option(2));
+    ASSERT_TRUE(options->option(2)->isChecked());
+    Press(Qt::Key_Up);
     Press(Qt::Key_Return);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(options.isNull());
-    EXPECT_EQ(state().turnsPerGame, kTurnChoices[1]);
+    EXPECT_EQ(state().turnsPerGame, kTurnChoices[0]);
 }
 
 TEST_F(KeyboardPlay, F1OpensTheHelp)

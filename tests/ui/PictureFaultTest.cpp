@@ -253,6 +253,14 @@ const PictureCase kPictureCases[] = {
          return folder.write("small.svg", Svg(ImageElement(embedded)));
      },
      Shown},
+    {"SvgWhosePartsUseEachOther",
+     [](const TempFolder& folder) {
+         return folder.write("use.svg", Svg("<defs><g id='a'><use xlink:href='#b'/></g>"
+                                            "<g id='b'><use xlink:href='#a'/></g></defs>"
+                                            "<g id='c'><use xlink:href='#c'/></g>"
+                                            "<use xlink:href='#a'/>"));
+     },
+     Shown},
     {"SvgWithAGradientOfItsOwn",
      [](const TempFolder& folder) {
          return folder.write(
@@ -282,6 +290,16 @@ TEST(PictureFault, AWholeSvgPassesItsCheckAndOneNamingAFileDoesNot)
     EXPECT_FALSE(SvgIsSelfContained(QByteArray::fromStdString(Svg(ImageElement("x.png")))));
     EXPECT_FALSE(SvgIsSelfContained(
         QByteArray::fromStdString(Svg("<image HREF = \"file:///etc/passwd\"/>"))));
+    EXPECT_FALSE(
+        SvgIsSelfContained(QByteArray::fromStdString(Svg("<style>@import 'other.css';</style>"))));
+    // The XML reader reads UTF-16 and the encodings a declaration names; the check does not.
+    const QString wide = QString::fromStdString(Svg(ImageElement("x.png")));
+    EXPECT_FALSE(SvgIsSelfContained(
+        QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2)));
+    EXPECT_FALSE(SvgIsSelfContained(
+        QByteArray::fromStdString("<?xml version='1.0' encoding='IBM037'?>" + Svg(""))));
+    EXPECT_TRUE(SvgIsSelfContained(
+        QByteArray::fromStdString("<?xml version='1.0' encoding='UTF-8'?>" + Svg(""))));
     // A quote never closed: the check ends at once rather than scanning on for ever.
     EXPECT_FALSE(SvgIsSelfContained(QByteArray::fromStdString(Svg("<image href='x.png/>"))));
 }

@@ -1,0 +1,332 @@
+#include "UiTestSupport.h"
+
+#include "ui/OptionsWindow.h"
+#include "ui/RulesTexts.h"
+#include "ui/Translations.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace heartpost::testing {
+namespace {
+
+const char* const kLanguages[] = {"de", "fr", "es"};
+
+struct Message {
+    QString source;
+    QString translation;
+    QString translationType; // "unfinished", "vanished", "obsolete" or empty
+    bool hasTranslation = false;
+};
+using Catalogue = std::map<std::pair<QString, QString>, Message>; // (context, source)
+
+// The text of a <source> or <translation>, with the <byte value="xd"/> that stands for a
+// carriage return read back as one.
+QString ReadText(QXmlStreamReader& reader)
+{
+    QString text;
+    const QString element = reader.name().toString();
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters())
+            text += reader.text();
+        else if (reader.isStartElement() && reader.name() == QLatin1String("byte"))
+            text +=
+                QChar(reader.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+        else if (reader.isEndElement() && reader.name() == element)
+            break;
+    }
+    return text;
+}
+
+Catalogue ReadCatalogue(const QString& path)
+{
+    Catalogue catalogue;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader reader(&file);
+    QString context;
+    std::optional<Message> message;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (reader.name() == QLatin1String("name") && !message) {
+                context = reader.readElementText();
+            } else if (reader.name() == QLatin1String("message")) {
+                message.emplace();
+            } else if (reader.name() == QLatin1String("source") && message) {
+                message->source = ReadText(reader);
+            } else if (reader.name() == QLatin1String("translation") && message) {
+                message->translationType =
+                    reader.attributes().value(QLatin1String("type")).toString();
+                message->translation = ReadText(reader);
+                message->hasTranslation = true;
+            }
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("message") && message) {
+            catalogue[{context, message->source}] = *message;
+            message.reset();
+        }
+    }
+    EXPECT_FALSE(reader.hasError())
+        << path.toStdString() << ": " << reader.errorString().toStdString();
+    return catalogue;
+}
+
+QString CataloguePath(const char* language)
+{
+    return QStringLiteral(HEARTPOST_SOURCE_DIR "/translations/heartpost_%1.ts")
+        .arg(QLatin1String(language));
+}
+
+std::set<QString> Placeholders(const QString& text)
+{
+    std::set<QString> found;
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d"));
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+
+int AccessKeys(QString text)
+{
+    text.remove(QStringLiteral("&&"));
+    return static_cast<int>(text.count(QLatin1Char('&')));
+}
+
+TEST(TranslationCatalogues, EveryEntryIsTranslatedKeepingItsPlaceholdersAndAccessKey)
+{
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        const Catalogue catalogue = ReadCatalogue(CataloguePath(language));
+        EXPECT_FALSE(catalogue.empty());
+        for (const auto& [key, message] : catalogue) {
+            SCOPED_TRACE(key.first.toStdString() + " / " + key.second.toStdString());
+            EXPECT_TRUE(message.hasTranslation);
+            EXPECT_EQ(message.translationType, QString());
+            EXPECT_FALSE(message.translation.trimmed().isEmpty());
+            EXPECT_EQ(Placeholders(message.translation), Placeholders(message.source));
+            EXPECT_EQ(AccessKeys(message.translation), AccessKeys(message.source));
+            EXPECT_EQ(message.translation.count(QLatin1Char('\r')),
+                      message.source.count(QLatin1Char('\r')));
+        }
+    }
+}
+
+// A text put through tr() and never added to a catalogue shows in English amid the player's
+// language; lupdate run over the sources now must find nothing the catalogues lack.
+TEST(TranslationCatalogues, HoldEveryTextOfTheSourcesAndNoOther)
+{
+    TempFolder scratch;
+    const QString probe = QString::fromStdString(scratch.file("probe.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(HEARTPOST_LUPDATE),
+                  {QStringLiteral("-I"), QStringLiteral(HEARTPOST_SOURCE_DIR),
+                   QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral(HEARTPOST_SOURCE_DIR "/ui"),
+                   QStringLiteral(HEARTPOST_SOURCE_DIR "/app"), QStringLiteral("-ts"), probe});
+    ASSERT_TRUE(lupdate.waitForFinished(60000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+    std::set<std::pair<QString, QString>> inSources;
+    for (const auto& [key, message] : ReadCatalogue(probe))
+        inSources.insert(key);
+    ASSERT_GT(inSources.size(), 50u);
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        std::set<std::pair<QString, QString>> inCatalogue;
+        for (const auto& [key, message] : ReadCatalogue(CataloguePath(language)))
+            inCatalogue.insert(key);
+        for (const auto& key : inSources)
+            EXPECT_TRUE(inCatalogue.count(key))
+                << "missing: " << key.first.toStdString() << " / " << key.second.toStdString();
+        for (const auto& key : inCatalogue)
+            EXPECT_TRUE(inSources.count(key))
+                << "no longer in the sources: " << key.first.toStdString() << " / "
+                << key.second.toStdString();
+    }
+}
+
+// The main window started after the player's language was installed.
+class TranslatedWindow : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        translations.emplace(QLocale(language()));
+        GameWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        GameWindowTest::TearDown();
+        translations.reset();
+    }
+    virtual QString language() const = 0;
+
+    QStringList barCaptions() const
+    {
+        QStringList captions;
+        for (const QAction* entry : window->menuBar()->actions())
+            captions << entry->text();
+        return captions;
+    }
+
+    std::optional<GameTranslations> translations;
+};
+
+class GermanWindow : public TranslatedWindow {
+protected:
+    QString language() const override { return QStringLiteral("de_DE"); }
+    void writeContent() override
+    {
+        folder.write("hpt.ini", "gametitle: Fun Quiz\r\nabout: Our own words\r\n");
+    }
+};
+
+TEST_F(GermanWindow, ShowsTheGameInGermanAndTheContentAsItIs)
+{
+    ASSERT_TRUE(translations->gameWordsLoaded());
+    EXPECT_EQ(barCaptions(), (QStringList{"&Datei", "&Optionen", "&Bestenliste", "&Hilfe"}));
+    EXPECT_EQ(button("beginButton")->text(), QStringLiteral("&NEUES SPIEL"));
+    EXPECT_EQ(find<QLabel>("turnsLeftCaption")->text(), QStringLiteral("Runden:"));
+    // The settings file's title is the teacher's: never translated.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fun Quiz"));
+
+    action("gameLengthEntry")->trigger();
+    ASSERT_NE(window->optionsWindow(), nullptr);
+    EXPECT_EQ(window->optionsWindow()->windowTitle(), QStringLiteral("Fun Quiz--Optionen"));
+    EXPECT_EQ(window->optionsWindow()->option(2)->text(), QStringLiteral("10 Briefkästen"));
+    window->optionsWindow()->close();
+
+    ClickButton(button("beginButton"));
+    EXPECT_EQ(find<QLabel>("message")->text(), QStringLiteral("Wähle die beste Antwort."));
+    // A question and its answers are the file's own words.
+    EXPECT_EQ(find<QLabel>("question")->text(),
+              "\n" + QString::fromStdString(state().currentQuestion));
+    ClickButton(answerButton(false));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(closer.seen[0].title, QStringLiteral("FALSCH!  Die richtige Antwort ist:"));
+    EXPECT_EQ(closer.seen[0].text, QString::fromStdString(state().correctAnswer));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find("mailbox2"))->text(QAccessible::Name),
+              QStringLiteral("Briefkasten C"));
+}
+
+TEST(RulesTexts, TheGameWordsAreTranslatedAndThePlayersPartsKeptAsTheyAre)
+{
+    const QString noQuestion =
+        QStringLiteral("The question file Ünits.qtn holds no question to ask.");
+    const QString prompt = QStringLiteral(
+        "Your score of  1200 adds your name to the high score list\rEnter your name:");
+    // Without a catalogue every text stays exactly as the rules wrote it.
+    EXPECT_EQ(TranslatedBoxText(noQuestion), noQuestion);
+    EXPECT_EQ(TranslatedMessage(QStringLiteral("Open a Mailbox.")),
+              QStringLiteral("Open a Mailbox."));
+
+    const GameTranslations german{QLocale(QStringLiteral("de_DE"))};
+    EXPECT_EQ(
+        TranslatedBoxText(noQuestion),
+        QStringLiteral("Die Fragendatei Ünits.qtn enthält keine Frage, die gestellt werden kann."));
+    EXPECT_EQ(
+        TranslatedBoxText(prompt),
+        QStringLiteral("Mit deinem Ergebnis von  1200 kommt dein Name in die Bestenliste\rGib "
+                       "deinen Namen ein:"));
+    EXPECT_EQ(TranslatedMessage(QStringLiteral("Open a Mailbox.")),
+              QStringLiteral("Öffne einen Briefkasten."));
+    EXPECT_EQ(TranslatedBoxTitle(QStringLiteral("High Score")), QStringLiteral("Neuer Rekord"));
+    EXPECT_EQ(TranslatedScoresCaption(QStringLiteral("Open a Mailbox. Scores--Hpt.scr"),
+                                      QStringLiteral("Open a Mailbox.")),
+              QStringLiteral("Open a Mailbox. Bestenliste--Hpt.scr"));
+    // A question's answer shown in a box is the file's, whatever it says.
+    const QString answer = QStringLiteral("Select the best answer");
+    EXPECT_EQ(TranslatedBoxText(answer), answer);
+}
+
+// Each language, English too, reaches every menu entry and button by a key of its own.
+class AccessKeysInEachLanguage : public TranslatedWindow,
+                                 public ::testing::WithParamInterface<const char*> {
+protected:
+    QString language() const override { return QString::fromLatin1(GetParam()); }
+};
+
+QChar AccessKey(const QString& caption)
+{
+    QString text = caption;
+    text.remove(QStringLiteral("&&"));
+    const qsizetype mark = text.indexOf(QLatin1Char('&'));
+    return mark >= 0 && mark + 1 < text.size() ? text[mark + 1].toLower() : QChar();
+}
+
+TEST_P(AccessKeysInEachLanguage, EveryMenuGivesEachEntryItsOwnKey)
+{
+    for (QAction* bar : window->menuBar()->actions()) {
+        if (!bar->menu())
+            continue;
+        SCOPED_TRACE(bar->text().toStdString());
+        std::set<QChar> keys;
+        for (const QAction* entry : bar->menu()->actions()) {
+            const QChar key = AccessKey(entry->text());
+            EXPECT_FALSE(key.isNull()) << entry->text().toStdString();
+            EXPECT_TRUE(keys.insert(key).second) << entry->text().toStdString();
+        }
+    }
+    // The bar with the two buttons: English shares Alt+H between High Scores and Help, as it
+    // always has; a translation gives each its own.
+    std::set<QChar> keys;
+    int shared = 0;
+    QStringList captions = barCaptions();
+    captions << button("beginButton")->text() << button("exitButton")->text();
+    for (const QString& caption : captions)
+        shared += !keys.insert(AccessKey(caption)).second;
+    EXPECT_EQ(shared, language() == QLatin1String("C") ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessKeysInEachLanguage,
+                         ::testing::Values("C", "de_DE", "fr_FR", "es_ES"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
+
+class EnglishWindow : public TranslatedWindow {
+protected:
+    QString language() const override { return QStringLiteral("C"); }
+};
+
+TEST_F(EnglishWindow, TheCLocaleKeepsTheGameInItsOwnEnglish)
+{
+    EXPECT_FALSE(translations->gameWordsLoaded());
+    EXPECT_EQ(barCaptions(), (QStringList{"&Files", "&Options", "&High Scores", "&Help"}));
+    EXPECT_EQ(button("beginButton")->text(), QStringLiteral("&BEGIN NEW GAME"));
+    EXPECT_EQ(button("exitButton")->text(), QStringLiteral("E&xit"));
+    ClickButton(button("beginButton"));
+    EXPECT_EQ(find<QLabel>("message")->text(), QStringLiteral("Select the best answer."));
+}
+
+// The exit button is narrow: a longer word in another language is set smaller to fit.
+TEST(TranslatedButtons, ACaptionLongerThanEnglishStillFitsItsButton)
+{
+    for (const char* language : {"C", "de_DE", "fr_FR", "es_ES"}) {
+        SCOPED_TRACE(language);
+        const GameTranslations translations{QLocale(QString::fromLatin1(language))};
+        QtPlatform platform(kTestTimeScale);
+        MainWindow window(platform, [] {});
+        for (const char* name : {"beginButton", "exitButton"}) {
+            SCOPED_TRACE(name);
+            const auto* shown = window.findChild<QPushButton*>(QString::fromLatin1(name));
+            QString caption = shown->text();
+            caption.remove(QLatin1Char('&'));
+            EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(caption), shown->width());
+        }
+    }
+}
+
+} // namespace
+} // namespace heartpost::testing

@@ -1,0 +1,734 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>heartpost::AboutWindow</name>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Version 2.0    by Orlindel</source>
+        <translation>Version 2.0    von Orlindel</translation>
+    </message>
+    <message>
+        <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
+        <translation>Beantworte Multiple-Choice-Fragen über Liebeskarten und die Liebe, um in Briefkästen nach Liebeskarten zu suchen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ContentChooser</name>
+    <message>
+        <source>--Load Question File</source>
+        <translation>--Fragendatei laden</translation>
+    </message>
+    <message>
+        <source>--Load Treasure List</source>
+        <translation>--Schatzliste laden</translation>
+    </message>
+    <message>
+        <source> filename</source>
+        <translation> Dateiname</translation>
+    </message>
+    <message>
+        <source>quiz: </source>
+        <translation>Quiz: </translation>
+    </message>
+    <message>
+        <source>piclist: </source>
+        <translation>Bilderliste: </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chosen file</source>
+        <translation>Gewählte Datei</translation>
+    </message>
+    <message>
+        <source>--Load New Questions</source>
+        <translation>--Neue Fragen laden</translation>
+    </message>
+    <message>
+        <source>--Load New Treasures</source>
+        <translation>--Neue Schätze laden</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::FileBrowser</name>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HelpWindow</name>
+    <message>
+        <source>--Help</source>
+        <translation>--Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; could not be found. It is looked for in:</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden. Sie wird hier gesucht:</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HighScoreWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MainWindow</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Mailbox %1</source>
+        <translation>Briefkasten %1</translation>
+    </message>
+    <message>
+        <source>Found treasure %1</source>
+        <translation>Gefundener Schatz %1</translation>
+    </message>
+    <message>
+        <source>Enlarged treasure</source>
+        <translation>Vergrößerter Schatz</translation>
+    </message>
+    <message>
+        <source>Empty mailbox</source>
+        <translation>Leerer Briefkasten</translation>
+    </message>
+    <message>
+        <source>Question and answers</source>
+        <translation>Frage und Antworten</translation>
+    </message>
+    <message>
+        <source>Game status</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Verbleibende Zeit:</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Verbleibende Runden:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus:</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>offen, leer</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>zeigt einen Schatz</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>Das Spiel ist vorbei. Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>Briefkasten %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>Briefkasten %1 enthält einen Schatz.</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <translation>&amp;Neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <translation>Neue &amp;Fragen</translation>
+    </message>
+    <message>
+        <source>Load New &amp;Treasures</source>
+        <translation>Neue &amp;Schätze laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <translation>&amp;Spieldauer</translation>
+    </message>
+    <message>
+        <source>Select New &amp;Pictures</source>
+        <translation>Neue &amp;Bilder wählen</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <translation>&amp;NEUES SPIEL</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Restzeit:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <translation>Runden:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>Fragen &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Verbleibende Zeit: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::OptionsWindow</name>
+    <message>
+        <source>--Options</source>
+        <translation>--Optionen</translation>
+    </message>
+    <message>
+        <source>Number of Mailboxes to Open</source>
+        <translation>Zu öffnende Briefkästen</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <translation>Spieldauer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> 5 Mailboxes</source>
+        <translation> 5 Briefkästen</translation>
+    </message>
+    <message>
+        <source>10 Mailboxes</source>
+        <translation>10 Briefkästen</translation>
+    </message>
+    <message>
+        <source>15 Mailboxes</source>
+        <translation>15 Briefkästen</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <translation> 1 Minute</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <translation> 3 Minuten</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <translation> 5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::PictureLocator</name>
+    <message>
+        <source>--Picture Locator for Treasure Lists</source>
+        <translation>--Bildersuche für Schatzlisten</translation>
+    </message>
+    <message>
+        <source>  PICTURE LOCATOR</source>
+        <translation>  BILDERSUCHE</translation>
+    </message>
+    <message>
+        <source> FILE LIST</source>
+        <translation> DATEILISTE</translation>
+    </message>
+    <message>
+        <source>Total Files:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Item</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Save List</source>
+        <translation>Liste &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load List</source>
+        <translation>Liste la&amp;den</translation>
+    </message>
+    <message>
+        <source>E&amp;xit to Game</source>
+        <translation>&amp;Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Picture List files (*.lst);;All files (*.*)</source>
+        <translation>Bilderlisten (*.lst);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Chosen picture</source>
+        <translation>Gewähltes Bild</translation>
+    </message>
+    <message>
+        <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
+        <translation>Die Liste fasst höchstens %L1 Bilder und ist voll: Der Rest wurde nicht hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
+        <translation>Fragendateien (*.qtn *.dat *.QTN *.DAT);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)</source>
+        <translation>Tabellentext (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Falsche Antwort 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Falsche Antwort 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Falsche Antwort 3</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Neues Quiz</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Game&apos;s Quiz</source>
+        <translation>Quiz des &amp;Spiels öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Speic&amp;hern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Spreadsheet...</source>
+        <translation>Tabelle &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spreadsheet...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <translation>Dieses Quiz s&amp;pielen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Question</source>
+        <translation>Frage &amp;anfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>Frage &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>Frage &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Anfügen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Play This Quiz</source>
+        <translation>Dieses Quiz spielen</translation>
+    </message>
+    <message>
+        <source>The question file could not be opened.</source>
+        <translation>Die Fragendatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>It does not exist, or it is no file you may read.</source>
+        <translation>Sie existiert nicht, oder sie ist keine Datei, die du lesen darfst.</translation>
+    </message>
+    <message>
+        <source>The question file could not be read to its end.</source>
+        <translation>Die Fragendatei konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was opened.</source>
+        <translation>Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be saved.</source>
+        <translation>Das Quiz konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept.</source>
+        <translation>Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be opened.</source>
+        <translation>Die Tabellendatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file is too large for a quiz.</source>
+        <translation>Die Tabellendatei ist zu groß für ein Quiz.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds no questions.</source>
+        <translation>Die Tabellendatei enthält keine Fragen.</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be written.</source>
+        <translation>Die Tabellendatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Open a Question File</source>
+        <translation>Fragendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save the Quiz</source>
+        <translation>Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet Text</source>
+        <translation>Als Tabellentext exportieren</translation>
+    </message>
+    <message>
+        <source>add question</source>
+        <translation>Frage anfügen</translation>
+    </message>
+    <message>
+        <source>insert question</source>
+        <translation>Frage einfügen</translation>
+    </message>
+    <message>
+        <source>delete question</source>
+        <translation>Frage löschen</translation>
+    </message>
+    <message>
+        <source>move question up</source>
+        <translation>Frage nach oben</translation>
+    </message>
+    <message>
+        <source>move question down</source>
+        <translation>Frage nach unten</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>Tippen</translation>
+    </message>
+    <message>
+        <source>%1 questions: the game reads the first %2, the rest never.</source>
+        <translation>%1 Fragen: Das Spiel liest die ersten %2, den Rest nie.</translation>
+    </message>
+    <message>
+        <source>No findings: the game can use every question as it stands.</source>
+        <translation>Keine Befunde: Das Spiel kann jede Frage so verwenden, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>New quiz</source>
+        <translation>Neues Quiz</translation>
+    </message>
+    <message>
+        <source>%1[*] - Heartpost Question Editor</source>
+        <translation>%1[*] - Heartpost-Fragen-Editor</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The quiz has changes that are not saved. Save them?</source>
+        <translation>Das Quiz hat Änderungen, die nicht gespeichert sind. Speichern?</translation>
+    </message>
+    <message>
+        <source>Heartpost Question Editor</source>
+        <translation>Heartpost-Fragen-Editor</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>Questions and their answers</source>
+        <translation>Fragen und ihre Antworten</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>The file holds %1 questions, far more than the %2 the game reads.</source>
+        <translation>Die Datei enthält %1 Fragen, weit mehr als die %2, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>The editor opens question files of up to %1 questions.</source>
+        <translation>Der Editor öffnet Fragendateien mit bis zu %1 Fragen.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet holds %1 rows, far more than the %2 questions the game reads.</source>
+        <translation>Die Tabelle enthält %1 Zeilen, weit mehr als die %2 Fragen, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>The editor imports up to %1 rows.</source>
+        <translation>Der Editor importiert bis zu %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 the game reads.</source>
+        <translation>%1 der %2, die das Spiel liest.</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 Frage</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 Fragen</translation>
+    </message>
+    <message>
+        <source>%1, %2: point at a marked row to read them.</source>
+        <translation>%1, %2: Zeige auf eine markierte Zeile, um sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::RulesTexts</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Merke dir, wo alles liegt.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Wähle die beste Antwort.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Öffne einen Briefkasten.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>FALSCH!  Die richtige Antwort ist:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>Die Fragendatei %1 enthält keine Frage, die gestellt werden kann.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Mit deinem Ergebnis von %1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source> Scores--</source>
+        <translation> Bestenliste--</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,734 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>heartpost::AboutWindow</name>
+    <message>
+        <source>About </source>
+        <translation>Acerca de </translation>
+    </message>
+    <message>
+        <source>Version 2.0    by Orlindel</source>
+        <translation>Versión 2.0    por Orlindel</translation>
+    </message>
+    <message>
+        <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
+        <translation>Responde preguntas de opción múltiple sobre tarjetas de amor y sobre el amor para buscar tarjetas de amor en los buzones.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ContentChooser</name>
+    <message>
+        <source>--Load Question File</source>
+        <translation>--Cargar archivo de preguntas</translation>
+    </message>
+    <message>
+        <source>--Load Treasure List</source>
+        <translation>--Cargar lista de tesoros</translation>
+    </message>
+    <message>
+        <source> filename</source>
+        <translation> nombre de archivo</translation>
+    </message>
+    <message>
+        <source>quiz: </source>
+        <translation>quiz: </translation>
+    </message>
+    <message>
+        <source>piclist: </source>
+        <translation>lista de imágenes: </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Chosen file</source>
+        <translation>Archivo elegido</translation>
+    </message>
+    <message>
+        <source>--Load New Questions</source>
+        <translation>--Cargar preguntas nuevas</translation>
+    </message>
+    <message>
+        <source>--Load New Treasures</source>
+        <translation>--Cargar tesoros nuevos</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::FileBrowser</name>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HelpWindow</name>
+    <message>
+        <source>--Help</source>
+        <translation>--Ayuda</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; could not be found. It is looked for in:</source>
+        <translation>No se encontró el archivo de ayuda «%1». Se busca en:</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HighScoreWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MainWindow</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Mailbox %1</source>
+        <translation>Buzón %1</translation>
+    </message>
+    <message>
+        <source>Found treasure %1</source>
+        <translation>Tesoro encontrado %1</translation>
+    </message>
+    <message>
+        <source>Enlarged treasure</source>
+        <translation>Tesoro ampliado</translation>
+    </message>
+    <message>
+        <source>Empty mailbox</source>
+        <translation>Buzón vacío</translation>
+    </message>
+    <message>
+        <source>Question and answers</source>
+        <translation>Pregunta y respuestas</translation>
+    </message>
+    <message>
+        <source>Game status</source>
+        <translation>Estado de la partida</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Tiempo restante:</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Turnos restantes:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus:</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>cubierto</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>abierto, vacío</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>muestra un tesoro</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>La partida ha terminado. Puntos: %1</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>El buzón %1 está vacío.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>El buzón %1 contiene un tesoro.</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <translation>&amp;Empezar partida nueva</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <translation>&amp;Preguntas nuevas</translation>
+    </message>
+    <message>
+        <source>Load New &amp;Treasures</source>
+        <translation>Cargar &amp;tesoros nuevos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <translation>&amp;Duración de la partida</translation>
+    </message>
+    <message>
+        <source>Select New &amp;Pictures</source>
+        <translation>Elegir &amp;imágenes nuevas</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Respuesta %1</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <translation>&amp;NUEVA PARTIDA</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <translation>Turnos:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>E&amp;ditar preguntas...</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Tiempo restante: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::OptionsWindow</name>
+    <message>
+        <source>--Options</source>
+        <translation>--Opciones</translation>
+    </message>
+    <message>
+        <source>Number of Mailboxes to Open</source>
+        <translation>Buzones que abrir</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <translation>Duración de la partida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source> 5 Mailboxes</source>
+        <translation> 5 buzones</translation>
+    </message>
+    <message>
+        <source>10 Mailboxes</source>
+        <translation>10 buzones</translation>
+    </message>
+    <message>
+        <source>15 Mailboxes</source>
+        <translation>15 buzones</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <translation> 1 minuto</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <translation> 3 minutos</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <translation> 5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::PictureLocator</name>
+    <message>
+        <source>--Picture Locator for Treasure Lists</source>
+        <translation>--Buscador de imágenes para listas de tesoros</translation>
+    </message>
+    <message>
+        <source>  PICTURE LOCATOR</source>
+        <translation>  BUSCADOR DE IMÁGENES</translation>
+    </message>
+    <message>
+        <source> FILE LIST</source>
+        <translation> LISTA</translation>
+    </message>
+    <message>
+        <source>Total Files:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vaciar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Item</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Save List</source>
+        <translation>&amp;Guardar lista</translation>
+    </message>
+    <message>
+        <source>&amp;Load List</source>
+        <translation>&amp;Cargar lista</translation>
+    </message>
+    <message>
+        <source>E&amp;xit to Game</source>
+        <translation>Volver al &amp;juego</translation>
+    </message>
+    <message>
+        <source>Picture List files (*.lst);;All files (*.*)</source>
+        <translation>Listas de imágenes (*.lst);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Chosen picture</source>
+        <translation>Imagen elegida</translation>
+    </message>
+    <message>
+        <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
+        <translation>La lista admite como máximo %L1 imágenes y está llena: el resto no se añadió.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
+        <translation>Archivos de preguntas (*.qtn *.dat *.QTN *.DAT);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)</source>
+        <translation>Texto de hoja de cálculo (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Respuesta incorrecta 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Respuesta incorrecta 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Respuesta incorrecta 3</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Cuestionario</translation>
+    </message>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Nuevo cuestionario</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Game&apos;s Quiz</source>
+        <translation>Abrir el cuestionario del &amp;juego</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Spreadsheet...</source>
+        <translation>&amp;Importar hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spreadsheet...</source>
+        <translation>E&amp;xportar hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <translation>Jugar est&amp;e cuestionario</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Add Question</source>
+        <translation>&amp;Añadir pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Insertar pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Borrar pregunta</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Play This Quiz</source>
+        <translation>Jugar este cuestionario</translation>
+    </message>
+    <message>
+        <source>The question file could not be opened.</source>
+        <translation>No se pudo abrir el archivo de preguntas.</translation>
+    </message>
+    <message>
+        <source>It does not exist, or it is no file you may read.</source>
+        <translation>No existe, o no es un archivo que puedas leer.</translation>
+    </message>
+    <message>
+        <source>The question file could not be read to its end.</source>
+        <translation>No se pudo leer el archivo de preguntas hasta el final.</translation>
+    </message>
+    <message>
+        <source>Nothing was opened.</source>
+        <translation>No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be saved.</source>
+        <translation>No se pudo guardar el cuestionario.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept.</source>
+        <translation>El archivo se conserva como estaba.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be opened.</source>
+        <translation>No se pudo abrir la hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file is too large for a quiz.</source>
+        <translation>La hoja de cálculo es demasiado grande para un cuestionario.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds no questions.</source>
+        <translation>La hoja de cálculo no contiene preguntas.</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>importación</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be written.</source>
+        <translation>No se pudo escribir la hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Open a Question File</source>
+        <translation>Abrir un archivo de preguntas</translation>
+    </message>
+    <message>
+        <source>Save the Quiz</source>
+        <translation>Guardar el cuestionario</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importar una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet Text</source>
+        <translation>Exportar como texto de hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>add question</source>
+        <translation>añadir pregunta</translation>
+    </message>
+    <message>
+        <source>insert question</source>
+        <translation>insertar pregunta</translation>
+    </message>
+    <message>
+        <source>delete question</source>
+        <translation>borrar pregunta</translation>
+    </message>
+    <message>
+        <source>move question up</source>
+        <translation>subir pregunta</translation>
+    </message>
+    <message>
+        <source>move question down</source>
+        <translation>bajar pregunta</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>escritura</translation>
+    </message>
+    <message>
+        <source>%1 questions: the game reads the first %2, the rest never.</source>
+        <translation>%1 preguntas: el juego lee las %2 primeras, nunca el resto.</translation>
+    </message>
+    <message>
+        <source>No findings: the game can use every question as it stands.</source>
+        <translation>Sin observaciones: el juego puede usar cada pregunta tal como está.</translation>
+    </message>
+    <message>
+        <source>New quiz</source>
+        <translation>Cuestionario nuevo</translation>
+    </message>
+    <message>
+        <source>%1[*] - Heartpost Question Editor</source>
+        <translation>%1[*] - Editor de preguntas de Heartpost</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The quiz has changes that are not saved. Save them?</source>
+        <translation>El cuestionario tiene cambios sin guardar. ¿Guardarlos?</translation>
+    </message>
+    <message>
+        <source>Heartpost Question Editor</source>
+        <translation>Editor de preguntas de Heartpost</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menús</translation>
+    </message>
+    <message>
+        <source>Questions and their answers</source>
+        <translation>Preguntas y sus respuestas</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>The file holds %1 questions, far more than the %2 the game reads.</source>
+        <translation>El archivo contiene %1 preguntas, muchas más que las %2 que lee el juego.</translation>
+    </message>
+    <message>
+        <source>The editor opens question files of up to %1 questions.</source>
+        <translation>El editor abre archivos de preguntas de hasta %1 preguntas.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet holds %1 rows, far more than the %2 questions the game reads.</source>
+        <translation>La hoja de cálculo contiene %1 filas, muchas más que las %2 preguntas que lee el juego.</translation>
+    </message>
+    <message>
+        <source>The editor imports up to %1 rows.</source>
+        <translation>El editor importa hasta %1 filas.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 the game reads.</source>
+        <translation>%1 de las %2 que lee el juego.</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 pregunta</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 preguntas</translation>
+    </message>
+    <message>
+        <source>%1, %2: point at a marked row to read them.</source>
+        <translation>%1, %2: señala una fila marcada para leerlos.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avisos</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::RulesTexts</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Fíjate en dónde está cada cosa.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Elige la mejor respuesta.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Abre un buzón.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>¡INCORRECTO!  La respuesta correcta es:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Puntuación récord</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>El archivo de preguntas %1 no contiene ninguna pregunta que hacer.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Tu puntuación de %1 pone tu nombre en la lista de mejores puntuaciones<byte value="xd"/>Escribe tu nombre:</translation>
+    </message>
+    <message>
+        <source> Scores--</source>
+        <translation> Mejores puntuaciones--</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,734 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>heartpost::AboutWindow</name>
+    <message>
+        <source>About </source>
+        <translation>À propos de </translation>
+    </message>
+    <message>
+        <source>Version 2.0    by Orlindel</source>
+        <translation>Version 2.0    par Orlindel</translation>
+    </message>
+    <message>
+        <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
+        <translation>Répondez à des questions à choix multiple sur les cartes d’amour et sur l’amour pour chercher des cartes d’amour dans les boîtes aux lettres.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ContentChooser</name>
+    <message>
+        <source>--Load Question File</source>
+        <translation>--Charger un fichier de questions</translation>
+    </message>
+    <message>
+        <source>--Load Treasure List</source>
+        <translation>--Charger une liste de trésors</translation>
+    </message>
+    <message>
+        <source> filename</source>
+        <translation> nom de fichier</translation>
+    </message>
+    <message>
+        <source>quiz: </source>
+        <translation>quiz : </translation>
+    </message>
+    <message>
+        <source>piclist: </source>
+        <translation>liste d’images : </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chosen file</source>
+        <translation>Fichier choisi</translation>
+    </message>
+    <message>
+        <source>--Load New Questions</source>
+        <translation>--Charger de nouvelles questions</translation>
+    </message>
+    <message>
+        <source>--Load New Treasures</source>
+        <translation>--Charger de nouveaux trésors</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::FileBrowser</name>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HelpWindow</name>
+    <message>
+        <source>--Help</source>
+        <translation>--Aide</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; could not be found. It is looked for in:</source>
+        <translation>Le fichier d’aide « %1 » est introuvable. Il est cherché dans :</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte de l’aide</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::HighScoreWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MainWindow</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Mailbox %1</source>
+        <translation>Boîte aux lettres %1</translation>
+    </message>
+    <message>
+        <source>Found treasure %1</source>
+        <translation>Trésor trouvé %1</translation>
+    </message>
+    <message>
+        <source>Enlarged treasure</source>
+        <translation>Trésor agrandi</translation>
+    </message>
+    <message>
+        <source>Empty mailbox</source>
+        <translation>Boîte aux lettres vide</translation>
+    </message>
+    <message>
+        <source>Question and answers</source>
+        <translation>Question et réponses</translation>
+    </message>
+    <message>
+        <source>Game status</source>
+        <translation>État de la partie</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Tours restants :</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus :</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>couverte</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>ouverte, vide</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>montre un trésor</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>La partie est terminée. Score : %1</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>La boîte aux lettres %1 est vide.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>La boîte aux lettres %1 contient un trésor.</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Begin New Game</source>
+        <translation>&amp;Commencer une partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Questions</source>
+        <translation>&amp;Nouvelles questions</translation>
+    </message>
+    <message>
+        <source>Load New &amp;Treasures</source>
+        <translation>Charger de nouveaux &amp;trésors</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Game Length</source>
+        <translation>&amp;Durée de la partie</translation>
+    </message>
+    <message>
+        <source>Select New &amp;Pictures</source>
+        <translation>Choisir de nouvelles &amp;images</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Réponse %1</translation>
+    </message>
+    <message>
+        <source>&amp;BEGIN NEW GAME</source>
+        <translation>&amp;NOUVELLE PARTIE</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Temps :</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>sec.</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Turns Left:</source>
+        <translation>Tours :</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Questions...</source>
+        <translation>&amp;Modifier les questions...</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Temps restant : %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::OptionsWindow</name>
+    <message>
+        <source>--Options</source>
+        <translation>--Options</translation>
+    </message>
+    <message>
+        <source>Number of Mailboxes to Open</source>
+        <translation>Boîtes aux lettres à ouvrir</translation>
+    </message>
+    <message>
+        <source>Length of Game</source>
+        <translation>Durée de la partie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> 5 Mailboxes</source>
+        <translation> 5 boîtes</translation>
+    </message>
+    <message>
+        <source>10 Mailboxes</source>
+        <translation>10 boîtes</translation>
+    </message>
+    <message>
+        <source>15 Mailboxes</source>
+        <translation>15 boîtes</translation>
+    </message>
+    <message>
+        <source> 1 minute</source>
+        <translation> 1 minute</translation>
+    </message>
+    <message>
+        <source> 3 minutes</source>
+        <translation> 3 minutes</translation>
+    </message>
+    <message>
+        <source> 5 minutes</source>
+        <translation> 5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::PictureLocator</name>
+    <message>
+        <source>--Picture Locator for Treasure Lists</source>
+        <translation>--Recherche d’images pour listes de trésors</translation>
+    </message>
+    <message>
+        <source>  PICTURE LOCATOR</source>
+        <translation>  RECHERCHE D’IMAGES</translation>
+    </message>
+    <message>
+        <source> FILE LIST</source>
+        <translation> LISTE</translation>
+    </message>
+    <message>
+        <source>Total Files:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>&amp;Add Item</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Item</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Save List</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Load List</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>E&amp;xit to Game</source>
+        <translation>Retour au &amp;jeu</translation>
+    </message>
+    <message>
+        <source>Picture List files (*.lst);;All files (*.*)</source>
+        <translation>Listes d’images (*.lst);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Chosen picture</source>
+        <translation>Image choisie</translation>
+    </message>
+    <message>
+        <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
+        <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
+        <translation>Fichiers de questions (*.qtn *.dat *.QTN *.DAT);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)</source>
+        <translation>Texte de tableur (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Mauvaise réponse 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Mauvaise réponse 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Mauvaise réponse 3</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Nouveau quiz</translation>
+    </message>
+    <message>
+        <source>Open the &amp;Game&apos;s Quiz</source>
+        <translation>Ouvrir le quiz du &amp;jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Spreadsheet...</source>
+        <translation>&amp;Importer un tableur...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Spreadsheet...</source>
+        <translation>E&amp;xporter un tableur...</translation>
+    </message>
+    <message>
+        <source>&amp;Play This Quiz</source>
+        <translation>Jouer &amp;ce quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Add Question</source>
+        <translation>A&amp;jouter une question</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Question</source>
+        <translation>&amp;Insérer une question</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Question</source>
+        <translation>&amp;Supprimer la question</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Play This Quiz</source>
+        <translation>Jouer ce quiz</translation>
+    </message>
+    <message>
+        <source>The question file could not be opened.</source>
+        <translation>Le fichier de questions n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>It does not exist, or it is no file you may read.</source>
+        <translation>Il n’existe pas, ou ce n’est pas un fichier que vous pouvez lire.</translation>
+    </message>
+    <message>
+        <source>The question file could not be read to its end.</source>
+        <translation>Le fichier de questions n’a pas pu être lu jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>Nothing was opened.</source>
+        <translation>Rien n’a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be saved.</source>
+        <translation>Le quiz n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept.</source>
+        <translation>Le fichier est conservé tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be opened.</source>
+        <translation>Le fichier tableur n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file is too large for a quiz.</source>
+        <translation>Le fichier tableur est trop grand pour un quiz.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds no questions.</source>
+        <translation>Le fichier tableur ne contient aucune question.</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>importation</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file could not be written.</source>
+        <translation>Le fichier tableur n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Open a Question File</source>
+        <translation>Ouvrir un fichier de questions</translation>
+    </message>
+    <message>
+        <source>Save the Quiz</source>
+        <translation>Enregistrer le quiz</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importer un tableur</translation>
+    </message>
+    <message>
+        <source>Export as Spreadsheet Text</source>
+        <translation>Exporter en texte de tableur</translation>
+    </message>
+    <message>
+        <source>add question</source>
+        <translation>ajout de question</translation>
+    </message>
+    <message>
+        <source>insert question</source>
+        <translation>insertion de question</translation>
+    </message>
+    <message>
+        <source>delete question</source>
+        <translation>suppression de question</translation>
+    </message>
+    <message>
+        <source>move question up</source>
+        <translation>montée de question</translation>
+    </message>
+    <message>
+        <source>move question down</source>
+        <translation>descente de question</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>saisie</translation>
+    </message>
+    <message>
+        <source>%1 questions: the game reads the first %2, the rest never.</source>
+        <translation>%1 questions : le jeu lit les %2 premières, jamais les autres.</translation>
+    </message>
+    <message>
+        <source>No findings: the game can use every question as it stands.</source>
+        <translation>Aucune remarque : le jeu peut utiliser chaque question telle quelle.</translation>
+    </message>
+    <message>
+        <source>New quiz</source>
+        <translation>Nouveau quiz</translation>
+    </message>
+    <message>
+        <source>%1[*] - Heartpost Question Editor</source>
+        <translation>%1[*] - Éditeur de questions Heartpost</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The quiz has changes that are not saved. Save them?</source>
+        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Heartpost Question Editor</source>
+        <translation>Éditeur de questions Heartpost</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+    <message>
+        <source>Questions and their answers</source>
+        <translation>Questions et leurs réponses</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>The file holds %1 questions, far more than the %2 the game reads.</source>
+        <translation>Le fichier contient %1 questions, bien plus que les %2 que le jeu lit.</translation>
+    </message>
+    <message>
+        <source>The editor opens question files of up to %1 questions.</source>
+        <translation>L’éditeur ouvre les fichiers de questions d’au plus %1 questions.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet holds %1 rows, far more than the %2 questions the game reads.</source>
+        <translation>Le tableur contient %1 lignes, bien plus que les %2 questions que le jeu lit.</translation>
+    </message>
+    <message>
+        <source>The editor imports up to %1 rows.</source>
+        <translation>L’éditeur importe au plus %1 lignes.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 the game reads.</source>
+        <translation>%1 sur les %2 que le jeu lit.</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 question</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source>%1, %2: point at a marked row to read them.</source>
+        <translation>%1, %2 : pointez une ligne marquée pour les lire.</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::RulesTexts</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Retenez les emplacements.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Choisissez la meilleure réponse.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Ouvrez une boîte aux lettres.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>FAUX !  La bonne réponse est :</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>Le fichier de questions %1 ne contient aucune question à poser.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Votre score de %1 inscrit votre nom dans la liste des meilleurs scores<byte value="xd"/>Entrez votre nom :</translation>
+    </message>
+    <message>
+        <source> Scores--</source>
+        <translation> Meilleurs scores--</translation>
+    </message>
+</context>
+</TS>
