@@ -223,6 +223,14 @@
         <translation>Neue &amp;Bilder wählen</translation>
     </message>
     <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Bestenliste</translation>
     </message>

@@ -223,6 +223,14 @@
         <translation>Elegir &amp;imágenes nuevas</translation>
     </message>
     <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Mejores puntuaciones</translation>
     </message>

@@ -223,6 +223,14 @@
         <translation>Choisir de nouvelles &amp;images</translation>
     </message>
     <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Meilleurs scores</translation>
     </message>

@@ -197,7 +197,7 @@ TEST(ParallelPictureLoader, DecodesOnAsManyWorkerThreadsAsTheMachineHasCores)
 
     // Each decode waits until the other has begun: done one after the other, neither could
     // finish, so finishing shows that they ran side by side, and off the game's thread.
-    QSemaphore begun;
+    std::atomic<int> begun{0};
     std::mutex threadsSeen;
     std::set<QThread*> threads;
     const auto decode = [&](const QString&) {
@@ -205,9 +205,14 @@ TEST(ParallelPictureLoader, DecodesOnAsManyWorkerThreadsAsTheMachineHasCores)
             std::lock_guard<std::mutex> lock(threadsSeen);
             threads.insert(QThread::currentThread());
         }
-        begun.release();
-        if (!begun.tryAcquire(1, kPatienceMs))
-            return QImage();
+        ++begun;
+        QElapsedTimer waited;
+        waited.start();
+        while (begun < 2) {
+            if (waited.elapsed() > kPatienceMs)
+                return QImage();
+            QThread::usleep(100);
+        }
         QImage image(1, 1, QImage::Format_RGB32);
         image.fill(Qt::red);
         return image;
