@@ -504,7 +504,7 @@
         <translation>Frage &amp;löschen</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Move U&amp;p</source>
         <translation>Nach &amp;oben</translation>
     </message>
     <message>

@@ -504,7 +504,7 @@
         <translation>&amp;Borrar pregunta</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Move U&amp;p</source>
         <translation>&amp;Subir</translation>
     </message>
     <message>

@@ -504,7 +504,7 @@
         <translation>&amp;Supprimer la question</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Move U&amp;p</source>
         <translation>&amp;Monter</translation>
     </message>
     <message>

@@ -290,7 +290,7 @@ void QuestionEditor::buildMenus()
           QKeySequence(Qt::CTRL | Qt::Key_Insert));
     entry(edit, "deleteEntry", tr("&Delete Question"), &QuestionEditor::OnDeleteQuestionChosen,
           QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    entry(edit, "moveUpEntry", tr("Move &Up"), &QuestionEditor::OnMoveUpChosen,
+    entry(edit, "moveUpEntry", tr("Move U&p"), &QuestionEditor::OnMoveUpChosen,
           QKeySequence(Qt::ALT | Qt::Key_Up));
     entry(edit, "moveDownEntry", tr("Move Do&wn"), &QuestionEditor::OnMoveDownChosen,
           QKeySequence(Qt::ALT | Qt::Key_Down));
