@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Heartpost on Debian 12, installing what the build needs first, then starts the game
 # ("run", the default) or runs every test ("test"); "deps" only installs the packages. Safe to
 # run again: it installs only what is missing and rebuilds only what changed.

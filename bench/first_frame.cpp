@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program from its exec to the first frame of its main window that is not blank, as
 // an X server shows it: a small X client that watches the server's own record of what was
 // drawn (the Damage extension), so it sees the frame when the server has it, without polling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game program as app/main.cpp runs it, RunHeartpost, with the benchmark's hooks added
 // from outside the game, which reads no environment of its own:
 //   HEARTPOST_QUIT_AFTER_FIRST_PAINT=1  reports the first paint, and once the work put off

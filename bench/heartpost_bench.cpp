@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heartpost's speed and memory benchmark: runs the game and a minimal Qt program side by side
 // on this machine and compares each figure with its target. Run by tools/bench.sh:
 //   heartpost_bench --game <game> --minimal <minimal window> --probe <probe>

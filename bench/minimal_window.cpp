@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: a plain Qt program with a window like the game's
 // (724 x 542 plus a menu bar, a background picture, forty child widgets) that reports its first
 // paint and (HEARTPOST_QUIT_AFTER_FIRST_PAINT=1) its proportional set size, and quits. With

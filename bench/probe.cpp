@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures inside one process what the benchmark cannot see from outside, through the game's
 // own code, beside the floors it is held against, and makes the pictures the benchmark loads:
 //   heartpost_bench_probe photos <folder> <count> <distinct> <width> <height> <jpeg|png>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content checks on any bytes, as heartpost-check runs them on a teacher's files: they
 // must not crash, and every finding must name a line the file holds (or none, for the file
 // as a whole) and give a sentence to read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's picture loader on a player's picture file of arbitrary bytes: whatever the
 // bytes, the load ends, is bounded to the size asked for, and never reads outside the file.
 

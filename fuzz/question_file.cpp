@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question file reader on any bytes: it must not crash, must keep to 100 questions and
 // must read the records the file holds, five lines each, a last record cut short included.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file reader on any bytes: it reads at most fifteen pairs of a name line and a
 // score line, and the table it reads, written back and read again, is the same table, in
 // the game's own format, with nothing left beside the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader on any bytes, with a logo loader that refuses some names: the keys it
 // applies, the logos it asks for and where it stops must be those the file's lines give.
 

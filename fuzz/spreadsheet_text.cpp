@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spreadsheet text reader on any bytes: it must not crash, and the rows it reads, written
 // out again with the same separator, must read back cell for cell.
 

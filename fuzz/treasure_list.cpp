@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The treasure list reader on any bytes, with a picture loader that refuses some names: at
 // most thirty pictures change, from picture 1 upward, each the one its line names, and the
 // load stops at the first picture that cannot be read. The picture locator's reader takes the

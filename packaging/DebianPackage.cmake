@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, from the same install rules as cmake --install: in the build folder,
 #   cpack -G DEB
 # makes heartpost_<version>_amd64.deb, installing under /usr.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cmake --install: writes the desktop entry with Exec= set to the launcher's path under
 # the prefix being installed to (DESTDIR is staging, not part of the final path).
 

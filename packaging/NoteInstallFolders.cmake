@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cmake --install before anything is installed: notes each folder the installation is
 # about to make, so that the uninstall target removes those and no folder that was there
 # already. The note gathers the folders of every installation from this build.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cmake --install after everything is installed: adds each file it installed, under
 # DESTDIR when one is given, to the note the uninstall target reads. Unlike CMake's own
 # install_manifest.txt, which every installation from the build replaces (cpack's too, with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The uninstall target: removes every file the installations from this build put in place,
 # then the folders they made, each only once it is empty. The player's play folder is never
 # removed, nor anything in it.

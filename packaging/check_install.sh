@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game twice (to a plain prefix, and staged under DESTDIR), checks what lands
 # where, validates the desktop entry and the metainfo, and runs the installed launcher with a
 # stand-in game program and a home folder of its own.

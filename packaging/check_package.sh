@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with cpack, checks its fields and lintian's verdict, then installs
 # it with apt-get into a root of its own (the running system seen through an overlay, in a
 # mount namespace, so the real system is left as it was), starts the installed game there

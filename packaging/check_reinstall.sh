@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A player's own files survive installing the game again over itself, a newer help reaches a
 # player who never changed theirs, and the uninstall target removes the installation and the
 # folders it made but never the play folder. Installs as the README has it, to ~/.local, with

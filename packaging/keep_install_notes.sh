@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the packaging tests: the installations they make into scratch folders are noted
 # in the build folder like any other, so the notes a developer's own installation left there
 # are set aside first and put back when the test ends, and the uninstall target still finds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the game icon's SVG into one square PNG for the desktop's icon theme:
 //   heartpost_icon_render <icon.svg> <size in pixels> <out.png>
 // Runs at build time, so it never needs a screen.

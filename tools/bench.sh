@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Heartpost's speed and memory benchmark: builds in build-bench (RelWithDebInfo), makes its own
 # data there, measures the game against a minimal Qt window and other floors on this machine,
 # offscreen and under an X server of its own (Xvfb), and prints one line per figure with its

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Says which build folder cannot be rebuilt by the user running this, and exits 1: a folder a
 # run as root left behind cannot be written by anyone else, and CMake then stops with words
 # that do not say so ("Inappropriate ioctl for device", "Permission denied").

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the files, when a C++ source of the repository is not formatted as the
 # repository's .clang-format says (clang-format 14).
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Follows the README's install, package and uninstall sections line by line, as a new user
 # with sudo on a Debian 12 that lacks the build's packages: the running system seen through
 # an overlay in a mount namespace, with those packages purged there, so the real system is

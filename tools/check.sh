@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening check of Heartpost, in one command, with no display and no input. .ci/run runs
 # it after ./setup.sh test. Its steps, in order:
 #   0. installs the build, test and check packages of tools/packages.txt (apt-get; sudo when

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the named groups of tools/packages.txt that are missing:
 #   tools/install-packages.sh build test
 # As root it runs apt-get itself; otherwise through sudo (asking for a password when there is

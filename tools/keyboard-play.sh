@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a whole game with the keyboard alone on a real X server (Xvfb) and takes a screenshot
 # at each step, to look at by eye: the ringed control, the board show, a question, a wrong
 # answer's box, a mailbox opened by its letter, a found treasure enlarged with Tab and Space,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the built-in pictures into PNG files, to look at them by eye after an edit:
 //   heartpost_picture_previews <folder>
 // writes board.png (actual size and doubled), treasures.png (all thirty at their own sizes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/ContentChecks.h"
 #include "content/QuestionFile.h"
 #include "content/Utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/ByteSources.h"
 #include "content/PictureLoaderFake.h"
 #include "content/QuestionFile.h"

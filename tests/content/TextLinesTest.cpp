@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/TextLines.h"
 #include "content/ByteSources.h"
 #include "fakes/TempFolder.h"

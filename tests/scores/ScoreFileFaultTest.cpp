@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the disk and the file system around the score file. Whatever goes wrong while the
 // table is written, the score file that was there before survives byte for byte, and nothing
 // the game leaves behind stops the next save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves of the score file by several games at once and in folders shared with others. A save
 // enters its score into the table the file holds at that moment, under the file's lock, so
 // that no game's entry is lost, and nothing found at a name the save uses redirects or stops

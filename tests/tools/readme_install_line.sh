@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's install section names the packages of the build group of tools/packages.txt,
 # every one of them, so that a reader who installs them by hand can build the game.
 #   readme_install_line.sh <source>

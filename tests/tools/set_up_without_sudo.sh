@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The set-up as a user who cannot be root: missing packages are named with the one line to run
 # as root, and nothing is built; a build/ left by root is named; sudo asks for a password only
 # where there is a terminal to ask on. Runs as the user nobody when started as root, so that

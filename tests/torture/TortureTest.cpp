@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of games played by a random player who does anything at any moment, inside every
 // wait too, with the game's rules checked after every event. HEARTPOST_TORTURE_GAMES sets how
 // many games (300 by default); HEARTPOST_TORTURE_SEED replays one run, event by event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/fakes/CaseNames.h"
 #include "tests/fakes/FakePlatform.h"
 #include "tests/fakes/FakeWindow.h"

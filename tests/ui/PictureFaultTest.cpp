@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files and help files made to crash, freeze or exhaust the game: each is loaded in a
 // fresh process (picture_load_probe), which must end within its time with no more than 100 MB
 // more memory than it began with, and the picture is refused or shown as its case says. A

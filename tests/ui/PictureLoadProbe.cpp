@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads one picture or opens the help as the game does, in a process of its own, for the
 // picture fault tests: a freeze or a crash ends only this process, and its memory is its own.
 //   picture_load_probe picture <path>      exit 0 refused, 1 shown

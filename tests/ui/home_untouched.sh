@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window tests open the real file dialogs, which record their history in the user's
 # settings: run with a home folder of their own, they leave the home of whoever runs them
 # as it was.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test program on Qt's Wayland platform, against a headless Weston compositor
 # started for it in a runtime folder of its own, and stops the compositor afterwards.
 #   run_on_weston.sh <test program> [arguments...]
