@@ -115,6 +115,10 @@
 <context>
     <name>heartpost::MainWindow</name>
     <message>
+        <source>Loading the treasure pictures...</source>
+        <translation>Cargando las imágenes de los tesoros...</translation>
+    </message>
+    <message>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>

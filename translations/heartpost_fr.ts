@@ -115,6 +115,10 @@
 <context>
     <name>heartpost::MainWindow</name>
     <message>
+        <source>Loading the treasure pictures...</source>
+        <translation>Chargement des images des trésors...</translation>
+    </message>
+    <message>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>

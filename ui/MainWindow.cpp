@@ -369,7 +369,7 @@ void MainWindow::showPicturesLoading(bool loading)
         moveFocusOff(beginButton_);
         beginButton_->setVisible(false);
         picturesLoading_ = true;
-        message->setText(Latin(texts::kPicturesLoading));
+        message->setText(tr(texts::kPicturesLoading));
         announce(message->text());
         setCursor(Qt::WaitCursor);
         return;

@@ -47,7 +47,8 @@ inline constexpr char kScore[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Sco
 inline constexpr char kBonus[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Bonus:");
 inline constexpr char kZero[] = "0";
 inline constexpr char kScoresCaption[] = "--";
-inline constexpr char kPicturesLoading[] = "Loading the treasure pictures...";
+inline constexpr char kPicturesLoading[] =
+    QT_TRANSLATE_NOOP("heartpost::MainWindow", "Loading the treasure pictures...");
 } // namespace texts
 
 inline constexpr QSize kClientArea(724, 542);
