@@ -90,7 +90,7 @@ GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
     platform_.setPictureThreads(1);
     // Shown first: a treasure list still decoding at start-up lets the window be painted, and
     // say that the pictures are loading, while the game waits for them.
-    window_.show();
+    window_.showAsChosen();
     window_.StartUp();
     startedUp_ = true;
     if (putOffPicturesDue_)
@@ -124,8 +124,27 @@ void GameProgram::drawPutOffPictures()
         return;
     }
     putOffPicturesDue_ = false;
-    DrawNow(window_.game().treasures());
-    DrawNow(window_.emptyMailboxPicture());
+    const double ratio = window_.devicePixelRatioF();
+    putOff_.clear();
+    next_ = 0;
+    for (const QSize size : window_.emptyPictureViewSizes(ratio))
+        putOff_.push_back({window_.emptyMailboxPicture(), size});
+    for (const QSize size : window_.treasureViewSizes(ratio))
+        for (const Picture& picture : window_.game().treasures().treasurePicture)
+            putOff_.push_back({picture, size});
+    drawNextPutOffPicture();
+}
+
+void GameProgram::drawNextPutOffPicture()
+{
+    // One picture a pass of the event loop, so a click or a key waits for one drawing at most.
+    if (next_ < putOff_.size()) {
+        const PutOffDrawing& drawing = putOff_[next_++];
+        DrawNow(drawing.picture, drawing.deviceSize);
+        QTimer::singleShot(0, this, &GameProgram::drawNextPutOffPicture);
+        return;
+    }
+    putOff_.clear();
     if (hooks_.ready)
         hooks_.ready(window_);
 }
@@ -141,6 +160,7 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     PassOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("Heartpost"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    UseProportionalDefaultFont();
     QApplication::setWindowIcon(GameIcon());
     // Owned by the application from here on.
     QApplication::setStyle(new FocusRingStyle);

@@ -5,7 +5,11 @@
 
 #include <QObject>
 
+#include <QSize>
+
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace heartpost {
 
@@ -35,6 +39,14 @@ protected:
 private:
     void afterFirstPaint();
     void drawPutOffPictures();
+    void drawNextPutOffPicture();
+
+    struct PutOffDrawing {
+        Picture picture;
+        QSize deviceSize;
+    };
+    std::vector<PutOffDrawing> putOff_;
+    std::size_t next_ = 0;
 
     ProgramHooks hooks_;
     QtPlatform platform_;

@@ -227,6 +227,14 @@
         <translation>Neue &amp;Bilder wählen</translation>
     </message>
     <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Bestenliste</translation>
     </message>
@@ -290,6 +298,10 @@
         <source>Time left: %1 %2</source>
         <translation>Verbleibende Zeit: %1 %2</translation>
     </message>
+    <message>
+        <source>Loading the treasure pictures...</source>
+        <translation>Schätze werden geladen...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
@@ -311,15 +323,15 @@
     </message>
     <message>
         <source> 5 Mailboxes</source>
-        <translation> 5 Briefkästen</translation>
+        <translation> 5 Kästen</translation>
     </message>
     <message>
         <source>10 Mailboxes</source>
-        <translation>10 Briefkästen</translation>
+        <translation>10 Kästen</translation>
     </message>
     <message>
         <source>15 Mailboxes</source>
-        <translation>15 Briefkästen</translation>
+        <translation>15 Kästen</translation>
     </message>
     <message>
         <source> 1 minute</source>

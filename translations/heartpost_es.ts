@@ -227,6 +227,14 @@
         <translation>Elegir &amp;imágenes nuevas</translation>
     </message>
     <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Mejores puntuaciones</translation>
     </message>
@@ -290,6 +298,10 @@
         <source>Time left: %1 %2</source>
         <translation>Tiempo restante: %1 %2</translation>
     </message>
+    <message>
+        <source>Loading the treasure pictures...</source>
+        <translation>Cargando los tesoros...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
@@ -346,7 +358,7 @@
     </message>
     <message>
         <source>  PICTURE LOCATOR</source>
-        <translation>  BUSCADOR DE IMÁGENES</translation>
+        <translation>  BUSCAR IMÁGENES</translation>
     </message>
     <message>
         <source> FILE LIST</source>
@@ -704,7 +716,7 @@
     <name>heartpost::RulesTexts</name>
     <message>
         <source>Make note of the locations.</source>
-        <translation>Fíjate en dónde está cada cosa.</translation>
+        <translation>Recuerda las posiciones.</translation>
     </message>
     <message>
         <source>Select the best answer.</source>

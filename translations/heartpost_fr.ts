@@ -227,6 +227,14 @@
         <translation>Choisir de nouvelles &amp;images</translation>
     </message>
     <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Meilleurs scores</translation>
     </message>
@@ -290,6 +298,10 @@
         <source>Time left: %1 %2</source>
         <translation>Temps restant : %1 %2</translation>
     </message>
+    <message>
+        <source>Loading the treasure pictures...</source>
+        <translation>Chargement des trésors...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
@@ -346,7 +358,7 @@
     </message>
     <message>
         <source>  PICTURE LOCATOR</source>
-        <translation>  RECHERCHE D’IMAGES</translation>
+        <translation>  CHOIX D’IMAGES</translation>
     </message>
     <message>
         <source> FILE LIST</source>
@@ -708,11 +720,11 @@
     </message>
     <message>
         <source>Select the best answer.</source>
-        <translation>Choisissez la meilleure réponse.</translation>
+        <translation>Trouvez la bonne réponse.</translation>
     </message>
     <message>
         <source>Open a Mailbox.</source>
-        <translation>Ouvrez une boîte aux lettres.</translation>
+        <translation>Ouvrez une boîte.</translation>
     </message>
     <message>
         <source>WRONG!  The correct answer is:</source>

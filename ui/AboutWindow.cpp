@@ -25,13 +25,13 @@ constexpr char kDescription[] = QT_TRANSLATE_NOOP(
 constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::AboutWindow", "OK");
 } // namespace texts
 
-const QRect kClientArea = TwipsRect(0, 0, 5835, 3555);
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 5835, 3555);
 const QColor kSeparatorGrey(0x80, 0x80, 0x80);
 
-QFrame* MakeLine(QWidget* parent, QRect place, const QColor& colour)
+QFrame* MakeLine(QWidget* parent, const TwipsBox& place, const QColor& colour)
 {
     auto* line = new QFrame(parent);
-    line->setGeometry(place);
+    PlaceInTwips(*line, place);
     line->setAutoFillBackground(true);
     QPalette look = line->palette();
     look.setColor(QPalette::Window, colour);
@@ -52,16 +52,14 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     setModal(false);
     setWindowIcon(GameIcon());
     setWindowTitle(tr(texts::kCaption) + DisplayText(gameTitle));
-    setFont(GameFont(kWindowFontPoints));
-    setFixedSize(kClientArea.size());
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetGameFont(*this, kWindowFontPoints);
+    FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
+    SetColours(*this, QPalette::Window, Qt::white, Qt::black);
     setAutoFillBackground(true);
 
     auto* image = new PictureBox(this);
     image->setObjectName(QStringLiteral("logo"));
-    image->setGeometry(TwipsRect(1200, 0, 3585, 1485));
+    PlaceInTwips(*image, TwipsRect(1200, 0, 3585, 1485));
     image->setPicture(logo);
     SetAccessibleRole(*image, QAccessible::Graphic);
     image->setAccessibleName(DisplayText(gameTitle));
@@ -70,25 +68,23 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     version->setObjectName(QStringLiteral("version"));
     version->setTextFormat(Qt::PlainText);
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    version->setGeometry(TwipsRect(720, 1575, 4245, 225));
+    PlaceInTwips(*version, TwipsRect(720, 1575, 4245, 225));
 
     auto* about = new QLabel(DisplayText(description), this);
     about->setObjectName(QStringLiteral("description"));
     about->setTextFormat(Qt::PlainText);
     about->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     about->setWordWrap(true);
-    about->setGeometry(TwipsRect(480, 1920, 4905, 690));
+    PlaceInTwips(*about, TwipsRect(480, 1920, 4905, 690));
 
-    // An etched separator: a grey line with a white one beneath it.
-    MakeLine(this, QRect(Pixels(120), Pixels(2640), Pixels(5684 - 120), 1), kSeparatorGrey);
-    MakeLine(this, QRect(Pixels(120), Pixels(2640) + 1, Pixels(5669 - 120), 1), Qt::white);
+    // An etched separator: a grey line with a white one beneath it, each a pixel at 100 %.
+    MakeLine(this, TwipsRect(120, 2640, 5684 - 120, kTwipsPerPixel), kSeparatorGrey);
+    MakeLine(this, TwipsRect(120, 2640 + kTwipsPerPixel, 5669 - 120, kTwipsPerPixel), Qt::white);
 
     auto* ok = new QPushButton(tr(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(TwipsRect(2160, 3105, 1260, 345));
-    QPalette face = ok->palette();
-    face.setColor(QPalette::Button, Qt::white);
-    ok->setPalette(face);
+    PlaceInTwips(*ok, TwipsRect(2160, 3105, 1260, 345));
+    SetColours(*ok, QPalette::Button, Qt::white, Qt::black);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     ok->setFocus();

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <cmath>
+
 namespace heartpost {
 using namespace main_window_layout;
 
@@ -35,8 +37,9 @@ QuestionLayout FitQuestion(QString text, QSize label)
     if (Fits(layout.font, layout.text, label))
         return layout;
     layout.fit = PanelTextFit::QuestionFit::SmallerType;
-    while (!Fits(layout.font, layout.text, label) &&
-           layout.font.pixelSize() > kSmallestQuestionPixels)
+    // The smallest type grows with the game's zoom, as the label does.
+    const int smallest = static_cast<int>(std::lround(kSmallestQuestionPixels * ZoomFactor()));
+    while (!Fits(layout.font, layout.text, label) && layout.font.pixelSize() > smallest)
         layout.font.setPixelSize(layout.font.pixelSize() - 1);
     if (!Fits(layout.font, layout.text, label))
         layout.fit = PanelTextFit::QuestionFit::Cut;
@@ -45,7 +48,8 @@ QuestionLayout FitQuestion(QString text, QSize label)
 
 PanelTextFit::QuestionFit AnswerPanelFit::questionFit(const std::string& question) const
 {
-    return FitQuestion(WithLineBreaks(DisplayText("\r" + question)), kQuestionLabel.size()).fit;
+    return FitQuestion(WithLineBreaks(DisplayText("\r" + question)), Pixels(kQuestionLabel).size())
+        .fit;
 }
 
 bool AnswerPanelFit::answerFits(const std::string& answer) const

@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QImageReader>
+#include <QPainter>
 #include <QSize>
 #include <QString>
+#include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -16,15 +19,15 @@ namespace heartpost {
 namespace {
 
 constexpr QSize kBoardSize(640, 480);
-constexpr QSize kLogoSize(200, 237);
+constexpr QSize kLogoSize(263, 100);
 constexpr QSize kEmptySize(63, 70);
 constexpr QSize kIconSize(32, 32);
 
 // The sizes the thirty built-in treasures were drawn at, picture 1 first.
 constexpr std::array<QSize, kTreasurePictures> kTreasureSizes = {{
-    {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {106, 47},  {200, 155}, {200, 111},
-    {200, 135}, {200, 135}, {250, 110}, {250, 159}, {200, 110}, {200, 150}, {300, 164}, {235, 139},
-    {200, 60},  {200, 115}, {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
+    {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {200, 150}, {200, 155}, {200, 111},
+    {200, 135}, {200, 135}, {200, 150}, {250, 159}, {200, 110}, {200, 150}, {300, 164}, {235, 139},
+    {200, 150}, {200, 115}, {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
     {209, 143}, {247, 162}, {250, 204}, {200, 150}, {267, 131}, {219, 138},
 }};
 
@@ -48,18 +51,52 @@ QPixmap LoadOrStandIn(Platform& platform, const std::string& path, QSize size, c
     return PlainPixmap(size, colour);
 }
 
+// Draws the vector source at `path` for each view. The source is read again for each size:
+// reading one of these small files costs a tenth of drawing it, and thirty parsed drawings
+// kept for the whole game would cost more memory than the pictures themselves.
+QtPictureData::ViewDrawing DrawnForEachView(const std::string& path)
+{
+    return [path = QString::fromStdString(path)](QSize deviceSize) -> QImage {
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid())
+            return {};
+        QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(kBuiltInBackground);
+        QPainter painter(&image);
+        renderer.render(&painter, BuiltInDrawingPlace(renderer.defaultSize(), deviceSize));
+        return image;
+    };
+}
+
 Picture DrawnOnFirstUse(Platform& platform, std::string path, QSize size, const QColor& colour)
 {
-    return MakePictureDrawnOnFirstUse([&platform, path = std::move(path), size, colour] {
-        return LoadOrStandIn(platform, path, size, colour);
-    });
+    QtPictureData::ViewDrawing eachView = DrawnForEachView(path);
+    return MakePictureDrawnOnFirstUse(
+        [&platform, path = std::move(path), size, colour] {
+            return LoadOrStandIn(platform, path, size, colour);
+        },
+        std::move(eachView));
 }
 
 } // namespace
 
+QRectF BuiltInDrawingPlace(QSizeF drawing, QSizeF view)
+{
+    if (drawing.isEmpty() || view.isEmpty())
+        return QRectF(QPointF(), view);
+    const double own = drawing.width() / drawing.height();
+    const double shown =
+        std::clamp(view.width() / view.height(), own / kMostSqueeze, own * kMostSqueeze);
+    QSizeF place(view.width(), view.width() / shown);
+    if (place.height() > view.height())
+        place = QSizeF(view.height() * shown, view.height());
+    return QRectF(QPointF((view.width() - place.width()) / 2, (view.height() - place.height()) / 2),
+                  place);
+}
+
 Picture BuiltInBoardPicture(Platform& platform)
 {
-    return MakePicture(LoadOrStandIn(platform, kBoardPicturePath, kBoardSize, kStandInPlain));
+    return DrawnOnFirstUse(platform, kBoardPicturePath, kBoardSize, kStandInPlain);
 }
 
 Picture BuiltInLogoPicture(Platform& platform)
@@ -82,22 +119,26 @@ TreasureSet BuiltInTreasures(Platform& platform)
     return set;
 }
 
-void DrawNow(const Picture& picture)
+void DrawNow(const Picture& picture, QSize deviceSize)
 {
-    PixmapOf(picture);
+    PixmapForView(picture, deviceSize);
 }
 
-void DrawNow(const TreasureSet& set)
+QImage BuiltInIconImage(int size)
 {
-    for (const Picture& picture : set.treasurePicture)
-        DrawNow(picture);
+    QImageReader reader(BuiltInIconPath(size));
+    reader.setScaledSize(QSize(size, size));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        image = QImage(size, size, QImage::Format_ARGB32);
+        image.fill(kStandInIcon);
+    }
+    return image;
 }
 
 QPixmap BuiltInIconPixmap()
 {
-    QImageReader reader(QString::fromLatin1(kIconPicturePath));
-    const QImage image = reader.read();
-    return image.isNull() ? PlainPixmap(kIconSize, kStandInIcon) : QPixmap::fromImage(image);
+    return QPixmap::fromImage(BuiltInIconImage(kIconSize.width()));
 }
 
 } // namespace heartpost

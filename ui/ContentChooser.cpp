@@ -28,7 +28,7 @@ constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::ContentChooser", "OK");
 constexpr char kAnyContentPattern[] = "*.qtn; *.dat; *.lst";
 } // namespace texts
 
-const QRect kClientArea = TwipsRect(0, 0, 5175, 3540);
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 5175, 3540);
 // A fixed layout has nothing to minimise or maximise, and without those buttons the
 // caption has room in a window this narrow.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,27 +47,27 @@ ContentChooser::ContentChooser(Game& game, QWidget& owner, DriveSource drives)
     setObjectName(QStringLiteral("ContentChooser"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
-    setFont(GameFont(kWindowFontPoints));
-    setFixedSize(kClientArea.size());
+    SetGameFont(*this, kWindowFontPoints);
+    FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
     CloseOnEscape(*this);
     SetAccessibleRole(*this, QAccessible::Dialog);
 
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
-    browser_.fileList()->setGeometry(TwipsRect(240, 120, 2295, 2430));
+    PlaceInTwips(*browser_.fileList(), TwipsRect(240, 120, 2295, 2430));
     browser_.driveList()->setObjectName(QStringLiteral("driveList"));
-    browser_.driveList()->setGeometry(TwipsRect(2760, 120, 2295, 315));
+    PlaceInTwips(*browser_.driveList(), TwipsRect(2760, 120, 2295, 315));
     browser_.folderList()->setObjectName(QStringLiteral("folderList"));
-    browser_.folderList()->setGeometry(TwipsRect(2760, 480, 2295, 2340));
+    PlaceInTwips(*browser_.folderList(), TwipsRect(2760, 480, 2295, 2340));
     browser_.setPattern(QString::fromLatin1(texts::kAnyContentPattern));
 
     pathLabel_ = new QLabel(tr(texts::kNoChoiceYet), this);
     pathLabel_->setObjectName(QStringLiteral("pathLabel"));
-    pathLabel_->setGeometry(TwipsRect(240, 2880, 3135, 375));
+    PlaceInTwips(*pathLabel_, TwipsRect(240, 2880, 3135, 375));
     pathLabel_->setAccessibleDescription(tr("Chosen file"));
 
     chooseButton_ = new QPushButton(tr(texts::kOk), this);
     chooseButton_->setObjectName(QStringLiteral("chooseButton"));
-    chooseButton_->setGeometry(TwipsRect(3720, 3000, 1095, 375));
+    PlaceInTwips(*chooseButton_, TwipsRect(3720, 3000, 1095, 375));
 
     connect(&browser_, &FileBrowser::driveChanged, this, &ContentChooser::OnDriveChanged);
     connect(&browser_, &FileBrowser::folderChanged, this, &ContentChooser::OnFolderChanged);

@@ -16,7 +16,7 @@ namespace texts {
 constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::HighScoreWindow", "OK");
 } // namespace texts
 
-const QRect kClientArea = TwipsRect(0, 0, 6795, 4305);
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 6795, 4305);
 constexpr int kFirstRowTop = 120;
 constexpr int kRowStep = 240;
 constexpr int kRowHeight = 255;
@@ -26,14 +26,14 @@ constexpr int kScoreLeft = 5040;
 constexpr int kScoreWidth = 1095;
 constexpr int kRankWidth = 480;
 
-QLabel* MakeBox(QWidget* parent, const QString& name, QRect place)
+QLabel* MakeBox(QWidget* parent, const QString& name, const TwipsBox& place)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
-    label->setGeometry(place);
+    PlaceInTwips(*label, place);
     return label;
 }
 
@@ -44,8 +44,8 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     setObjectName(QStringLiteral("HighScoreWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
-    setFont(GameFont(kWindowFontPoints));
-    setFixedSize(kClientArea.size());
+    SetGameFont(*this, kWindowFontPoints);
+    FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
     SetAccessibleRole(*this, QAccessible::Dialog);
     CloseOnEscape(*this);
 
@@ -53,7 +53,7 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     // rank, name and score; the rank is the row's place and is not drawn.
     auto* table = new QWidget(this);
     table->setObjectName(QStringLiteral("scoreTable"));
-    table->setGeometry(QRect(QPoint(0, 0), kClientArea.size()));
+    PlaceInTwips(*table, kClientArea);
     table->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetAccessibleRole(*table, QAccessible::Table);
     table->setAccessibleName(tr("High scores"));
@@ -62,7 +62,7 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
         const int top = kFirstRowTop + kRowStep * i;
         auto* rank = new QLabel(table);
         rank->setObjectName(QStringLiteral("rank%1").arg(i));
-        rank->setGeometry(TwipsRect(kNameLeft - kRankWidth, top, kRankWidth, kRowHeight));
+        PlaceInTwips(*rank, TwipsRect(kNameLeft - kRankWidth, top, kRankWidth, kRowHeight));
         // Marked before it is given text or hidden, either of which asks for its accessible
         // interface.
         SetAccessibleCell(*rank, i, 0);
@@ -78,7 +78,7 @@ HighScoreWindow::HighScoreWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 
     auto* ok = new QPushButton(tr(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(TwipsRect(3120, 3840, 975, 375));
+    PlaceInTwips(*ok, TwipsRect(3120, 3840, 975, 375));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     ok->setFocus(Qt::OtherFocusReason);

@@ -11,11 +11,14 @@
 #include "ui/MainWindowLayout.h"
 #include "ui/OptionsWindow.h"
 #include "ui/PictureBox.h"
+#include "ui/QtPicture.h"
 #include "ui/QtPlatform.h"
 #include "ui/QuestionEditor.h"
 #include "ui/RulesTexts.h"
 #include "ui/WindowLook.h"
+#include "ui/ZoomChoice.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,8 +27,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,21 +41,26 @@ using namespace main_window_layout;
 
 namespace {
 
-// The client area: white, with the board picture unscaled at its top left.
+// The client area: white, with the board picture at its top left, drawn for its size on
+// this screen.
 class BoardView : public QWidget {
 public:
-    BoardView(QPixmap board, QWidget* parent) : QWidget(parent), board_(std::move(board))
+    BoardView(Picture board, QWidget* parent) : QWidget(parent), board_(std::move(board))
     {
         setAutoFillBackground(false);
     }
-    QSize sizeHint() const override { return kClientArea; }
+    QSize sizeHint() const override { return Pixels(kClientArea).size(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.drawPixmap(0, 0, board_);
+        painter.fillRect(rect(), kClientBackground);
+        const QRect place = Pixels(kBoardPicture);
+        const double ratio = PaintedDeviceRatio(painter);
+        const QPixmap board = PixmapForView(board_, DevicePixels(place.size(), ratio));
+        if (!board.isNull())
+            DrawInto(painter, QRectF(place), board, ratio);
         // The keyboard rests here between a right answer and the opening of a mailbox: the
         // ring says the letters are heard.
         if (hasFocus())
@@ -68,8 +78,51 @@ protected:
     }
 
 private:
-    QPixmap board_;
+    Picture board_;
 };
+
+} // namespace
+
+// What lies below the menu bar: the game's white, with the client area at its top left, or
+// centred on it when the window fills the screen.
+class ClientGround : public QWidget {
+public:
+    explicit ClientGround(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("ClientGround"));
+        // Only a ground: a screen reader passes through it to the board.
+        SetAccessibleRole(*this, QAccessible::Pane);
+        SetColours(*this, QPalette::Window, kClientBackground, Qt::black);
+        setAutoFillBackground(true);
+    }
+
+    void setClientArea(QWidget* client) { client_ = client; }
+    void setCentred(bool centred)
+    {
+        centred_ = centred;
+        placeClientArea();
+    }
+    void placeClientArea()
+    {
+        if (!client_)
+            return;
+        const QSize size = Pixels(kClientArea).size();
+        const QPoint corner =
+            centred_ ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2)
+                     : QPoint(0, 0);
+        client_->setGeometry(QRect(corner, size));
+    }
+    QSize sizeHint() const override { return Pixels(kClientArea).size(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { placeClientArea(); }
+
+private:
+    QWidget* client_ = nullptr;
+    bool centred_ = false;
+};
+
+namespace {
 
 void EndProcessNow()
 {
@@ -112,22 +165,29 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GameIcon());
-    board_ = new BoardView(PixmapOf(BuiltInBoardPicture(platform_)), this);
+    // The layout is built at the factor the player chose last; full screen waits for the show.
+    const ZoomChoice chosen = LoadZoomChoice();
+    windowedFactor_ = chosen.factor;
+    SetZoomFactor(windowedFactor_);
+    ground_ = new ClientGround(this);
+    setCentralWidget(ground_);
+    board_ = new BoardView(BuiltInBoardPicture(platform_), ground_);
     board_->setObjectName(QStringLiteral("ClientArea"));
+    ground_->setClientArea(board_);
+    ground_->placeClientArea();
     // Where the keyboard rests while no control on show is right for the moment: letters
     // reach the board from here, and Space or Enter press nothing.
     board_->setFocusPolicy(Qt::NoFocus);
     SetAccessibleRole(*board_, QAccessible::Pane);
     board_->setAccessibleName(tr("Board"));
-    setCentralWidget(board_);
     buildBoard();
     buildAnswerPanel();
     buildStatusBar();
     buildMenus();
+    scaleMenus();
     menuBar()->ensurePolished();
-    resize(kClientArea.width(),
-           kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
-
+    const QSize client = Pixels(kClientArea).size();
+    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, [this] {
         if (!ended())
@@ -149,7 +209,7 @@ void MainWindow::buildBoard()
     for (int i = 0; i < static_cast<int>(mailboxes_.size()); ++i) {
         auto* cover = new PictureBox(board_);
         cover->setObjectName(QStringLiteral("mailbox%1").arg(i));
-        cover->setGeometry(kCoverPlaces[i]);
+        PlaceInTwips(*cover, kCoverPlaces[i]);
         SetAccessibleRole(*cover, QAccessible::Button);
         cover->setAccessibleName(tr("Mailbox %1").arg(QChar(u'A' + i)));
         connect(cover, &PictureBox::clicked, this, [this, i] {
@@ -162,8 +222,8 @@ void MainWindow::buildBoard()
     for (int k = 0; k < static_cast<int>(found_.size()); ++k) {
         auto* slot = new PictureBox(board_);
         slot->setObjectName(QStringLiteral("foundSlot%1").arg(k));
-        slot->setGeometry(
-            TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
+        PlaceInTwips(
+            *slot, TwipsRect(kFoundPlaces[k].x(), kFoundPlaces[k].y(), kFoundWidth, kFoundHeight));
         SetAccessibleRole(*slot, QAccessible::Button);
         slot->setAccessibleName(tr("Found treasure %1").arg(k + 1));
         connect(slot, &PictureBox::clicked, this, [this, k] {
@@ -175,7 +235,7 @@ void MainWindow::buildBoard()
     // Created after the strip, so the zoom is drawn above it.
     zoom_ = new PictureBox(board_);
     zoom_->setObjectName(QStringLiteral("zoom"));
-    zoom_->setGeometry(kZoom);
+    PlaceInTwips(*zoom_, kZoom);
     SetAccessibleRole(*zoom_, QAccessible::Graphic);
     zoom_->setAccessibleName(tr("Enlarged treasure"));
     zoom_->hide();
@@ -186,7 +246,7 @@ void MainWindow::buildBoard()
 
     emptyHolder_ = new PictureBox(board_);
     emptyHolder_->setObjectName(QStringLiteral("emptyPicture"));
-    emptyHolder_->setGeometry(kEmptyHolder);
+    PlaceInTwips(*emptyHolder_, kEmptyHolder);
     SetAccessibleRole(*emptyHolder_, QAccessible::Graphic);
     emptyHolder_->setAccessibleName(tr("Empty mailbox"));
     emptyHolder_->setPicture(BuiltInEmptyPicture(platform_));
@@ -194,7 +254,7 @@ void MainWindow::buildBoard()
 
     logo_ = new PictureBox(board_);
     logo_->setObjectName(QStringLiteral("logo"));
-    logo_->setGeometry(kLogo);
+    PlaceInTwips(*logo_, kLogo);
     SetAccessibleRole(*logo_, QAccessible::Graphic);
     logo_->setPicture(BuiltInLogoPicture(platform_));
 }
@@ -204,27 +264,21 @@ void MainWindow::buildAnswerPanel()
     // The frames come after every image, so they are drawn above them.
     answerFrame_ = new DraggableFrame(board_);
     answerFrame_->setObjectName(QStringLiteral("answerPanel"));
-    answerFrame_->setGeometry(kAnswerFrame);
+    PlaceInTwips(*answerFrame_, kAnswerFrame);
     SetAccessibleRole(*answerFrame_, QAccessible::Grouping);
     answerFrame_->setAccessibleName(tr("Question and answers"));
     answerFrame_->setFrameStyle(QFrame::NoFrame);
-    QPalette pink = answerFrame_->palette();
-    pink.setColor(QPalette::Window, kPanelBackground);
-    pink.setColor(QPalette::WindowText, kPanelText);
-    answerFrame_->setPalette(pink);
+    SetColours(*answerFrame_, QPalette::Window, kPanelBackground, kPanelText);
     answerFrame_->setAutoFillBackground(true);
 
     auto* question = new QLabel(tr(texts::kQuestion), answerFrame_);
     question->setObjectName(QStringLiteral("question"));
     question->setTextFormat(Qt::PlainText);
-    question->setGeometry(kQuestionLabel);
-    question->setFont(GameFont(kPanelPoints, true));
+    PlaceInTwips(*question, kQuestionLabel);
+    SetGameFont(*question, kPanelPoints, true);
     question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     question->setWordWrap(true);
-    QPalette darkRed = question->palette();
-    darkRed.setColor(QPalette::Window, kQuestionBackground);
-    darkRed.setColor(QPalette::WindowText, kQuestionText);
-    question->setPalette(darkRed);
+    SetColours(*question, QPalette::Window, kQuestionBackground, kQuestionText);
     question->setAutoFillBackground(true);
     question->hide();
     labels_[static_cast<int>(Label::Question)] = question;
@@ -233,9 +287,9 @@ void MainWindow::buildAnswerPanel()
         answerBytes_[i] = Latin(texts::kAnswer).arg(i).toStdString();
         auto* button = new QPushButton(tr(texts::kAnswer).arg(i), answerFrame_);
         button->setObjectName(QStringLiteral("answer%1").arg(i));
-        button->setGeometry(TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
-                                      kAnswerWidth, kAnswerHeight));
-        button->setFont(GameFont(kPanelPoints, true));
+        PlaceInTwips(*button, TwipsRect(kAnswerLeft, kFirstAnswerTop + kAnswerStep * (i - 1),
+                                        kAnswerWidth, kAnswerHeight));
+        SetGameFont(*button, kPanelPoints, true);
         button->setStyleSheet(Latin(kAnswerButtonLook));
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, [this, i] {
@@ -251,22 +305,23 @@ void MainWindow::buildStatusBar()
 {
     statusFrame_ = new DraggableFrame(board_);
     statusFrame_->setObjectName(QStringLiteral("statusBar"));
-    statusFrame_->setGeometry(kStatusFrame);
+    PlaceInTwips(*statusFrame_, kStatusFrame);
     SetAccessibleRole(*statusFrame_, QAccessible::Grouping);
     statusFrame_->setAccessibleName(tr("Game status"));
     statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     statusFrame_->setLineWidth(1);
-    QPalette face = statusFrame_->palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    statusFrame_->setPalette(face);
+    // The desktop's button face, and the text the desktop draws on it.
+    const QPalette desktop = QApplication::palette();
+    SetColours(*statusFrame_, QPalette::Window, desktop.color(QPalette::Button),
+               desktop.color(QPalette::ButtonText));
     statusFrame_->setAutoFillBackground(true);
 
     // The message lies under the begin button: it shows once the button is hidden.
     auto* message = new QLabel(statusFrame_);
     message->setObjectName(QStringLiteral("message"));
     message->setTextFormat(Qt::PlainText);
-    message->setGeometry(kMessageLabel);
-    message->setFont(GameFont(kMessagePoints, true));
+    PlaceInTwips(*message, kMessageLabel);
+    SetGameFont(*message, kMessagePoints, true);
     message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message->setWordWrap(true);
     labels_[static_cast<int>(Label::Message)] = message;
@@ -277,11 +332,11 @@ void MainWindow::buildStatusBar()
             new QLabel(layout.value ? Latin(layout.caption) : tr(layout.caption), statusFrame_);
         label->setObjectName(Latin(layout.name));
         label->setTextFormat(Qt::PlainText);
-        label->setGeometry(layout.place);
+        PlaceInTwips(*label, layout.place);
         // Held to its place's size: a label of fixed size that is given new text asks its
         // frame for no new layout, so a clock tick costs only the labels it redraws.
-        label->setFixedSize(layout.place.size());
-        label->setFont(GameFont(kPanelPoints, true));
+        FixSizeInTwips(*label, layout.place.width, layout.place.height);
+        SetGameFont(*label, kPanelPoints, true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (layout.value)
             labels_[static_cast<int>(*layout.value)] = label;
@@ -291,8 +346,8 @@ void MainWindow::buildStatusBar()
 
     beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
-    beginButton_->setGeometry(kBeginButton);
-    beginButton_->setFont(GameFont(kBeginPoints, true));
+    PlaceInTwips(*beginButton_, kBeginButton);
+    SetGameFont(*beginButton_, kBeginPoints, true);
     beginButton_->setAutoDefault(true);
     FitCaption(*beginButton_);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
@@ -302,8 +357,8 @@ void MainWindow::buildStatusBar()
 
     exitButton_ = new QPushButton(tr(texts::kExitButton), statusFrame_);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
-    exitButton_->setGeometry(kExitButton);
-    exitButton_->setFont(GameFont(kExitPoints, true));
+    PlaceInTwips(*exitButton_, kExitButton);
+    SetGameFont(*exitButton_, kExitPoints, true);
     exitButton_->setAutoDefault(true);
     FitCaption(*exitButton_);
     connect(exitButton_, &QPushButton::clicked, this, &MainWindow::OnExitClicked);
@@ -341,6 +396,33 @@ void MainWindow::buildMenus()
     addMenuEntry(options, "gameLengthEntry", texts::kGameLength, &MainWindow::OnGameLengthChosen);
     addMenuEntry(options, "pictureLocatorEntry", texts::kNewPictures,
                  &MainWindow::OnPictureLocatorChosen);
+    QMenu* zoom = options->addMenu(tr(texts::kZoom));
+    zoom->setObjectName(QStringLiteral("zoomMenu"));
+    auto* factors = new QActionGroup(this);
+    for (std::size_t i = 0; i < kZoomEntries.size(); ++i) {
+        const ZoomEntry& entry = kZoomEntries[i];
+        auto* action = new QAction(Latin(entry.caption), factors);
+        action->setObjectName(Latin(entry.name));
+        action->setCheckable(true);
+        action->setChecked(std::abs(entry.factor - windowedFactor_) < 1e-9);
+        connect(action, &QAction::triggered, this, [this, factor = entry.factor] {
+            if (!ended())
+                OnZoomChosen(factor);
+        });
+        zoom->addAction(action);
+        zoomEntries_[i] = action;
+    }
+    zoom->addSeparator();
+    fullScreenEntry_ =
+        addMenuEntry(zoom, "fullScreenEntry", texts::kFullScreen, &MainWindow::OnFullScreenChosen);
+    fullScreenEntry_->setCheckable(true);
+    fullScreenEntry_->setShortcut(QKeySequence(Qt::Key_F11));
+    // Esc leaves full screen and is the window's own only while it is full screen, so the
+    // game and the windows it opens hear it otherwise.
+    leaveFullScreenEntry_ =
+        addMenuEntry(this, "leaveFullScreenEntry", "", &MainWindow::OnLeaveFullScreenChosen);
+    leaveFullScreenEntry_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leaveFullScreenEntry_->setEnabled(false);
 
     // A bar entry that is itself a command.
     addMenuEntry(bar, "highScoresEntry", texts::kScores, &MainWindow::OnHighScoresChosen);
@@ -378,6 +460,144 @@ void MainWindow::showPicturesLoading(bool loading)
     setBeginVisible(beginWanted_);
     setLabelText(Label::Message, messageWanted_);
     setBusyPointer(busyWanted_);
+}
+
+void MainWindow::showAsChosen()
+{
+    if (LoadZoomChoice().fullScreen)
+        enterFullScreen();
+    else
+        show();
+}
+
+void MainWindow::OnZoomChosen(double factor)
+{
+    windowedFactor_ = factor;
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        applyZoomFactor(factor);
+    storeZoomChoice();
+}
+
+void MainWindow::OnFullScreenChosen()
+{
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        enterFullScreen();
+    storeZoomChoice();
+}
+
+void MainWindow::OnLeaveFullScreenChosen()
+{
+    if (!isFullScreen())
+        return;
+    leaveFullScreen();
+    storeZoomChoice();
+}
+
+void MainWindow::enterFullScreen()
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = shownOn ? shownOn->geometry().size() : size();
+    const int menuHeight = menuBar()->heightForWidth(room.width());
+    const double factor = FittingZoomFactor(Pixels(kClientArea, 1.0).size(),
+                                            room - QSize(0, std::max(0, menuHeight)));
+    applyZoomFactor(factor);
+    ground_->setCentred(true);
+    fullScreenEntry_->setChecked(true);
+    leaveFullScreenEntry_->setEnabled(true);
+    // Placed on the whole screen as well: a desktop without a window manager (a kiosk, a
+    // projector's bare X session) would otherwise keep the window's last size.
+    if (shownOn)
+        setGeometry(shownOn->geometry());
+    showFullScreen();
+}
+
+void MainWindow::leaveFullScreen()
+{
+    ground_->setCentred(false);
+    fullScreenEntry_->setChecked(false);
+    leaveFullScreenEntry_->setEnabled(false);
+    showNormal();
+    applyZoomFactor(windowedFactor_);
+}
+
+void MainWindow::applyZoomFactor(double factor)
+{
+    const double previous = ZoomFactor();
+    SetZoomFactor(factor);
+    ApplyZoom(*this, previous);
+    for (QWidget* window : {static_cast<QWidget*>(locator_), static_cast<QWidget*>(options_),
+                            static_cast<QWidget*>(chooser_), static_cast<QWidget*>(highScores_),
+                            static_cast<QWidget*>(about_)})
+        if (window)
+            ApplyZoom(*window, previous);
+    ground_->placeClientArea();
+    scaleMenus();
+    if (!questionText_.isNull())
+        showQuestion(questionText_);
+    if (!isFullScreen()) {
+        const QSize client = Pixels(kClientArea).size();
+        resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
+    }
+    update();
+}
+
+void MainWindow::scaleMenus()
+{
+    // The menus keep the desktop's face and grow with the game, so they stay as easy to read
+    // on a projector as the board; at 100 % they are the desktop's own.
+    QFont font;
+    if (std::abs(ZoomFactor() - 1.0) > 1e-9) {
+        font = QApplication::font(menuBar());
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * ZoomFactor());
+        else
+            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * ZoomFactor())));
+    }
+    menuBar()->setFont(font);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(font);
+}
+
+void MainWindow::storeZoomChoice()
+{
+    ZoomChoice choice;
+    choice.factor = windowedFactor_;
+    choice.fullScreen = isFullScreen() || fullScreenEntry_->isChecked();
+    StoreZoomChoice(choice);
+    for (std::size_t i = 0; i < kZoomEntries.size(); ++i)
+        zoomEntries_[i]->setChecked(std::abs(kZoomEntries[i].factor - windowedFactor_) < 1e-9);
+}
+
+namespace {
+void AddOnce(std::vector<QSize>& sizes, QSize size)
+{
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
+        sizes.push_back(size);
+}
+} // namespace
+
+std::vector<QSize> MainWindow::treasureViewSizes(double ratio) const
+{
+    std::vector<QSize> sizes;
+    for (const PictureBox* cover : mailboxes_)
+        AddOnce(sizes, cover->pictureDeviceSize(true, ratio));
+    for (const PictureBox* slot : found_)
+        AddOnce(sizes, slot->pictureDeviceSize(false, ratio));
+    return sizes;
+}
+
+std::vector<QSize> MainWindow::emptyPictureViewSizes(double ratio) const
+{
+    std::vector<QSize> sizes;
+    for (const PictureBox* cover : mailboxes_) {
+        AddOnce(sizes, cover->pictureDeviceSize(false, ratio));
+        AddOnce(sizes, cover->pictureDeviceSize(true, ratio));
+    }
+    return sizes;
 }
 
 OptionsWindow* MainWindow::optionsWindow() const
@@ -475,6 +695,10 @@ void MainWindow::OnAboutChosen()
 void MainWindow::ExitProgram()
 {
     if (exited_)
+        return;
+    // The teacher's unsaved quiz is settled before anything closes: a Cancel there, or a save
+    // that fails, keeps the game and every window as they are.
+    if (questionEditor_ && !questionEditor_->settleUnsavedChanges())
         return;
     exited_ = true;
     clockTimer_.stop();
@@ -704,6 +928,7 @@ void MainWindow::describeMailbox(int index)
 
 void MainWindow::showQuestion(QString text)
 {
+    questionText_ = text;
     QLabel* question = labels_[static_cast<int>(Label::Question)];
     QuestionLayout layout = FitQuestion(std::move(text), question->size());
     question->setFont(layout.font);
@@ -803,8 +1028,12 @@ void MainWindow::setFoundPicture(int slot, const Picture& picture)
     // A found treasure is enlarged from the keyboard too: Tab to it, then Space. A slot with
     // nothing found in it yet is passed over.
     const bool treasure = !picture.isNone() && picture != emptyHolder_->picture();
-    if (!treasure)
+    if (!treasure) {
         moveFocusOff(shown);
+        // A new game's strip: what was enlarged in the last one gives nothing back.
+        if (foundSlotToRefocus_ == shown)
+            foundSlotToRefocus_ = nullptr;
+    }
     shown->setKeyboardClickable(treasure);
     shown->setPicture(picture);
 }
@@ -816,9 +1045,23 @@ Picture MainWindow::foundPicture(int slot) const
 
 void MainWindow::setFoundVisible(int slot, bool visible)
 {
-    if (!visible)
-        moveFocusOff(found_.at(slot));
-    found_.at(slot)->setVisible(visible);
+    PictureBox* shown = found_.at(slot);
+    if (!visible) {
+        // A treasure enlarged from the keyboard gives the keyboard back when it is shown in
+        // the strip again, unless something else has taken it meanwhile.
+        const bool hadFocus = focusWidget() == shown;
+        moveFocusOff(shown);
+        if (hadFocus) {
+            foundSlotToRefocus_ = shown;
+            focusWhileEnlarged_ = focusWidget();
+        }
+    }
+    shown->setVisible(visible);
+    if (visible && foundSlotToRefocus_ == shown) {
+        foundSlotToRefocus_ = nullptr;
+        if (focusWidget() == focusWhileEnlarged_ && shown->focusPolicy() != Qt::NoFocus)
+            shown->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::setZoomPicture(const Picture& picture)

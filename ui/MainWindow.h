@@ -24,6 +24,7 @@ class OptionsWindow;
 class HighScoreWindow;
 class AboutWindow;
 class HelpWindow;
+class ClientGround;
 class PictureBox;
 class QuestionEditor;
 class QtPlatform;
@@ -49,6 +50,20 @@ public:
     // Start-up. The game program shows the window first, so that it is painted while a large
     // treasure list is still being decoded.
     void StartUp();
+    // Shows the window as the player left it: full screen or at the zoom last chosen.
+    void showAsChosen();
+
+    // The Zoom menu: the game at a fixed factor, or full screen (F11; Esc leaves it).
+    void OnZoomChosen(double factor);
+    void OnFullScreenChosen();
+    void OnLeaveFullScreenChosen();
+
+    // The sizes that a treasure is shown at on the covers during the board show and in the
+    // found strip, and those the empty picture is shown at, on the covers. The zoom shows one
+    // treasure at a time and draws it when it opens.
+    // Sizes in device pixels, on a screen of `ratio` device pixels per pixel.
+    std::vector<QSize> treasureViewSizes(double ratio) const;
+    std::vector<QSize> emptyPictureViewSizes(double ratio) const;
 
     // While the game waits for treasure pictures still being decoded, the message line says so
     // in place of the begin button, under the busy pointer; what the rules set meanwhile shows
@@ -132,6 +147,11 @@ private:
                           void (MainWindow::*handler)());
     void forwardKey(const QKeyEvent& event);
     void showQuestion(QString text);
+    void applyZoomFactor(double factor);
+    void enterFullScreen();
+    void leaveFullScreen();
+    void storeZoomChoice();
+    void scaleMenus();
     void applyTimer();
     // Keeps the keyboard on a control that is on show and right for the moment: off a control
     // before it hides or is disabled, on the first answer when a question appears.
@@ -154,6 +174,7 @@ private:
     EndProcess endProcess_;
     std::unique_ptr<Game> game_;
 
+    ClientGround* ground_ = nullptr;
     QWidget* board_ = nullptr;
     std::array<PictureBox*, kCovers> mailboxes_{};
     std::array<PictureBox*, kFoundStripSlots> found_{};
@@ -167,6 +188,9 @@ private:
     std::vector<QLabel*> statusLabels_;
     // Between a begin and the game's end: the end is news.
     bool gameUnderWay_ = false;
+    // The found slot that had the keyboard when its treasure was enlarged.
+    QPointer<QWidget> foundSlotToRefocus_;
+    QPointer<QWidget> focusWhileEnlarged_;
     // A question has been put up and not yet told.
     bool questionUntold_ = false;
     std::array<QPushButton*, 5> answers_{};
@@ -186,6 +210,13 @@ private:
     bool beginWanted_ = true;
     bool busyWanted_ = false;
     std::string messageWanted_;
+
+    // The factor the window shows at when not full screen; full screen has its own.
+    double windowedFactor_ = 1.0;
+    QString questionText_;
+    std::array<QAction*, 3> zoomEntries_{};
+    QAction* fullScreenEntry_ = nullptr;
+    QAction* leaveFullScreenEntry_ = nullptr;
 
     // PictureLocator (picture locator) and ContentChooser (content-file chooser) belong to the
     // content menus.

@@ -30,6 +30,8 @@ inline constexpr char kOptions[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&
 inline constexpr char kGameLength[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Game Length");
 inline constexpr char kNewPictures[] =
     QT_TRANSLATE_NOOP("heartpost::MainWindow", "Select New &Pictures");
+inline constexpr char kZoom[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Zoom");
+inline constexpr char kFullScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Full Screen");
 inline constexpr char kScores[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&High Scores");
 inline constexpr char kHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
 inline constexpr char kLovecardHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
@@ -51,7 +53,23 @@ inline constexpr char kPicturesLoading[] =
     QT_TRANSLATE_NOOP("heartpost::MainWindow", "Loading the treasure pictures...");
 } // namespace texts
 
-inline constexpr QSize kClientArea(724, 542);
+// 724 x 542 pixels at 100 %, white, with the 640 x 480 board picture at its top left.
+inline constexpr TwipsBox kClientArea = TwipsRect(0, 0, 10860, 8130);
+inline constexpr TwipsBox kBoardPicture = TwipsRect(0, 0, 9600, 7200);
+inline const QColor kClientBackground(Qt::white);
+
+// The zoom menu's fixed factors; its last entry, full screen, takes the largest factor that
+// fits the screen.
+struct ZoomEntry {
+    const char* name;
+    const char* caption;
+    double factor;
+};
+inline constexpr std::array<ZoomEntry, 3> kZoomEntries = {{
+    {"zoom100Entry", "100 %", 1.0},
+    {"zoom150Entry", "150 %", 1.5},
+    {"zoom200Entry", "200 %", 2.0},
+}};
 inline constexpr int kAnswerButtons = 4;
 
 // Font sizes of the layout, in points.
@@ -69,7 +87,7 @@ inline const QColor kQuestionBackground(0xC0, 0x00, 0x00);
 inline const QColor kQuestionText(Qt::white);
 
 // The mailbox covers, A to T, over the painted mailboxes of the board picture.
-inline constexpr std::array<QRect, kMailboxes> kCoverPlaces = {{
+inline constexpr std::array<TwipsBox, kMailboxes> kCoverPlaces = {{
     TwipsRect(-60, -15, 1260, 1095),   TwipsRect(1170, -15, 1230, 1095),
     TwipsRect(2340, -15, 1230, 1095),  TwipsRect(3525, -15, 1230, 1095),
     TwipsRect(4740, -15, 1230, 1095),  TwipsRect(-45, 1185, 1230, 1095),
@@ -102,27 +120,27 @@ inline constexpr std::array<QPoint, kFoundSlots> kFoundPlaces = {{
     {9330, 5595},
 }};
 
-inline constexpr QRect kZoom = TwipsRect(5940, 2280, 4875, 3270);
-inline constexpr QRect kLogo = TwipsRect(7380, 135, 3135, 1095);
-inline constexpr QRect kEmptyHolder = TwipsRect(6345, 5865, 645, 1100);
+inline constexpr TwipsBox kZoom = TwipsRect(5940, 2280, 4875, 3270);
+inline constexpr TwipsBox kLogo = TwipsRect(7380, 135, 3135, 1095);
+inline constexpr TwipsBox kEmptyHolder = TwipsRect(6345, 5865, 645, 1100);
 
-inline constexpr QRect kAnswerFrame = TwipsRect(1065, 3990, 6930, 3285);
-inline constexpr QRect kQuestionLabel = TwipsRect(240, 480, 6375, 495);
+inline constexpr TwipsBox kAnswerFrame = TwipsRect(1065, 3990, 6930, 3285);
+inline constexpr TwipsBox kQuestionLabel = TwipsRect(240, 480, 6375, 495);
 inline constexpr int kAnswerLeft = 240;
 inline constexpr int kFirstAnswerTop = 1080;
 inline constexpr int kAnswerStep = 480;
 inline constexpr int kAnswerWidth = 6375;
 inline constexpr int kAnswerHeight = 495;
 
-inline constexpr QRect kStatusFrame = TwipsRect(-405, 7200, 10650, 915);
-inline constexpr QRect kBeginButton = TwipsRect(0, 120, 4335, 690);
-inline constexpr QRect kExitButton = TwipsRect(9120, 120, 1455, 735);
-inline constexpr QRect kMessageLabel = TwipsRect(120, 120, 4215, 735);
+inline constexpr TwipsBox kStatusFrame = TwipsRect(-405, 7200, 10650, 915);
+inline constexpr TwipsBox kBeginButton = TwipsRect(0, 120, 4335, 690);
+inline constexpr TwipsBox kExitButton = TwipsRect(9120, 120, 1455, 735);
+inline constexpr TwipsBox kMessageLabel = TwipsRect(120, 120, 4215, 735);
 
 struct StatusLabel {
     const char* name;
     const char* caption;
-    QRect place;
+    TwipsBox place;
     std::optional<Label> value; // the labels the rules write
 };
 

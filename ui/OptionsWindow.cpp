@@ -24,11 +24,11 @@ constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "OK");
 } // namespace texts
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
-const QRect kClientArea = TwipsRect(0, 0, 4815, 2580);
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 4815, 2580);
 
 struct OptionLayout {
     const char* caption;
-    QRect place;
+    TwipsBox place;
 };
 
 // One button a choice, in the order of the game's tables. Captions keep their leading spaces:
@@ -54,20 +54,18 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(game_.state().gameTitle) + tr(texts::kSubtitle));
-    setFont(GameFont(kWindowFontPoints));
-    setFixedSize(kClientArea.size());
+    SetGameFont(*this, kWindowFontPoints);
+    FixSizeInTwips(*this, kClientArea.width, kClientArea.height);
     SetAccessibleRole(*this, QAccessible::Dialog);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kBackground);
-    setPalette(grey);
+    SetColours(*this, QPalette::Window, kBackground, Qt::black);
     setAutoFillBackground(true);
 
     auto* turnsFrame = new QGroupBox(tr(texts::kTurnsFrame), this);
     turnsFrame->setObjectName(QStringLiteral("turnsFrame"));
-    turnsFrame->setGeometry(TwipsRect(135, 165, 2430, 1815));
+    PlaceInTwips(*turnsFrame, TwipsRect(135, 165, 2430, 1815));
     auto* lengthFrame = new QGroupBox(tr(texts::kLengthFrame), this);
     lengthFrame->setObjectName(QStringLiteral("lengthFrame"));
-    lengthFrame->setGeometry(TwipsRect(2760, 165, 1935, 1815));
+    PlaceInTwips(*lengthFrame, TwipsRect(2760, 165, 1935, 1815));
 
     // Each frame is one group; the two are independent. Marking a button, by a click or from
     // the stored values, hands its value to the game.
@@ -77,7 +75,7 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
                                QButtonGroup* group, auto choose) {
         auto* button = new QRadioButton(tr(layout.caption), frame);
         button->setObjectName(QStringLiteral("option%1").arg(number + 1));
-        button->setGeometry(layout.place);
+        PlaceInTwips(*button, layout.place);
         group->addButton(button);
         connect(button, &QRadioButton::toggled, this, [choose](bool on) {
             if (on)
@@ -94,7 +92,7 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
 
     auto* ok = new QPushButton(tr(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    ok->setGeometry(TwipsRect(1800, 2040, 1095, 375));
+    PlaceInTwips(*ok, TwipsRect(1800, 2040, 1095, 375));
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     // Every choice is the game's as soon as it is marked, so Esc and Enter both close the

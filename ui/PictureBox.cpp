@@ -1,11 +1,14 @@
 #include "ui/PictureBox.h"
 
-#include "ui/QtPlatform.h"
+#include "ui/QtPicture.h"
 #include "ui/WindowLook.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace heartpost {
 
@@ -23,6 +26,25 @@ void PictureBox::setBorder(bool border)
     update();
 }
 
+namespace {
+// The border is a pixel wide at 100 % and grows with the game's zoom, in whole device pixels.
+int BorderDevicePixels(double ratio)
+{
+    return std::max(1, static_cast<int>(std::lround(ZoomFactor() * ratio)));
+}
+} // namespace
+
+QRectF PictureBox::pictureRect(bool border, double ratio) const
+{
+    const double width = border ? BorderDevicePixels(ratio) / ratio : 0.0;
+    return QRectF(rect()).adjusted(width, width, -width, -width);
+}
+
+QSize PictureBox::pictureDeviceSize(bool border, double ratio) const
+{
+    return DevicePixels(pictureRect(border, ratio).size(), ratio);
+}
+
 void PictureBox::setKeyboardClickable(bool clickable)
 {
     setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
@@ -31,16 +53,21 @@ void PictureBox::setKeyboardClickable(bool clickable)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    const QPixmap pixmap = PixmapOf(picture_);
+    const double ratio = PaintedDeviceRatio(painter);
+    const QRectF inside = pictureRect(border_, ratio);
+    const QPixmap pixmap = PixmapForView(picture_, DevicePixels(inside.size(), ratio));
     if (!pixmap.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(inside, pixmap);
+        DrawInto(painter, inside, pixmap, ratio);
     }
     if (border_) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Filled bands rather than a stroked line: a stroke of one pixel falls between the
+        // device's pixels at a ratio of 1.5.
+        const double width = BorderDevicePixels(ratio) / ratio;
+        const QRectF whole(rect());
+        painter.fillRect(QRectF(0, 0, whole.width(), width), Qt::black);
+        painter.fillRect(QRectF(0, whole.height() - width, whole.width(), width), Qt::black);
+        painter.fillRect(QRectF(0, 0, width, whole.height()), Qt::black);
+        painter.fillRect(QRectF(whole.width() - width, 0, width, whole.height()), Qt::black);
     }
     if (hasFocus())
         DrawFocusRing(painter, rect());

@@ -18,6 +18,11 @@ public:
     const Picture& picture() const { return picture_; }
     void setBorder(bool border);
     bool hasBorder() const { return border_; }
+    // Where the picture is drawn, with or without the border, on a screen of `ratio` device
+    // pixels per pixel, and that place's size in device pixels. The border is whole device
+    // pixels wide, so the picture lands on the device's pixels.
+    QRectF pictureRect(bool border, double ratio) const;
+    QSize pictureDeviceSize(bool border, double ratio) const;
     // Reached with Tab and pressed with Space or Enter, like a button; marked by a ring while
     // it has the keyboard.
     void setKeyboardClickable(bool clickable);

@@ -27,6 +27,7 @@ QImage ReadPictureFile(const QString& name, std::optional<QSize> bound)
     QImageReader reader(file.get());
     // Picture files are often named by habit rather than by format (".rle" bitmaps).
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
     // Told the size beforehand, the JPEG reader decodes a camera's photo at a fraction of its
     // size directly, and an SVG is rendered at the size wanted.
     if (bound)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -53,25 +54,23 @@ constexpr char kListIsFull[] = QT_TRANSLATE_NOOP(
 constexpr char kNoTotalYet[] = " ";
 } // namespace texts
 
-const QRect kClientArea = TwipsRect(0, 0, 8385, 5160);
-const QPoint kClientOnScreen(Pixels(630), Pixels(1455));
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 8385, 5160);
+// Where the locator's client area opens on the screen.
+constexpr int kClientLeftOnScreen = 630;
+constexpr int kClientTopOnScreen = 1455;
 constexpr double kHeadingPoints = 18;
 constexpr double kTotalPoints = 9.75;
 // A count too long for the total box at its usual size is drawn down to this many pixels.
 constexpr int kSmallestTotalPixels = 6;
 constexpr int kLineX = 4800;
 constexpr int kLineBottom = 6600;
-constexpr int kLineWidthPixels = 3;
+constexpr int kLineWidth = 45;
 const QColor kBackground(0xC0, 0x00, 0x00);
+// The headings' white on the dark red.
+const QColor kCaptionText(Qt::white);
 const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
 // Whether a picture can be read is told from a small read of it.
 constexpr QSize kReadableCheckSize(64, 64);
-
-QPalette WithColours(QPalette palette, QPalette::ColorRole role, const QColor& colour)
-{
-    palette.setColor(role, colour);
-    return palette;
-}
 
 QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
 {
@@ -117,7 +116,7 @@ public:
     explicit LocatorSurface(PictureLocator& form) : QWidget(&form), form_(form)
     {
         setObjectName(QStringLiteral("PictureLocatorSurface"));
-        setPalette(WithColours(palette(), QPalette::Window, kBackground));
+        SetColours(*this, QPalette::Window, kBackground, kCaptionText);
         setAutoFillBackground(true);
         SetAccessibleRole(*this, QAccessible::Pane);
     }
@@ -128,7 +127,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, kLineWidthPixels));
+        painter.setPen(QPen(Qt::black, Pixels(kLineWidth)));
         painter.drawLine(Pixels(kLineX), 0, Pixels(kLineX), Pixels(kLineBottom));
     }
 
@@ -159,90 +158,84 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle) + tr(texts::kSubtitle));
-    setFont(GameFont(kWindowFontPoints));
+    SetGameFont(*this, kWindowFontPoints);
     setCentralWidget(surface_);
     CloseOnEscape(*this);
     SetAccessibleRole(*this, QAccessible::Dialog);
-    surface_->setFixedSize(kClientArea.size());
+    FixSizeInTwips(*surface_, kClientArea.width, kClientArea.height);
 
     exitEntry_ = menuBar()->addAction(tr(texts::kExit));
     exitEntry_->setObjectName(QStringLiteral("exitEntry"));
     menuBar()->setAccessibleName(tr("Menu bar"));
     connect(exitEntry_, &QAction::triggered, this, &PictureLocator::OnExitChosen);
 
-    const QFont heading = GameFont(kHeadingPoints, true);
-    const QPalette whiteText = WithColours(palette(), QPalette::WindowText, Qt::white);
     auto* label2 = new QLabel(tr(texts::kTitle), surface_);
     label2->setObjectName(QStringLiteral("foldersCaption"));
-    label2->setGeometry(TwipsRect(360, 240, 4095, 375));
-    label2->setFont(heading);
-    label2->setPalette(whiteText);
+    PlaceInTwips(*label2, TwipsRect(360, 240, 4095, 375));
+    SetGameFont(*label2, kHeadingPoints, true);
     auto* label3 = new QLabel(tr(texts::kListTitle), surface_);
     label3->setObjectName(QStringLiteral("filesCaption"));
-    label3->setGeometry(TwipsRect(5520, 240, 2415, 495));
-    label3->setFont(heading);
-    label3->setPalette(whiteText);
+    PlaceInTwips(*label3, TwipsRect(5520, 240, 2415, 495));
+    SetGameFont(*label3, kHeadingPoints, true);
 
     browser_.driveList()->setObjectName(QStringLiteral("driveList"));
-    browser_.driveList()->setGeometry(TwipsRect(120, 840, 1575, 315));
+    PlaceInTwips(*browser_.driveList(), TwipsRect(120, 840, 1575, 315));
     browser_.folderList()->setObjectName(QStringLiteral("folderList"));
-    browser_.folderList()->setGeometry(TwipsRect(120, 1320, 1575, 930));
+    PlaceInTwips(*browser_.folderList(), TwipsRect(120, 1320, 1575, 930));
     browser_.fileList()->setObjectName(QStringLiteral("fileList"));
-    browser_.fileList()->setGeometry(TwipsRect(120, 2400, 1575, 2040));
+    PlaceInTwips(*browser_.fileList(), TwipsRect(120, 2400, 1575, 2040));
     // A teacher may pick a whole folder of pictures for the list at once.
     browser_.fileList()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     browser_.setPattern(QString::fromLatin1(kPicturePattern));
 
     preview_ = new PictureBox(surface_);
     preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setGeometry(TwipsRect(2160, 1440, 2175, 1935));
+    PlaceInTwips(*preview_, TwipsRect(2160, 1440, 2175, 1935));
     preview_->setBorder(true);
     SetAccessibleRole(*preview_, QAccessible::Graphic);
     preview_->setAccessibleName(tr("Preview"));
-    preview_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    SetColours(*preview_, QPalette::Window, Qt::white, Qt::black);
     preview_->setAutoFillBackground(true);
 
     pathBox_ = new QLabel(surface_);
     pathBox_->setObjectName(QStringLiteral("pathLabel"));
-    pathBox_->setGeometry(TwipsRect(1800, 4080, 2895, 255));
+    PlaceInTwips(*pathBox_, TwipsRect(1800, 4080, 2895, 255));
     pathBox_->setFrameShape(QFrame::Box);
-    pathBox_->setPalette(WithColours(palette(), QPalette::Window, Qt::white));
+    SetColours(*pathBox_, QPalette::Window, Qt::white, Qt::black);
     pathBox_->setAutoFillBackground(true);
 
     listView_ = new QListView(surface_);
     listView_->setObjectName(QStringLiteral("pathList"));
-    listView_->setGeometry(TwipsRect(5160, 840, 3015, 2010));
+    PlaceInTwips(*listView_, TwipsRect(5160, 840, 3015, 2010));
     listView_->setModel(&list_);
     listView_->setUniformItemSizes(true);
     listView_->setSelectionMode(QAbstractItemView::SingleSelection);
     listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    const QFont totalFont = GameFont(kTotalPoints, true);
-    totalFont_ = totalFont;
     auto* label4 = new QLabel(tr(texts::kTotalFiles), surface_);
     label4->setObjectName(QStringLiteral("totalCaption"));
-    label4->setGeometry(TwipsRect(5160, 3240, 1335, 255));
-    label4->setFont(totalFont);
-    label4->setPalette(WithColours(palette(), QPalette::Window, kTotalBackground));
+    PlaceInTwips(*label4, TwipsRect(5160, 3240, 1335, 255));
+    SetGameFont(*label4, kTotalPoints, true);
+    SetColours(*label4, QPalette::Window, kTotalBackground, Qt::black);
     label4->setAutoFillBackground(true);
 
     totalBox_ = new QLineEdit(QString::fromLatin1(texts::kNoTotalYet), surface_);
     totalBox_->setObjectName(QStringLiteral("totalBox"));
-    totalBox_->setGeometry(TwipsRect(6600, 3120, 615, 360));
+    PlaceInTwips(*totalBox_, TwipsRect(6600, 3120, 615, 360));
     totalBox_->setReadOnly(true);
-    totalBox_->setFont(totalFont);
-    totalBox_->setPalette(WithColours(palette(), QPalette::Base, kTotalBackground));
+    SetGameFont(*totalBox_, kTotalPoints, true);
+    SetColours(*totalBox_, QPalette::Base, kTotalBackground, Qt::black);
 
     // The list and the total are named by the captions above and beside them.
     listView_->setAccessibleName(label3->text().trimmed());
     label4->setBuddy(totalBox_);
     pathBox_->setAccessibleName(tr("Chosen picture"));
 
-    const auto button = [this](const char* name, const char* caption, QRect place,
+    const auto button = [this](const char* name, const char* caption, const TwipsBox& place,
                                void (PictureLocator::*handler)()) {
         auto* made = new QPushButton(tr(caption), surface_);
         made->setObjectName(QString::fromLatin1(name));
-        made->setGeometry(place);
+        PlaceInTwips(*made, place);
         connect(made, &QPushButton::clicked, this, handler);
         return made;
     };
@@ -266,9 +259,11 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     removeButton_->setEnabled(false);
 
     // The surface below the menu bar is the client area that has its place on the screen.
+    // Held at the surface's size, so a change of zoom resizes the window with it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    setFixedSize(size());
-    setGeometry(QRect(kClientOnScreen - QPoint(0, menuBar()->sizeHint().height()), size()));
+    const QPoint clientOnScreen(Pixels(kClientLeftOnScreen), Pixels(kClientTopOnScreen));
+    setGeometry(QRect(clientOnScreen - QPoint(0, menuBar()->sizeHint().height()), size()));
 }
 
 void PictureLocator::OnDriveChanged()
@@ -385,7 +380,7 @@ void PictureLocator::refreshTotal()
     const QString total = QString::number(list_.rowCount());
     // The box is sized for a few digits: a longer count is drawn smaller rather than cut, so
     // the box always shows the whole number from its first digit.
-    QFont font = totalFont_;
+    QFont font = GameFont(kTotalPoints, true);
     const int room = TextRoom(*totalBox_);
     while (font.pixelSize() > kSmallestTotalPixels &&
            QFontMetrics(font).horizontalAdvance(total) > room)

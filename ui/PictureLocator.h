@@ -96,8 +96,6 @@ private:
     PictureBox* preview_ = nullptr;
     QListView* listView_ = nullptr;
     QLineEdit* totalBox_ = nullptr;
-    // The total box's usual font, from which a long count is drawn smaller.
-    QFont totalFont_;
     QPushButton* addButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;

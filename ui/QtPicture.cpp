@@ -1,10 +1,23 @@
 #include "ui/QtPicture.h"
 
+#include <QPaintEngine>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 
 namespace heartpost {
+
+namespace {
+// Covers of two widths, the found strip and the zoom, with room for a change of zoom.
+constexpr std::size_t kViewsKept = 6;
+
+const QtPictureData* DataOf(const Picture& picture)
+{
+    return dynamic_cast<const QtPictureData*>(picture.data());
+}
+} // namespace
 
 const QPixmap& QtPictureData::pixmap() const
 {
@@ -13,10 +26,68 @@ const QPixmap& QtPictureData::pixmap() const
     return pixmap_;
 }
 
+bool QtPictureData::isDrawnFor(QSize deviceSize) const
+{
+    if (!viewDrawing_)
+        return !drawing_;
+    return std::any_of(views_.begin(), views_.end(),
+                       [&](const QPixmap& view) { return view.size() == deviceSize; });
+}
+
+QPixmap QtPictureData::pixmapForView(QSize deviceSize) const
+{
+    if (!viewDrawing_ || deviceSize.isEmpty())
+        return pixmap();
+    for (const QPixmap& view : views_)
+        if (view.size() == deviceSize)
+            return view;
+    QImage image = viewDrawing_(deviceSize);
+    if (image.isNull())
+        return pixmap();
+    QPixmap drawn = QPixmap::fromImage(std::move(image));
+    if (views_.size() == kViewsKept)
+        views_.erase(views_.begin());
+    views_.push_back(drawn);
+    return drawn;
+}
+
 QPixmap PixmapOf(const Picture& picture)
 {
-    const auto* data = dynamic_cast<const QtPictureData*>(picture.data());
+    const QtPictureData* data = DataOf(picture);
     return data ? data->pixmap() : QPixmap();
+}
+
+double PaintedDeviceRatio(const QPainter& painter)
+{
+    if (const QPaintEngine* engine = painter.paintEngine())
+        if (const QPaintDevice* device = engine->paintDevice())
+            return device->devicePixelRatioF();
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+void DrawInto(QPainter& painter, const QRectF& place, const QPixmap& pixmap, double ratio)
+{
+    if (pixmap.size() == DevicePixels(place.size(), ratio)) {
+        // At a ratio of 1.5 a place may end half-way through a device pixel; stretching the
+        // drawing by that half pixel would soften all of it.
+        painter.drawPixmap(QRectF(place.topLeft(), QSizeF(pixmap.size()) / ratio), pixmap,
+                           QRectF(pixmap.rect()));
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(place, pixmap, QRectF(pixmap.rect()));
+}
+
+QSize DevicePixels(QSizeF viewSize, double ratio)
+{
+    return QSize(static_cast<int>(std::lround(viewSize.width() * ratio)),
+                 static_cast<int>(std::lround(viewSize.height() * ratio)));
+}
+
+QPixmap PixmapForView(const Picture& picture, QSize deviceSize)
+{
+    const QtPictureData* data = DataOf(picture);
+    return data ? data->pixmapForView(deviceSize) : QPixmap();
 }
 
 Picture MakePicture(QPixmap pixmap)
@@ -24,15 +95,22 @@ Picture MakePicture(QPixmap pixmap)
     return Picture(std::make_shared<QtPictureData>(std::move(pixmap)));
 }
 
-Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing)
+Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing,
+                                   QtPictureData::ViewDrawing viewDrawing)
 {
-    return Picture(std::make_shared<QtPictureData>(std::move(drawing)));
+    return Picture(std::make_shared<QtPictureData>(std::move(drawing), std::move(viewDrawing)));
 }
 
 bool IsDrawn(const Picture& picture)
 {
-    const auto* data = dynamic_cast<const QtPictureData*>(picture.data());
+    const QtPictureData* data = DataOf(picture);
     return data && data->isDrawn();
+}
+
+bool IsDrawnFor(const Picture& picture, QSize deviceSize)
+{
+    const QtPictureData* data = DataOf(picture);
+    return data && data->isDrawnFor(deviceSize);
 }
 
 QSize LoadedPictureBound(double devicePixelRatio)

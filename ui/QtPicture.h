@@ -2,10 +2,14 @@
 
 #include "content/Picture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
+#include <QSizeF>
 
 #include <functional>
+#include <vector>
 
 namespace heartpost {
 
@@ -14,32 +18,68 @@ namespace heartpost {
 // A picture may also be drawn on first use: its pixmap is made the first time it is asked
 // for, so start-up does not pay for pictures that are not on show yet. It is the same picture
 // before and after (one object, so copies stay equal to it).
+//
+// A picture the game draws itself (a built-in one) is drawn afresh for each view: at the
+// view's size in device pixels, once per size, so no view shows it enlarged or blurred.
 class QtPictureData : public PictureData {
 public:
     using Drawing = std::function<QPixmap()>;
+    // Draws the picture to fill an image of the given size in device pixels; a null image
+    // when it cannot, and the view falls back to stretching the pixmap.
+    using ViewDrawing = std::function<QImage(QSize)>;
 
     explicit QtPictureData(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
-    explicit QtPictureData(Drawing drawing) : drawing_(std::move(drawing)) {}
+    explicit QtPictureData(Drawing drawing, ViewDrawing viewDrawing = {})
+        : drawing_(std::move(drawing)), viewDrawing_(std::move(viewDrawing))
+    {
+    }
 
     const QPixmap& pixmap() const;
-    bool isDrawn() const { return !drawing_; }
+    // The picture drawn for a view of `deviceSize` device pixels.
+    QPixmap pixmapForView(QSize deviceSize) const;
+    bool isDrawn() const { return !drawing_ || !views_.empty(); }
+    bool isDrawnFor(QSize deviceSize) const;
 
 private:
     mutable QPixmap pixmap_;
     mutable Drawing drawing_;
+    ViewDrawing viewDrawing_;
+    // The newest last: a picture is shown at a few sizes at once (covers, found strip, zoom),
+    // and a change of zoom or screen leaves the old sizes to fall out.
+    mutable std::vector<QPixmap> views_;
 };
 
 // The pixmap of a picture; a null pixmap for no picture and for the empty picture.
 QPixmap PixmapOf(const Picture& picture);
 
+// The pixmap a view of `deviceSize` device pixels shows: a built-in picture drawn at that
+// size, any other picture's own pixmap. It is drawn into the view's rectangle.
+QPixmap PixmapForView(const Picture& picture, QSize deviceSize);
+
 // Builds a picture around a pixmap.
 Picture MakePicture(QPixmap pixmap);
 
-// A picture whose pixmap `drawing` makes the first time it is asked for.
-Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing);
+// A picture whose pixmap `drawing` makes the first time it is asked for, and which
+// `viewDrawing`, when given, draws for each view.
+Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing,
+                                   QtPictureData::ViewDrawing viewDrawing = {});
 
-// Whether a picture has its pixmap yet; no picture is never drawn.
+// Whether a picture has a pixmap yet, for its own size or for a view; no picture is never
+// drawn.
 bool IsDrawn(const Picture& picture);
+// Whether a view of `deviceSize` device pixels would show the picture without drawing it.
+bool IsDrawnFor(const Picture& picture, QSize deviceSize);
+
+// The device pixels per pixel of what `painter` paints into: the screen's backing store, or
+// the image a widget is rendered into, whose ratio may differ from the widget's screen.
+double PaintedDeviceRatio(const QPainter& painter);
+
+// Draws `pixmap` over `place`: pixel for pixel when it was drawn for the place's size in
+// device pixels, stretched smoothly otherwise (a player's picture).
+void DrawInto(QPainter& painter, const QRectF& place, const QPixmap& pixmap, double ratio);
+
+// A view's size in device pixels, on a screen of `ratio` device pixels per pixel.
+QSize DevicePixels(QSizeF viewSize, double ratio);
 
 // The largest view the game shows a loaded picture in is the zoom of a found treasure,
 // 4875 x 3270 twips: a picture is never decoded larger than that on the screen.

@@ -3,6 +3,7 @@
 #include "ui/GameText.h"
 #include "ui/PictureFiles.h"
 #include "ui/RulesTexts.h"
+#include "ui/WindowLook.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,7 +61,8 @@ std::optional<QSize> BoundFor(const QString& name)
 {
     if (name.startsWith(QLatin1String(kOwnPicturePrefix)))
         return std::nullopt;
-    return LoadedPictureBound(PrimaryScreenPixelRatio());
+    // The zoom grows with the game's zoom factor, and so does the largest view.
+    return LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
 }
 
 } // namespace
@@ -175,8 +177,8 @@ void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
     names.reserve(paths.size());
     for (const std::string& path : paths)
         names.push_back(FileName(path));
-    // One bound for the whole list, as the screen is now.
-    const QSize bound = LoadedPictureBound(PrimaryScreenPixelRatio());
+    // One bound for the whole list, as the screen and the game's zoom are now.
+    const QSize bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
     prefetch_.start(names, [bound](const QString& name) {
         const bool own = name.startsWith(QLatin1String(kOwnPicturePrefix));
         return ReadPictureFile(name, own ? std::nullopt : std::optional<QSize>(bound));

@@ -46,7 +46,8 @@ public:
     void handleEventsUntil(double deadline) override;
     void showMessage(const std::string& title, const std::string& text) override;
     std::string askText(const std::string& prompt, const std::string& title) override;
-    // A picture larger than LoadedPictureBound for the primary screen is decoded at that size
+    // A picture larger than LoadedPictureBound for the primary screen at the game's zoom factor
+    // is decoded at that size
     // at most, each side on its own: every view stretches its picture to its box. A smaller
     // picture keeps its own size. The game's own pictures are drawn at their own size.
     // A picture named by prefetchPictures is decoded on a worker thread; waiting for it, the

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStyle>
@@ -108,6 +109,7 @@ public:
         if (!line)
             return nullptr;
         line->setObjectName(QStringLiteral("cellEditor"));
+        typing_ = line;
         const int row = index.row();
         const int column = index.column();
         connect(line, &QLineEdit::textEdited, &editor_, [this, row, column](const QString& text) {
@@ -116,23 +118,47 @@ public:
         return line;
     }
 
+    // Puts the text of the cell being typed in into the quiz, as Enter does; the cell stays
+    // open for more typing.
+    void commitTyping()
+    {
+        if (typing_)
+            emit commitData(typing_);
+    }
+
 private:
     QuestionEditor& editor_;
+    // The cell editor open now, if any.
+    mutable QPointer<QLineEdit> typing_;
 };
 
 // One change to the quiz, undone and redone as the whole table before and after it: a quiz
-// is at most a few hundred short lines.
+// is at most a few hundred short lines. An import also moves the quiz off its file, and its
+// undoing brings the file back.
 class QuizChange : public QUndoCommand {
 public:
+    using QuizFile = QuestionEditor::QuizFile;
+
     QuizChange(QuestionEditor& editor, const QString& what, std::vector<QuestionRecord> before,
-               std::vector<QuestionRecord> after, int rowBefore, int rowAfter)
+               std::vector<QuestionRecord> after, int rowBefore, int rowAfter,
+               std::optional<std::pair<QuizFile, QuizFile>> files)
         : QUndoCommand(what), editor_(editor), before_(std::move(before)), after_(std::move(after)),
-          rowBefore_(rowBefore), rowAfter_(rowAfter)
+          rowBefore_(rowBefore), rowAfter_(rowAfter), files_(std::move(files))
     {
     }
 
-    void undo() override { editor_.setRecords(before_, rowBefore_); }
-    void redo() override { editor_.setRecords(after_, rowAfter_); }
+    void undo() override
+    {
+        editor_.setRecords(before_, rowBefore_);
+        if (files_)
+            editor_.changeQuizFile(files_->second, files_->first);
+    }
+    void redo() override
+    {
+        editor_.setRecords(after_, rowAfter_);
+        if (files_)
+            editor_.changeQuizFile(files_->first, files_->second);
+    }
 
 private:
     QuestionEditor& editor_;
@@ -140,6 +166,7 @@ private:
     std::vector<QuestionRecord> after_;
     int rowBefore_;
     int rowAfter_;
+    std::optional<std::pair<QuizFile, QuizFile>> files_;
 };
 
 QStringList ColumnTitles()
@@ -151,9 +178,22 @@ QStringList ColumnTitles()
 
 } // namespace
 
-QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidget* owner)
+EditorDialogs SystemEditorDialogs()
+{
+    return {
+        [](QWidget& owner, const QString& caption, const QString& start, const QString& filter) {
+            return QFileDialog::getOpenFileName(&owner, caption, start, filter);
+        },
+        [](QWidget& owner, const QString& caption, const QString& start, const QString& filter) {
+            return QFileDialog::getSaveFileName(&owner, caption, start, filter);
+        },
+    };
+}
+
+QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidget* owner,
+                               EditorDialogs dialogs)
     : QMainWindow(owner, Qt::Window), currentQuestionFile_(std::move(current)),
-      playQuiz_(std::move(play))
+      playQuiz_(std::move(play)), dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("QuestionEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -318,6 +358,7 @@ bool QuestionEditor::openFile(const QString& path)
 
 bool QuestionEditor::saveTo(const QString& path)
 {
+    commitTyping();
     // The file is replaced in one step: written beside it under another name, then renamed
     // over it, so a save that fails leaves the old file whole.
     QSaveFile file(path);
@@ -375,14 +416,15 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
                path, tr("The editor imports up to %1 rows.").arg(kMostRows));
         return false;
     }
-    change(tr("import"), std::move(records), 0);
-    setFilePath({});
-    suggestedName_ = QFileInfo(path).completeBaseName() + QStringLiteral(".qtn");
+    // An imported quiz is a new one until it is saved, named after its spreadsheet.
+    change(tr("import"), std::move(records), 0,
+           QuizFile{{}, QFileInfo(path).completeBaseName() + QStringLiteral(".qtn")});
     return true;
 }
 
 bool QuestionEditor::exportSpreadsheet(const QString& path)
 {
+    commitTyping();
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char separator =
         suffix == QLatin1String("tsv") || suffix == QLatin1String("tab") ? '\t' : ',';
@@ -432,8 +474,8 @@ void QuestionEditor::OnOpenChosen()
 {
     if (!mayDiscardChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open a Question File"), QFileInfo(filePath_).absolutePath(), tr(kQuestionFiles));
+    const QString path = dialogs_.fileToOpen(
+        *this, tr("Open a Question File"), QFileInfo(filePath_).absolutePath(), tr(kQuestionFiles));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -449,8 +491,7 @@ void QuestionEditor::OnSaveChosen()
 void QuestionEditor::OnSaveAsChosen()
 {
     const QString start = filePath_.isEmpty() ? suggestedName_ : filePath_;
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save the Quiz"), start, tr(kQuestionFiles));
+    const QString path = dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -460,7 +501,7 @@ void QuestionEditor::OnImportChosen()
     if (!mayDiscardChanges())
         return;
     const QString path =
-        QFileDialog::getOpenFileName(this, tr("Import a Spreadsheet"), {}, tr(kSpreadsheetFiles));
+        dialogs_.fileToOpen(*this, tr("Import a Spreadsheet"), {}, tr(kSpreadsheetFiles));
     if (!path.isEmpty())
         importSpreadsheet(path);
 }
@@ -470,14 +511,15 @@ void QuestionEditor::OnExportChosen()
     const QString start = filePath_.isEmpty()
                               ? QString()
                               : QFileInfo(filePath_).completeBaseName() + QStringLiteral(".csv");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export as Spreadsheet Text"), start,
-                                                      tr(kSpreadsheetFiles));
+    const QString path =
+        dialogs_.fileToSave(*this, tr("Export as Spreadsheet Text"), start, tr(kSpreadsheetFiles));
     if (!path.isEmpty())
         exportSpreadsheet(path);
 }
 
 void QuestionEditor::OnPlayChosen()
 {
+    commitTyping();
     // The game plays files, so the quiz is saved first, as it stands.
     if (filePath_.isEmpty())
         OnSaveAsChosen();
@@ -562,10 +604,22 @@ void QuestionEditor::OnCellChanged(QTableWidgetItem* item)
     change(tr("typing"), std::move(after), row);
 }
 
-void QuestionEditor::change(const QString& what, std::vector<QuestionRecord> after, int currentRow)
+void QuestionEditor::change(const QString& what, std::vector<QuestionRecord> after, int currentRow,
+                            std::optional<QuizFile> file)
 {
-    undoStack_.push(
-        new QuizChange(*this, what, records_, std::move(after), this->currentRow(), currentRow));
+    std::optional<std::pair<QuizFile, QuizFile>> files;
+    if (file)
+        files.emplace(quizFile(), std::move(*file));
+    undoStack_.push(new QuizChange(*this, what, records_, std::move(after), this->currentRow(),
+                                   currentRow, std::move(files)));
+}
+
+void QuestionEditor::changeQuizFile(const QuizFile& from, const QuizFile& to)
+{
+    if (filePath_ != from.path)
+        return;
+    setFilePath(to.path);
+    suggestedName_ = to.suggestedName;
 }
 
 void QuestionEditor::setRecords(std::vector<QuestionRecord> records, int currentRow)
@@ -692,20 +746,31 @@ void QuestionEditor::setFilePath(const QString& path)
     setWindowTitle(tr("%1[*] - Heartpost Question Editor").arg(name));
 }
 
+void QuestionEditor::commitTyping()
+{
+    static_cast<CellDelegate*>(table_->itemDelegate())->commitTyping();
+}
+
 bool QuestionEditor::mayDiscardChanges()
 {
+    commitTyping();
     if (undoStack_.isClean())
         return true;
+    // A second question while the first is up, as a close box pressed again, waits for the
+    // first answer.
+    if (asking_)
+        return false;
+    asking_ = true;
     const auto answer = QMessageBox::warning(
         this, tr("Unsaved Changes"), tr("The quiz has changes that are not saved. Save them?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard)
-        return true;
+    bool mayDiscard = answer == QMessageBox::Discard;
     if (answer == QMessageBox::Save) {
         OnSaveChosen();
-        return undoStack_.isClean();
+        mayDiscard = undoStack_.isClean();
     }
-    return false;
+    asking_ = false;
+    return mayDiscard;
 }
 
 int QuestionEditor::currentRow() const
@@ -721,9 +786,15 @@ void QuestionEditor::failed(const QString& what, const QString& path, const QStr
     QMessageBox::warning(this, tr("Heartpost Question Editor"), text);
 }
 
+bool QuestionEditor::settleUnsavedChanges()
+{
+    settled_ = mayDiscardChanges();
+    return settled_;
+}
+
 void QuestionEditor::closeEvent(QCloseEvent* event)
 {
-    if (mayDiscardChanges())
+    if (settled_ || mayDiscardChanges())
         event->accept();
     else
         event->ignore();

@@ -90,7 +90,8 @@ QImage IconSheet()
     QPainter painter(&sheet);
     int x = kGap;
     for (int size : sizes) {
-        painter.drawImage(QPoint(x, kGap), Render(heartpost::kIconPicturePath, QSize(size, size)));
+        painter.drawImage(QPoint(x, kGap),
+                          Render(heartpost::BuiltInIconPath(size), QSize(size, size)));
         x += size + kGap;
     }
     return sheet;
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
     saved &= Save(Render(heartpost::kBoardPicturePath, QSize(1280, 960)), folder, "board-x2.png");
     saved &= Save(TreasureSheet(), folder, "treasures.png");
     saved &= Save(IconSheet(), folder, "icon.png");
-    saved &= Save(Render(heartpost::kLogoPicturePath, QSize(200, 237)), folder, "logo.png");
+    saved &= Save(Render(heartpost::kLogoPicturePath, SizeOf(heartpost::kLogoPicturePath)), folder,
+                  "logo.png");
     return saved ? 0 : 1;
 }

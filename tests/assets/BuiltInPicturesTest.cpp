@@ -38,15 +38,14 @@ std::vector<PictureCase> AllBuiltInPictures()
 {
     std::vector<PictureCase> cases = {
         {"board", kBoardPicturePath, {640, 480}},
-        {"logo", kLogoPicturePath, {200, 237}},
+        {"logo", kLogoPicturePath, {263, 100}},
         {"empty", kEmptyPicturePath, {63, 70}},
-        {"icon", kIconPicturePath, {32, 32}},
     };
     // The sizes the thirty treasures are drawn at, picture 1 first.
     const std::array<QSize, 30> treasureSizes = {{
-        {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {106, 47},
-        {200, 155}, {200, 111}, {200, 135}, {200, 135}, {250, 110}, {250, 159},
-        {200, 110}, {200, 150}, {300, 164}, {235, 139}, {200, 60},  {200, 115},
+        {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {200, 150},
+        {200, 155}, {200, 111}, {200, 135}, {200, 135}, {200, 150}, {250, 159},
+        {200, 110}, {200, 150}, {300, 164}, {235, 139}, {200, 150}, {200, 115},
         {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
         {209, 143}, {247, 162}, {250, 204}, {200, 150}, {267, 131}, {219, 138},
     }};
@@ -85,7 +84,7 @@ TEST_P(BuiltInPicture, LoadsFromItsResourceAtItsOwnSizeWithNoSeeThroughPixel)
                 FAIL() << "see-through pixel at " << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllThirtyFour, BuiltInPicture, ::testing::ValuesIn(AllBuiltInPictures()),
+INSTANTIATE_TEST_SUITE_P(AllThirtyThree, BuiltInPicture, ::testing::ValuesIn(AllBuiltInPictures()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(BuiltInPictures, NoTreasureNumberOutsideOneToThirtyHasAPath)
@@ -105,21 +104,64 @@ TEST(EmptyPicture, IsWhiteEverywhere)
                 FAIL() << "not white at " << x << "," << y;
 }
 
-// The icon has no ground of its own to fall back on at any of the sizes the desktop asks for.
-TEST(Icon, IsOpaqueAtEverySizeTheDesktopUses)
+QImage IconAt(int size)
 {
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    QImageReader reader(BuiltInIconPath(size));
+    reader.setScaledSize(QSize(size, size));
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The icon is its shape on a transparent ground at every size the desktop asks for: the
+// corners, outside the mailbox, are clear, and the mailbox itself is solid.
+TEST(Icon, IsTheMailboxOnATransparentGroundAtEverySizeTheDesktopUses)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
-        QImageReader reader(kIconPicturePath);
-        reader.setScaledSize(QSize(size, size));
-        const QImage image = reader.read();
+        const QImage image = IconAt(size);
         ASSERT_EQ(image.size(), QSize(size, size));
-        bool opaque = true;
-        for (int y = 0; y < size && opaque; ++y)
-            for (int x = 0; x < size && opaque; ++x)
-                opaque = qAlpha(image.pixel(x, y)) == 255;
-        EXPECT_TRUE(opaque);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, size - 1)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size / 3, size * 3 / 5)), 255) << "the box's front";
     }
+}
+
+// At the small sizes each drawing is set on its own pixel grid, so the box's edges are sharp
+// rather than smeared across two pixels, and the heart is there in solid red.
+TEST(Icon, TheSmallSizesAreDrawnOnThePixelGridAndTheHeartStillReadsAtSixteen)
+{
+    for (const int size : kHandTunedIconSizes) {
+        SCOPED_TRACE(size);
+        EXPECT_NE(BuiltInIconPath(size), QString::fromLatin1(kIconPicturePath));
+        QImageReader own(BuiltInIconPath(size));
+        EXPECT_EQ(own.size(), QSize(size, size));
+        const QImage image = IconAt(size);
+        int partial = 0;
+        int drawn = 0;
+        int heart = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                drawn += qAlpha(pixel) > 0;
+                partial += qAlpha(pixel) > 0 && qAlpha(pixel) < 255;
+                heart += pixel == qRgb(0xE0, 0x00, 0x00);
+            }
+        // Only the two slanted edges of the lid may be soft.
+        EXPECT_LT(partial * 10, drawn) << partial << " soft of " << drawn;
+        EXPECT_GE(heart, size == 16 ? 12 : 24);
+    }
+    // Drawn from the vector, 16 pixels are soft all round: the reason for a drawing of its own.
+    QImageReader vector{QString::fromLatin1(kIconPicturePath)};
+    vector.setScaledSize(QSize(16, 16));
+    const QImage blurred = vector.read().convertToFormat(QImage::Format_ARGB32);
+    int soft = 0;
+    int drawn = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            drawn += qAlpha(blurred.pixel(x, y)) > 0;
+            soft += qAlpha(blurred.pixel(x, y)) > 0 && qAlpha(blurred.pixel(x, y)) < 255;
+        }
+    EXPECT_GT(soft * 10, drawn);
 }
 
 // --- The board against the main window's layout -------------------------------------------

@@ -32,7 +32,7 @@ TEST(BuiltInArt, PicturesThatCannotBeLoadedGiveStandInsOfTheirSize)
     EXPECT_EQ(distinct.size(), std::size_t(kTreasurePictures));
     EXPECT_EQ(PixmapOf(treasures.picture(1)).size(), QSize(250, 160));
     EXPECT_EQ(PixmapOf(BuiltInBoardPicture(platform)).size(), QSize(640, 480));
-    EXPECT_EQ(PixmapOf(BuiltInLogoPicture(platform)).size(), QSize(200, 237));
+    EXPECT_EQ(PixmapOf(BuiltInLogoPicture(platform)).size(), QSize(263, 100));
     EXPECT_EQ(PixmapOf(BuiltInEmptyPicture(platform)).size(), QSize(63, 70));
     // A missing treasure must not pass for an empty mailbox.
     EXPECT_NE(PixmapOf(treasures.picture(1)).toImage().pixel(0, 0),
@@ -43,10 +43,10 @@ TEST(BuiltInArt, TheShippedPicturesLoadAtTheirSizes)
 {
     QtPlatform platform;
     EXPECT_EQ(PixmapOf(BuiltInBoardPicture(platform)).size(), QSize(640, 480));
-    EXPECT_EQ(PixmapOf(BuiltInLogoPicture(platform)).size(), QSize(200, 237));
+    EXPECT_EQ(PixmapOf(BuiltInLogoPicture(platform)).size(), QSize(263, 100));
     EXPECT_EQ(PixmapOf(BuiltInEmptyPicture(platform)).size(), QSize(63, 70));
     EXPECT_EQ(BuiltInIconPixmap().size(), QSize(32, 32));
-    EXPECT_EQ(PixmapOf(BuiltInTreasures(platform).picture(6)).size(), QSize(106, 47));
+    EXPECT_EQ(PixmapOf(BuiltInTreasures(platform).picture(6)).size(), QSize(200, 150));
 }
 
 TEST(BadInput, AGameWithoutAnyPictureStillPlays)

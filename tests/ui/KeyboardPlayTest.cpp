@@ -264,6 +264,8 @@ TEST_F(KeyboardPlay, AFoundTreasureIsEnlargedWithTabAndSpace)
     EXPECT_TRUE(zoomedDuringWait);
     EXPECT_FALSE(find("zoom")->isVisible());
     EXPECT_TRUE(slot->isVisible());
+    // Back in the strip, the treasure has the keyboard again.
+    EXPECT_TRUE(slot->hasFocus());
 }
 
 TEST_F(KeyboardPlay, TheFocusedAnswerStandsOutFromItsNeighbours)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST(PictureCost, BuiltInTreasuresAreDrawnOnFirstUseAndStayTheSamePictures)
         EXPECT_FALSE(IsDrawn(picture));
 
     const Picture copy = set.picture(6);
-    EXPECT_EQ(PixmapOf(copy).size(), QSize(106, 47));
+    EXPECT_EQ(PixmapOf(copy).size(), QSize(200, 150));
     EXPECT_EQ(platform.loads, 1);
     EXPECT_TRUE(IsDrawn(set.picture(6)));
     EXPECT_FALSE(IsDrawn(set.picture(7)));
@@ -156,7 +157,7 @@ TEST(PictureCost, BuiltInTreasuresAreDrawnOnFirstUseAndStayTheSamePictures)
 
     const Picture logo = BuiltInLogoPicture(platform);
     EXPECT_EQ(platform.loads, 1);
-    EXPECT_EQ(PixmapOf(logo).size(), QSize(200, 237));
+    EXPECT_EQ(PixmapOf(logo).size(), QSize(263, 100));
 }
 
 TEST(PictureCost, TheProgramDrawsTheTreasuresAndTheEmptyPictureRightAfterItsFirstPaint)
@@ -190,6 +191,35 @@ TEST(PictureCost, TheProgramDrawsTheTreasuresAndTheEmptyPictureRightAfterItsFirs
     }
     RunEventsFor(20);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+// The work put off past the first paint is done a picture at a time: a click that arrives
+// meanwhile is handled after one drawing, not after all of them.
+TEST(PictureCost, ThePutOffDrawingsLeaveTheEventLoopFreeBetweenPictures)
+{
+    TempFolder folder(true);
+    folder.write("Hpt.qtn", TwelveQuestions());
+    int drawnWhenTheClickCame = -1;
+    bool readyWhenTheClickCame = true;
+    bool ready = false;
+    ProgramHooks hooks;
+    hooks.firstPaint = [&](MainWindow& window) {
+        // Queued behind the first slice, as a click arriving then would be.
+        QTimer::singleShot(0, &window, [&] {
+            QTimer::singleShot(0, &window, [&] {
+                drawnWhenTheClickCame = 0;
+                for (const Picture& picture : window.game().treasures().treasurePicture)
+                    drawnWhenTheClickCame += IsDrawn(picture);
+                readyWhenTheClickCame = ready;
+            });
+        });
+    };
+    hooks.ready = [&](MainWindow&) { ready = true; };
+    GameProgram program(hooks, [] {});
+    ASSERT_TRUE(WaitUntil([&] { return ready; }));
+    EXPECT_FALSE(readyWhenTheClickCame);
+    EXPECT_GE(drawnWhenTheClickCame, 0);
+    EXPECT_LT(drawnWhenTheClickCame, 2);
 }
 
 TEST(PictureCost, TheLocatorListsThePicturesOfCamerasAndDrawingPrograms)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
+#include "ui/HelpWindow.h"
 #include "ui/QuestionEditor.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -66,14 +68,30 @@ bool AnyFindingHolds(const QStringList& findings, const char* words)
     return false;
 }
 
+// A file dialog the editor opened: its caption and the name it started at.
+struct AskedForFile {
+    QString caption;
+    QString start;
+};
+
 class QuestionEditorTest : public ::testing::Test {
 protected:
     QuestionEditorTest()
-        : editor(new QuestionEditor([this] { return gameQuiz; },
-                                    [this](const std::string& path, const std::string& name) {
-                                        played.emplace_back(path, name);
-                                    },
-                                    nullptr))
+        : editor(new QuestionEditor(
+              [this] { return gameQuiz; },
+              [this](const std::string& path, const std::string& name) {
+                  played.emplace_back(path, name);
+              },
+              nullptr,
+              EditorDialogs{
+                  [this](QWidget&, const QString& caption, const QString& start, const QString&) {
+                      asked.push_back({caption, start});
+                      return fileToOpen;
+                  },
+                  [this](QWidget&, const QString& caption, const QString& start, const QString&) {
+                      asked.push_back({caption, start});
+                      return fileToSave;
+                  }}))
     {
         editor->show();
     }
@@ -97,10 +115,19 @@ protected:
     }
     std::string line(int row, int column) const { return editor->records()[row].lines[column]; }
 
+    QAction* entry(const char* name) const
+    {
+        return editor->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
     TempFolder folder{true};
     ModalCloser closer;
     std::string gameQuiz = "Hpt.qtn";
     std::vector<std::pair<std::string, std::string>> played;
+    // What the file dialogs answer: empty is the teacher's Cancel.
+    QString fileToOpen;
+    QString fileToSave;
+    std::vector<AskedForFile> asked;
     QPointer<QuestionEditor> editor;
 };
 
@@ -319,6 +346,104 @@ TEST_F(QuestionEditorTest, SpreadsheetCellsWithQuotesCommasAndLineBreaksImportAn
     EXPECT_TRUE(closer.seen.empty());
 }
 
+TEST_F(QuestionEditorTest, PlayingANeverSavedQuizAsksForAFileAndCancelPlaysNothingAndLosesNothing)
+{
+    TypeRecord(*editor, 0,
+               {"Which bird hoots at night?", "The owl", "The robin", "The swan", "The duck"});
+    const std::vector<QuestionRecord> typed = editor->records();
+
+    ClickButton(button("playButton"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Save the Quiz");
+    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->isWindowModified()) << "the quiz is still to be saved";
+    EXPECT_TRUE(editor->filePath().isEmpty());
+    ASSERT_EQ(editor->records().size(), typed.size());
+    EXPECT_EQ(editor->records()[0].lines, typed[0].lines);
+    EXPECT_TRUE(editor->undoStack().canUndo()) << "the typing can still be undone";
+    EXPECT_TRUE(fs::is_empty(folder.path())) << "no file is written";
+
+    // The same again, chosen from the menu, with a file given this time: saved, then played.
+    fileToSave = Q(folder.file("Birds.qtn"));
+    entry("playEntry")->trigger();
+    ASSERT_EQ(asked.size(), 2u);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].first, folder.file("Birds.qtn"));
+    EXPECT_EQ(played[0].second, "Birds.qtn");
+    EXPECT_EQ(folder.read("Birds.qtn"),
+              "Which bird hoots at night?\r\nThe owl\r\nThe robin\r\nThe swan\r\nThe duck\r\n");
+    EXPECT_FALSE(editor->isWindowModified());
+
+    // Saved and unchanged, it is played without a dialog.
+    ClickButton(button("playButton"));
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(played.size(), 2u);
+    EXPECT_TRUE(closer.seen.empty());
+}
+
+TEST_F(QuestionEditorTest, BeforeTheEndASaveWithoutAFileKeepsTheQuizAndAGivingUpIsAskedOnce)
+{
+    TypeIntoCell(*editor, 0, 0, QStringLiteral("Which bird hoots at night?"));
+    closer.choices = {QMessageBox::Save};
+    EXPECT_FALSE(editor->settleUnsavedChanges()) << "no file given, nothing saved";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Save the Quiz");
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_EQ(line(0, 0), "Which bird hoots at night?");
+
+    // Given up, the changes are not asked about again when the editor closes.
+    closer.choices = {QMessageBox::Discard};
+    EXPECT_TRUE(editor->settleUnsavedChanges());
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(closer.seen.size(), 2u);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_F(QuestionEditorTest, UndoingAnImportBringsBackTheQuizFileAndItsTitle)
+{
+    const std::string quiz = "Which planet is red?\r\nMars\r\nVenus\r\nJupiter\r\nSaturn\r\n";
+    ASSERT_TRUE(editor->openFile(Q(folder.write("Planets.qtn", quiz))));
+    const QString planets = Q(folder.file("Planets.qtn"));
+    EXPECT_THAT(editor->windowTitle().toStdString(), HasSubstr("Planets.qtn"));
+    ASSERT_TRUE(editor->importSpreadsheet(
+        Q(folder.write("Sums.csv", "How much is two and two?,Four,Three,Five,Six\r\n"))));
+    EXPECT_TRUE(editor->filePath().isEmpty()) << "an import is a new quiz";
+    EXPECT_THAT(editor->windowTitle().toStdString(), HasSubstr("New quiz"));
+
+    QAction* undo = entry("undoEntry");
+    EXPECT_EQ(undo->text(), "&Undo import");
+    undo->trigger();
+    EXPECT_EQ(line(0, 0), "Which planet is red?");
+    EXPECT_EQ(editor->filePath(), planets);
+    EXPECT_THAT(editor->windowTitle().toStdString(), HasSubstr("Planets.qtn"));
+    EXPECT_FALSE(editor->isWindowModified()) << "the quiz is the file's again";
+    // A save goes to the file the quiz came from, without a dialog.
+    entry("saveEntry")->trigger();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(folder.read("Planets.qtn"), quiz);
+
+    // Redone, the import is a new quiz again, and its first save suggests the spreadsheet's
+    // name.
+    entry("redoEntry")->trigger();
+    EXPECT_EQ(line(0, 0), "How much is two and two?");
+    EXPECT_TRUE(editor->filePath().isEmpty());
+    EXPECT_THAT(editor->windowTitle().toStdString(), HasSubstr("New quiz"));
+    fileToSave = Q(folder.file("Sums.qtn"));
+    entry("saveEntry")->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].start, "Sums.qtn");
+    EXPECT_EQ(editor->filePath(), Q(folder.file("Sums.qtn")));
+
+    // Once saved under a name of its own, the quiz keeps that file when the import is undone,
+    // as a saved quiz does whatever is undone.
+    undo->trigger();
+    EXPECT_EQ(line(0, 0), "Which planet is red?");
+    EXPECT_EQ(editor->filePath(), Q(folder.file("Sums.qtn")));
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_TRUE(closer.seen.empty());
+}
+
 // The quiz a teacher writes, through the game's own windows.
 class EditorInTheGame : public GameWindowTest {
 protected:
@@ -429,6 +554,203 @@ TEST_F(EditorInTheGame, SpreadsheetImportedIsPlayed)
     EXPECT_THAT(state().currentQuestion, HasSubstr(", please?"));
     EXPECT_EQ(state().scoreFile, "Sums.scr");
     EXPECT_TRUE(closer.seen.empty());
+}
+
+// The three ways out of the game: Files > Exit, the main window's close box, the Exit button.
+struct ExitWay {
+    const char* name;
+    void (*leave)(MainWindow& window);
+};
+
+void PrintTo(const ExitWay& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+const ExitWay kExitWays[] = {
+    {"FilesExit",
+     [](MainWindow& window) {
+         window.findChild<QAction*>(QStringLiteral("exitEntry"))->trigger();
+     }},
+    {"CloseBox", [](MainWindow& window) { window.close(); }},
+    {"ExitButton",
+     [](MainWindow& window) {
+         ClickButton(window.findChild<QPushButton*>(QStringLiteral("exitButton")));
+     }},
+};
+
+class ExitWithAnUnsavedQuiz : public EditorInTheGame,
+                              public ::testing::WithParamInterface<ExitWay> {
+protected:
+    // The editor on the game's quiz, with its first question changed and not saved.
+    QuestionEditor* changedQuiz()
+    {
+        QuestionEditor* editor = openEditor();
+        if (editor) {
+            TypeIntoCell(*editor, 0, 0, kChanged);
+            EXPECT_TRUE(editor->isWindowModified());
+        }
+        return editor;
+    }
+
+    static inline const QString kChanged = QStringLiteral("Which question did the teacher change?");
+};
+
+TEST_P(ExitWithAnUnsavedQuiz, AsksOnceAndCancelKeepsTheGameAndTheEditorWhileSaveSavesAndEnds)
+{
+    action("helpEntry")->trigger();
+    QuestionEditor* editor = changedQuiz();
+    ASSERT_NE(editor, nullptr);
+    const std::string quizBefore = folder.read("Hpt.qtn");
+
+    closer.choices = {QMessageBox::Cancel};
+    GetParam().leave(*window);
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_THAT(closer.seen[0].text.toStdString(), HasSubstr("not saved"));
+    EXPECT_EQ(processEnds, 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->questionEditor(), editor) << "the editor stays open";
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_EQ(editor->table()->item(0, 0)->text(), kChanged);
+    ASSERT_NE(window->helpWindow(), nullptr) << "nothing is closed";
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(folder.read("Hpt.qtn"), quizBefore);
+
+    // The way out still works, and Save saves the quiz before the program ends.
+    closer.choices = {QMessageBox::Save};
+    GetParam().leave(*window);
+    EXPECT_EQ(closer.seen.size(), 2u) << "one question for the whole exit";
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_THAT(folder.read("Hpt.qtn"), HasSubstr(kChanged.toStdString() + "\r\nRight 1\r\n"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->questionEditor(), nullptr);
+    EXPECT_EQ(window->helpWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, ExitWithAnUnsavedQuiz, ::testing::ValuesIn(kExitWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExitWithAnUnsavedQuiz, CancelledInAGameTheGameGoesOnAndDiscardedNothingOfItResumes)
+{
+    ClickButton(button("beginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return answerButton(true) != nullptr; }));
+    QuestionEditor* editor = changedQuiz();
+    ASSERT_NE(editor, nullptr);
+    const std::string quizBefore = folder.read("Hpt.qtn");
+
+    closer.choices = {QMessageBox::Cancel};
+    action("exitEntry")->trigger();
+    EXPECT_EQ(processEnds, 0);
+    const int16_t secondsLeft = state().secondsLeft;
+    EXPECT_TRUE(WaitUntil([&] { return state().secondsLeft < secondsLeft; })) << "the clock runs";
+    ClickButton(answerButton(true));
+    Click(cover(mailbox(true)));
+    EXPECT_GT(state().score, 0) << "the game takes answers";
+    ASSERT_TRUE(WaitUntil([&] { return answerButton(true) != nullptr; }));
+
+    // Discarded, the changes are gone with the program, and the game stops where it is.
+    closer.choices = {QMessageBox::Discard};
+    action("exitEntry")->trigger();
+    EXPECT_EQ(closer.seen.size(), 2u);
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_EQ(folder.read("Hpt.qtn"), quizBefore);
+    const int16_t secondsAtExit = state().secondsLeft;
+    const int32_t scoreAtExit = state().score;
+    RunEventsFor(int(3 * 1000 / kTestTimeScale));
+    button("answer1")->click();
+    EXPECT_EQ(state().secondsLeft, secondsAtExit);
+    EXPECT_EQ(state().score, scoreAtExit);
+    EXPECT_EQ(closer.seen.size(), 2u);
+}
+
+// Guards a fault: the text of a cell still being typed in, never committed with Enter, went
+// with the program without a question.
+TEST_F(ExitWithAnUnsavedQuiz, ACellStillBeingTypedInIsAskedAboutAndSaved)
+{
+    QuestionEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeIntoCell(*editor, 0, 0, kChanged, false);
+    EXPECT_FALSE(editor->isWindowModified()) << "nothing committed yet";
+
+    closer.choices = {QMessageBox::Cancel};
+    ClickButton(button("exitButton"));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(processEnds, 0);
+    EXPECT_TRUE(editor->isWindowModified());
+    EXPECT_EQ(editor->table()->item(0, 0)->text(), kChanged) << "the typing is kept";
+
+    closer.choices = {QMessageBox::Save};
+    ClickButton(button("exitButton"));
+    EXPECT_EQ(closer.seen.size(), 2u);
+    EXPECT_EQ(processEnds, 1);
+    EXPECT_THAT(folder.read("Hpt.qtn"), HasSubstr(kChanged.toStdString() + "\r\nRight 1\r\n"));
+}
+
+TEST_F(ExitWithAnUnsavedQuiz, ASaveThatFailsKeepsTheProgramRunning)
+{
+    QuestionEditor* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    fs::create_directory(folder.path() / "Lessons");
+    ASSERT_TRUE(editor->openFile(Q(folder.write("Lessons/Birds.qtn", TwelveQuestions()))));
+    TypeIntoCell(*editor, 0, 0, kChanged);
+    // The folder goes while the quiz is open, as a memory stick pulled out.
+    fs::remove_all(folder.path() / "Lessons");
+
+    closer.choices = {QMessageBox::Save};
+    window->close();
+    ASSERT_EQ(closer.seen.size(), 2u);
+    EXPECT_THAT(closer.seen[1].text.toStdString(), HasSubstr("could not be saved"));
+    EXPECT_EQ(processEnds, 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->questionEditor(), editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->isWindowModified());
+
+    closer.choices = {QMessageBox::Discard};
+    window->close();
+    EXPECT_EQ(closer.seen.size(), 3u);
+    EXPECT_EQ(processEnds, 1);
+}
+
+// The real end of the program: the teacher gives the changes up during the board show, and
+// the set-up never resumes. The statement runs in a fresh copy of the test program, which the
+// exit ends; the question is told on the error output on its way.
+TEST(ExitProgramWithAnUnsavedQuiz, DiscardedDuringTheBoardShowEndsTheProcessBeforeTheSetUpGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QtPlatform platform(kTestTimeScale);
+            MainWindow window(platform);
+            QTimer discarder;
+            discarder.setInterval(2);
+            QObject::connect(&discarder, &QTimer::timeout, [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && box->button(QMessageBox::Discard)) {
+                    std::fprintf(stderr, "asked: %s\n", qPrintable(box->text()));
+                    std::fflush(stderr);
+                    box->button(QMessageBox::Discard)->click();
+                }
+            });
+            discarder.start();
+            {
+                // The game and the editor have read their files; the folder can go, so the
+                // ended process leaves nothing behind.
+                TempFolder folder(true);
+                folder.write("Hpt.qtn", TwelveQuestions());
+                window.StartUp();
+                window.show();
+                window.findChild<QAction*>(QStringLiteral("editQuestionsEntry"))->trigger();
+                TypeIntoCell(*window.questionEditor(), 0, 0, QStringLiteral("A changed question"));
+            }
+            QTimer::singleShot(
+                20, [&] { window.findChild<QAction*>(QStringLiteral("exitEntry"))->trigger(); });
+            // Returning from the click at all would fail the test.
+            window.findChild<QPushButton*>(QStringLiteral("beginButton"))->click();
+        },
+        ::testing::ExitedWithCode(0), "asked: The quiz has changes that are not saved");
 }
 
 } // namespace

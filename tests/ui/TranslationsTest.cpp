@@ -1,12 +1,18 @@
 #include "UiTestSupport.h"
 
+#include "ui/AboutWindow.h"
+#include "ui/HighScoreWindow.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/OptionsWindow.h"
+#include "ui/QuestionEditor.h"
 #include "ui/RulesTexts.h"
 #include "ui/Translations.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -204,7 +210,7 @@ TEST_F(GermanWindow, ShowsTheGameInGermanAndTheContentAsItIs)
     action("gameLengthEntry")->trigger();
     ASSERT_NE(window->optionsWindow(), nullptr);
     EXPECT_EQ(window->optionsWindow()->windowTitle(), QStringLiteral("Fun Quiz--Optionen"));
-    EXPECT_EQ(window->optionsWindow()->option(2)->text(), QStringLiteral("10 Briefkästen"));
+    EXPECT_EQ(window->optionsWindow()->option(2)->text(), QStringLiteral("10 Kästen"));
     window->optionsWindow()->close();
 
     ClickButton(button("beginButton"));
@@ -265,18 +271,33 @@ QChar AccessKey(const QString& caption)
     return mark >= 0 && mark + 1 < text.size() ? text[mark + 1].toLower() : QChar();
 }
 
-TEST_P(AccessKeysInEachLanguage, EveryMenuGivesEachEntryItsOwnKey)
+// Each entry of each menu of `bar` has an access key no other entry of that menu has.
+void ExpectOwnKeys(const QMenuBar& bar)
 {
-    for (QAction* bar : window->menuBar()->actions()) {
-        if (!bar->menu())
+    for (QAction* heading : bar.actions()) {
+        if (!heading->menu())
             continue;
-        SCOPED_TRACE(bar->text().toStdString());
+        SCOPED_TRACE(heading->text().toStdString());
         std::set<QChar> keys;
-        for (const QAction* entry : bar->menu()->actions()) {
+        for (const QAction* entry : heading->menu()->actions()) {
+            if (entry->isSeparator())
+                continue;
             const QChar key = AccessKey(entry->text());
             EXPECT_FALSE(key.isNull()) << entry->text().toStdString();
             EXPECT_TRUE(keys.insert(key).second) << entry->text().toStdString();
         }
+    }
+}
+
+TEST_P(AccessKeysInEachLanguage, EveryMenuGivesEachEntryItsOwnKey)
+{
+    ExpectOwnKeys(*window->menuBar());
+    // The question editor's English shares Alt+U between Undo and Move Up; its translations
+    // give each entry a key of its own.
+    if (language() != QLatin1String("C")) {
+        action("editQuestionsEntry")->trigger();
+        ASSERT_NE(window->questionEditor(), nullptr);
+        ExpectOwnKeys(*window->questionEditor()->menuBar());
     }
     // The bar with the two buttons: English shares Alt+H between High Scores and Help, as it
     // always has; a translation gives each its own.
@@ -325,6 +346,120 @@ TEST(TranslatedButtons, ACaptionLongerThanEnglishStillFitsItsButton)
             caption.remove(QLatin1Char('&'));
             EXPECT_LE(QFontMetrics(shown->font()).horizontalAdvance(caption), shown->width());
         }
+    }
+}
+
+} // namespace
+} // namespace heartpost::testing
+
+namespace heartpost::testing {
+namespace {
+
+// What every caption of a window needs: its widget's place, and the room its words ask for.
+struct Caption {
+    int width;
+    int wanted;
+};
+using Captions = std::map<std::string, Caption>;
+
+void CollectCaptions(const QWidget& window, const std::string& windowName, Captions& captions)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || !widget->isVisibleTo(&window))
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const bool caption = (label && !label->wordWrap() && !label->text().isEmpty()) ||
+                             qobject_cast<const QAbstractButton*>(widget) ||
+                             qobject_cast<const QGroupBox*>(widget);
+        if (!caption)
+            continue;
+        int wanted = widget->sizeHint().width();
+        if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+            wanted = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+        captions[windowName + "/" + widget->objectName().toStdString()] = {widget->width(), wanted};
+    }
+}
+
+Captions CaptionsIn(const char* language)
+{
+    const GameTranslations translations{QLocale(QString::fromLatin1(language))};
+    TempFolder folder(true);
+    QtPlatform platform(kTestTimeScale);
+    MainWindow window(platform, [] {});
+    window.StartUp();
+    Captions captions;
+    CollectCaptions(window, "main", captions);
+    window.findChild<QAction*>("gameLengthEntry")->trigger();
+    window.findChild<QAction*>("highScoresEntry")->trigger();
+    window.findChild<QAction*>("aboutEntry")->trigger();
+    window.findChild<QAction*>("pictureLocatorEntry")->trigger();
+    window.findChild<QAction*>("newQuestionsEntry")->trigger();
+    const std::pair<const char*, QWidget*> windows[] = {
+        {"options", window.optionsWindow()},  {"scores", window.highScoreWindow()},
+        {"about", window.aboutWindow()},      {"locator", window.pictureLocator()},
+        {"chooser", window.contentChooser()},
+    };
+    for (const auto& [name, shown] : windows) {
+        EXPECT_NE(shown, nullptr) << name;
+        if (shown)
+            CollectCaptions(*shown, name, captions);
+    }
+    return captions;
+}
+
+// Guards against a translation cut off at the edge of its fixed place ("15 Briefkäs").
+TEST(TranslatedCaptions, FitTheirPlacesWhereverTheEnglishDoes)
+{
+    const Captions english = CaptionsIn("C");
+    ASSERT_GT(english.size(), 30u);
+    for (const char* language : {"de_DE", "fr_FR", "es_ES"}) {
+        SCOPED_TRACE(language);
+        for (const auto& [name, caption] : CaptionsIn(language)) {
+            const auto before = english.find(name);
+            if (before == english.end())
+                continue;
+            // Where the English already asks for more than its place, the translation may
+            // ask as much.
+            const int room = std::max(caption.width, before->second.wanted);
+            EXPECT_LE(caption.wanted, room) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace heartpost::testing
+
+namespace heartpost::testing {
+namespace {
+
+// The message line reaches past the window's left edge, as it always has: its centred words
+// must stay inside the part that shows.
+TEST(TranslatedMessages, ShowWholeOnTheMessageLine)
+{
+    const QStringList messages = {QStringLiteral("Make note of the locations."),
+                                  QStringLiteral("Select the best answer."),
+                                  QStringLiteral("Open a Mailbox.")};
+    for (const char* language : {"C", "de_DE", "fr_FR", "es_ES"}) {
+        SCOPED_TRACE(language);
+        const GameTranslations translations{QLocale(QString::fromLatin1(language))};
+        QtPlatform platform(kTestTimeScale);
+        MainWindow window(platform, [] {});
+        const auto* line = window.findChild<QLabel*>(QStringLiteral("message"));
+        ASSERT_NE(line, nullptr);
+        const int overhang = std::max(0, -line->mapTo(&window, QPoint(0, 0)).x());
+        const int shown = line->width() - 2 * overhang;
+        for (const QString& message : messages) {
+            const QString translated = TranslatedMessage(message);
+            EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(translated), shown)
+                << translated.toStdString();
+        }
+        // The window's own message while the treasures load is long in English too: it
+        // wraps, and a translation may take as much room as the English.
+        const char* loading = main_window_layout::texts::kPicturesLoading;
+        const QFontMetrics metrics(line->font());
+        EXPECT_LE(metrics.horizontalAdvance(
+                      QCoreApplication::translate("heartpost::MainWindow", loading)),
+                  std::max(shown, metrics.horizontalAdvance(QString::fromLatin1(loading))));
     }
 }
 

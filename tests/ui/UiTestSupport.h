@@ -70,6 +70,9 @@ public:
     }
 
     std::deque<std::optional<QString>> replies;
+    // A box that offers a choice, as Save, Discard or Cancel, is answered from `choices` in
+    // turn; with none left it is cancelled.
+    std::deque<QMessageBox::StandardButton> choices;
     std::vector<Seen> seen;
 
 private:
@@ -78,7 +81,16 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.push_back({box->windowTitle(), box->text(), false});
-            box->button(QMessageBox::Ok)->click();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            } else if (!choices.empty() && box->button(choices.front())) {
+                box->button(choices.front())->click();
+                choices.pop_front();
+            } else if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) {
+                cancel->click();
+            } else {
+                box->reject();
+            }
         } else if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
             seen.push_back({prompt->windowTitle(), prompt->labelText(), true});
             std::optional<QString> reply;

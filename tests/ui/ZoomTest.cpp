@@ -1,0 +1,301 @@
+#include "MainWindowPlaces.h"
+#include "UiTestSupport.h"
+
+#include "ui/AboutWindow.h"
+#include "ui/HighScoreWindow.h"
+#include "ui/OptionsWindow.h"
+#include "ui/PictureLocator.h"
+#include "ui/QtPicture.h"
+#include "ui/WindowLook.h"
+#include "ui/ZoomChoice.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+
+#include <cmath>
+#include <ostream>
+
+namespace heartpost::testing {
+namespace {
+
+struct ZoomCase {
+    const char* name;
+    const char* entry;
+    double factor;
+};
+
+void PrintTo(const ZoomCase& zoom, std::ostream* out)
+{
+    *out << zoom.name;
+}
+
+constexpr ZoomCase kZoomCases[] = {
+    {"At100", "zoom100Entry", 1.0},
+    {"At150", "zoom150Entry", 1.5},
+    {"At200", "zoom200Entry", 2.0},
+};
+
+int Scaled(int pixels, double factor)
+{
+    return static_cast<int>(std::lround(pixels * factor));
+}
+
+// Each side of a box is rounded from the layout on its own, so a box at a factor lies within a
+// pixel of the box at 100 % multiplied by it.
+void ExpectScaled(const QRect& shown, const QRect& atHundred, double factor)
+{
+    EXPECT_NEAR(shown.x(), Scaled(atHundred.x(), factor), 1);
+    EXPECT_NEAR(shown.y(), Scaled(atHundred.y(), factor), 1);
+    EXPECT_NEAR(shown.width(), Scaled(atHundred.width(), factor), 1);
+    EXPECT_NEAR(shown.height(), Scaled(atHundred.height(), factor), 1);
+}
+
+// The main window with the player's zoom chosen from its menu. Every test leaves the game
+// at 100 %, out of full screen, for the tests after it.
+class ZoomedWindow : public GameWindowTest {
+protected:
+    void TearDown() override
+    {
+        GameWindowTest::TearDown();
+        StoreZoomChoice(ZoomChoice{});
+        SetZoomFactor(1.0);
+    }
+
+    void choose(const char* entry)
+    {
+        QAction* chosen = action(entry);
+        ASSERT_NE(chosen, nullptr) << entry;
+        chosen->trigger();
+        QApplication::processEvents();
+    }
+
+    QPushButton* waitForQuestion()
+    {
+        EXPECT_TRUE(WaitUntil([&] { return find("answerPanel")->isVisible(); }));
+        return answerButton(true);
+    }
+};
+
+class EachZoom : public ZoomedWindow, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(EachZoom, TheMainWindowsLayoutAndFontsScaleByTheFactor)
+{
+    const double factor = GetParam().factor;
+    choose(GetParam().entry);
+    EXPECT_DOUBLE_EQ(ZoomFactor(), factor);
+    EXPECT_TRUE(action(GetParam().entry)->isChecked());
+
+    EXPECT_EQ(find("ClientArea")->size(), QSize(Scaled(724, factor), Scaled(542, factor)));
+    EXPECT_EQ(window->size().width(), Scaled(724, factor));
+    EXPECT_EQ(window->size().height(),
+              Scaled(542, factor) + window->menuBar()->heightForWidth(window->width()));
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        const QWidget* widget = find(place.name);
+        ASSERT_NE(widget, nullptr);
+        ExpectScaled(widget->geometry(), QRect(place.x, place.y, place.w, place.h), factor);
+    }
+    // The menus keep the desktop's face at the game's size.
+    const QFont desktop = QApplication::font(window->menuBar());
+    EXPECT_EQ(window->menuBar()->font().family(), desktop.family());
+    EXPECT_DOUBLE_EQ(window->menuBar()->font().pointSizeF(), desktop.pointSizeF() * factor);
+    EXPECT_DOUBLE_EQ(find<QMenu>("zoomMenu")->font().pointSizeF(), desktop.pointSizeF() * factor);
+    // 8.25 points is 11 pixels at 100 %; the panel's 9.75 points is 13.
+    EXPECT_EQ(find("timeLeftCaption")->font().pixelSize(), Scaled(13, factor));
+    EXPECT_EQ(find("exitButton")->font().family(), QString::fromLatin1(kGameFontFamily));
+}
+
+TEST_P(EachZoom, WindowsOpenedOrOpenAlreadyTakeTheFactor)
+{
+    action("highScoresEntry")->trigger();
+    ASSERT_NE(window->highScoreWindow(), nullptr);
+    const QSize scoresAtHundred = window->highScoreWindow()->size();
+    const QRect okAtHundred =
+        window->highScoreWindow()->findChild<QWidget*>("okButton")->geometry();
+
+    const double factor = GetParam().factor;
+    choose(GetParam().entry);
+    // Open already: placed again at the factor.
+    EXPECT_EQ(window->highScoreWindow()->size(), QSize(Scaled(scoresAtHundred.width(), factor),
+                                                       Scaled(scoresAtHundred.height(), factor)));
+    ExpectScaled(window->highScoreWindow()->findChild<QWidget*>("okButton")->geometry(),
+                 okAtHundred, factor);
+    // Opened now: laid out at the factor from the start.
+    action("gameLengthEntry")->trigger();
+    ASSERT_NE(window->optionsWindow(), nullptr);
+    EXPECT_EQ(window->optionsWindow()->size(), QSize(Scaled(321, factor), Scaled(172, factor)));
+    action("aboutEntry")->trigger();
+    ASSERT_NE(window->aboutWindow(), nullptr);
+    EXPECT_EQ(window->aboutWindow()->size(), QSize(Scaled(389, factor), Scaled(237, factor)));
+    EXPECT_EQ(window->aboutWindow()->findChild<QWidget*>("logo")->geometry(),
+              QRect(Scaled(80, factor), 0, Scaled(239, factor), Scaled(99, factor)));
+    window->aboutWindow()->close();
+    window->optionsWindow()->close();
+    window->highScoreWindow()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_P(EachZoom, AGameIsPlayedByClicksAndLetters)
+{
+    choose(GetParam().entry);
+    ClickButton(button("beginButton"));
+    for (int turn = 1; turn <= 4; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        QPushButton* right = waitForQuestion();
+        ASSERT_NE(right, nullptr);
+        // A click in the middle of the button, where the player aims at this size.
+        Click(right);
+        const int box = mailbox(true);
+        ASSERT_GE(box, 0);
+        const Picture treasure = window->game().treasures().picture(state().mailboxTreasure[box]);
+        const int slot = state().foundCount;
+        if (turn % 2 == 1) {
+            Click(cover(box));
+        } else {
+            ASSERT_TRUE(Activate(*window));
+            Type(QGuiApplication::focusWindow(), QChar('A' + box));
+        }
+        EXPECT_EQ(window->foundPicture(slot), treasure);
+        EXPECT_EQ(state().foundCount, slot + 1);
+    }
+}
+
+TEST_P(EachZoom, TheStatusBarDraggedOntoTheLocatorMovesToTheDropPointAndKeepsItThroughAZoom)
+{
+    const double factor = GetParam().factor;
+    choose(GetParam().entry);
+    window->move(Scaled(700, factor), 0); // clear of the locator
+    action("pictureLocatorEntry")->trigger();
+    auto* locator = qobject_cast<PictureLocator*>(window->pictureLocator());
+    ASSERT_NE(locator, nullptr);
+    EXPECT_EQ(locator->centralWidget()->size(), QSize(Scaled(559, factor), Scaled(344, factor)));
+    QWidget* surface = locator->centralWidget();
+    QWidget* bar = find("statusBar");
+    const QPoint grab(bar->width() - 2, bar->height() / 2);
+    ASSERT_EQ(bar->childAt(grab), nullptr) << "the grab point must be the bar's own surface";
+    // Between the heading and the preview, and on the test screen at every factor.
+    const QPoint drop(Scaled(200, factor), Scaled(60, factor));
+    ASSERT_EQ(surface->childAt(drop), nullptr);
+
+    const auto send = [](QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        QMouseEvent event(type, to->mapFromGlobal(global), global, Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    };
+    const QPoint from = bar->mapToGlobal(grab);
+    const QPoint to = surface->mapToGlobal(drop);
+    send(bar, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(bar, QEvent::MouseMove, from + QPoint(20, 20), Qt::LeftButton);
+    send(bar, QEvent::MouseMove, to, Qt::LeftButton);
+    send(bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_EQ(bar->pos(), drop);
+
+    // Back at 100 %, the bar is where it was dropped on the board, not where it began.
+    choose("zoom100Entry");
+    EXPECT_NEAR(bar->x(), 200, 1);
+    EXPECT_NEAR(bar->y(), 60, 1);
+}
+
+TEST_P(EachZoom, APhotographIsDecodedAtTheZoomViewsSizeAtTheFactor)
+{
+    choose(GetParam().entry);
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    const std::string path = (folder.path() / "photo.jpg").string();
+    ASSERT_TRUE(photo.save(QString::fromStdString(path), "JPEG"));
+    const auto picture = platform->loadPicture(path);
+    ASSERT_TRUE(picture.has_value());
+    // No larger than the zoom that shows it, and not enlarged there either.
+    EXPECT_EQ(PixmapOf(*picture).size(), find("zoom")->size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, EachZoom, ::testing::ValuesIn(kZoomCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZoomedWindow, FullScreenShowsTheClientAreaAtTheLargestFactorThatFitsCentredOnWhite)
+{
+    choose("zoom150Entry");
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    ASSERT_TRUE(WaitUntil([&] { return window->isFullScreen(); }));
+    EXPECT_TRUE(action("fullScreenEntry")->isChecked());
+
+    const QSize screen = window->screen()->geometry().size();
+    const int menu = window->menuBar()->heightForWidth(screen.width());
+    const double fits = std::min(screen.width() / 724.0, (screen.height() - menu) / 542.0);
+    EXPECT_NEAR(ZoomFactor(), fits, 1e-9);
+    QWidget* ground = find("ClientGround");
+    QWidget* client = find("ClientArea");
+    ASSERT_TRUE(WaitUntil([&] { return ground->width() == screen.width(); }));
+    EXPECT_EQ(client->size(), QSize(Scaled(724, fits), Scaled(542, fits)));
+    // Centred: the margins either side differ by a pixel at most.
+    const QRect place = client->geometry();
+    EXPECT_LE(std::abs(place.left() - (ground->width() - place.right() - 1)), 1);
+    EXPECT_LE(std::abs(place.top() - (ground->height() - place.bottom() - 1)), 1);
+    EXPECT_EQ(ground->palette().color(ground->backgroundRole()), QColor(Qt::white));
+    EXPECT_TRUE(ground->autoFillBackground());
+    ExpectScaled(find("zoom")->geometry(), QRect(396, 152, 325, 218), fits);
+
+    // Esc leaves full screen for the factor chosen before it.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([&] { return !window->isFullScreen(); }));
+    EXPECT_DOUBLE_EQ(ZoomFactor(), 1.5);
+    EXPECT_EQ(client->geometry(), QRect(0, 0, Scaled(724, 1.5), Scaled(542, 1.5)));
+    EXPECT_FALSE(action("fullScreenEntry")->isChecked());
+    // Esc out of full screen is the game's again: it opens nothing and changes no zoom.
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_DOUBLE_EQ(ZoomFactor(), 1.5);
+}
+
+TEST_F(ZoomedWindow, TheChoiceIsRememberedForTheNextStart)
+{
+    choose("zoom200Entry");
+    EXPECT_DOUBLE_EQ(LoadZoomChoice().factor, 2.0);
+    EXPECT_FALSE(LoadZoomChoice().fullScreen);
+    startWindow();
+    EXPECT_DOUBLE_EQ(ZoomFactor(), 2.0);
+    EXPECT_TRUE(action("zoom200Entry")->isChecked());
+    EXPECT_EQ(find("ClientArea")->size(), QSize(1448, 1084));
+
+    choose("fullScreenEntry");
+    ASSERT_TRUE(WaitUntil([&] { return window->isFullScreen(); }));
+    EXPECT_TRUE(LoadZoomChoice().fullScreen);
+    window.reset();
+    window = std::make_unique<MainWindow>(*platform, [this] { ++processEnds; });
+    window->StartUp();
+    window->showAsChosen();
+    EXPECT_TRUE(WaitUntil([&] { return window->isFullScreen(); }));
+    choose("zoom100Entry");
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(LoadZoomChoice().factor, 1.0);
+    EXPECT_FALSE(LoadZoomChoice().fullScreen);
+}
+
+TEST(ZoomChoiceFile, AFirstStartAndAnyValueTheMenuDoesNotOfferReadAsOneHundredPerCent)
+{
+    QSettings settings(QStringLiteral("Heartpost"), QStringLiteral("Heartpost"));
+    settings.clear();
+    EXPECT_DOUBLE_EQ(LoadZoomChoice().factor, 1.0);
+    EXPECT_FALSE(LoadZoomChoice().fullScreen);
+    for (const char* stored : {"175", "0", "-150", "huge", "1e9"}) {
+        SCOPED_TRACE(stored);
+        settings.setValue(QStringLiteral("view/zoomPercent"), QString::fromLatin1(stored));
+        settings.sync();
+        EXPECT_DOUBLE_EQ(LoadZoomChoice().factor, 1.0);
+    }
+    settings.clear();
+}
+
+TEST(ZoomChoiceFile, TheFittingFactorIsTheSmallerOfTheTwoWaysAndNeverZero)
+{
+    EXPECT_DOUBLE_EQ(FittingZoomFactor({724, 542}, {1448, 2000}), 2.0);
+    EXPECT_DOUBLE_EQ(FittingZoomFactor({724, 542}, {3000, 1084}), 2.0);
+    EXPECT_GT(FittingZoomFactor({724, 542}, {1, 1}), 0.0);
+    EXPECT_DOUBLE_EQ(FittingZoomFactor({724, 542}, {0, 0}), 1.0);
+}
+
+} // namespace
+} // namespace heartpost::testing
