@@ -115,10 +115,6 @@
 <context>
     <name>heartpost::MainWindow</name>
     <message>
-        <source>Loading the treasure pictures...</source>
-        <translation>Die Schatzbilder werden geladen...</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Spielbrett</translation>
     </message>

@@ -115,10 +115,6 @@
 <context>
     <name>heartpost::MainWindow</name>
     <message>
-        <source>Loading the treasure pictures...</source>
-        <translation>Cargando las imágenes de los tesoros...</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>

@@ -115,10 +115,6 @@
 <context>
     <name>heartpost::MainWindow</name>
     <message>
-        <source>Loading the treasure pictures...</source>
-        <translation>Chargement des images des trésors...</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
