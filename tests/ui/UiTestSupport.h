@@ -166,6 +166,40 @@ inline std::string TwelveQuestions()
     return file;
 }
 
+// Drags `frame` by a point at the right end of its own surface and drops it at `drop` on
+// `surface`, pressing, moving and releasing the left button as a player does. `midway` runs
+// once the drag has begun, before the frame reaches the drop point.
+inline void DragFrameOnto(QWidget* frame, QWidget* surface, QPoint drop,
+                          const std::function<void()>& midway = {})
+{
+    const QPoint grab(frame->width() - 2, frame->height() / 2);
+    ASSERT_EQ(frame->childAt(grab), nullptr) << "the grab point must be the frame's own surface";
+    ASSERT_EQ(surface->childAt(drop), nullptr);
+
+    const auto send = [](QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        QMouseEvent event(type, to->mapFromGlobal(global), global, Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    };
+    const QPoint from = frame->mapToGlobal(grab);
+    const QPoint to = surface->mapToGlobal(drop);
+    send(frame, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(frame, QEvent::MouseMove, from + QPoint(20, 20), Qt::LeftButton);
+    if (midway)
+        midway();
+    send(frame, QEvent::MouseMove, to, Qt::LeftButton);
+    send(frame, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// The first mailbox that still hides a treasure, or the first empty one; -1 when there is none.
+inline int FirstMailbox(const GameState& state, bool withTreasure)
+{
+    for (int i = 0; i < 20; ++i)
+        if ((state.mailboxTreasure[i] != 0) == withTreasure)
+            return i;
+    return -1;
+}
+
 // A main window started in a folder of its own with the twelve questions, on a fast clock.
 // The end of the program is only noted.
 class GameWindowTest : public ::testing::Test {
@@ -218,13 +252,7 @@ protected:
     }
 
     // A mailbox that still hides a treasure, or an empty one.
-    int mailbox(bool withTreasure)
-    {
-        for (int i = 0; i < 20; ++i)
-            if ((state().mailboxTreasure[i] != 0) == withTreasure)
-                return i;
-        return -1;
-    }
+    int mailbox(bool withTreasure) { return FirstMailbox(state(), withTreasure); }
 
     // Right first answers, each followed by the opening of a treasure.
     void playRightAnswers(int answers)

@@ -176,23 +176,9 @@ TEST_P(EachZoom, TheStatusBarDraggedOntoTheLocatorMovesToTheDropPointAndKeepsItT
     EXPECT_EQ(locator->centralWidget()->size(), QSize(Scaled(559, factor), Scaled(344, factor)));
     QWidget* surface = locator->centralWidget();
     QWidget* bar = find("statusBar");
-    const QPoint grab(bar->width() - 2, bar->height() / 2);
-    ASSERT_EQ(bar->childAt(grab), nullptr) << "the grab point must be the bar's own surface";
     // Between the heading and the preview, and on the test screen at every factor.
     const QPoint drop(Scaled(200, factor), Scaled(60, factor));
-    ASSERT_EQ(surface->childAt(drop), nullptr);
-
-    const auto send = [](QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
-        QMouseEvent event(type, to->mapFromGlobal(global), global, Qt::LeftButton, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(to, &event);
-    };
-    const QPoint from = bar->mapToGlobal(grab);
-    const QPoint to = surface->mapToGlobal(drop);
-    send(bar, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(bar, QEvent::MouseMove, from + QPoint(20, 20), Qt::LeftButton);
-    send(bar, QEvent::MouseMove, to, Qt::LeftButton);
-    send(bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    ASSERT_NO_FATAL_FAILURE(DragFrameOnto(bar, surface, drop));
     EXPECT_EQ(bar->pos(), drop);
 
     // Back at 100 %, the bar is where it was dropped on the board, not where it began.

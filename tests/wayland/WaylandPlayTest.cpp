@@ -51,13 +51,7 @@ protected:
         }
         return nullptr;
     }
-    int treasureMailbox() const
-    {
-        for (int i = 0; i < 20; ++i)
-            if (state().mailboxTreasure[i] != 0)
-                return i;
-        return -1;
-    }
+    int treasureMailbox() const { return FirstMailbox(state(), true); }
     QWidget* cover(int index) const { return find(("mailbox" + std::to_string(index)).c_str()); }
 
     TempFolder folder{true};
@@ -146,24 +140,11 @@ TEST_F(WaylandPlay, TheStatusBarDragsAsAnOutlineAndDropsOnTheLocator)
     QWidget* surface = locator->centralWidget();
     auto* bar = find<DraggableFrame>("statusBar");
     ASSERT_NE(bar, nullptr);
-    const QPoint grab(bar->width() - 2, bar->height() / 2);
-    ASSERT_EQ(bar->childAt(grab), nullptr);
     const QPoint drop(150, 320);
-    ASSERT_EQ(surface->childAt(drop), nullptr);
-
-    const auto send = [](QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
-        QMouseEvent event(type, to->mapFromGlobal(global), global, Qt::LeftButton, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(to, &event);
-    };
-    const QPoint from = bar->mapToGlobal(grab);
-    const QPoint to = surface->mapToGlobal(drop);
-    send(bar, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(bar, QEvent::MouseMove, from + QPoint(20, 20), Qt::LeftButton);
-    EXPECT_TRUE(bar->isDragging());
-    RunEventsFor(50);
-    send(bar, QEvent::MouseMove, to, Qt::LeftButton);
-    send(bar, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    ASSERT_NO_FATAL_FAILURE(DragFrameOnto(bar, surface, drop, [&] {
+        EXPECT_TRUE(bar->isDragging());
+        RunEventsFor(50);
+    }));
     EXPECT_FALSE(bar->isDragging());
     EXPECT_EQ(bar->pos(), drop);
 }
