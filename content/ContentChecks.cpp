@@ -297,6 +297,28 @@ std::vector<std::string> ReadAllLines(TextLines& file, bool& failed)
 
 constexpr char kReadFailed[] = "the file could not be read to its end";
 
+// Finds the faults of a file's lines; says whether it looked at them all, for a file that could
+// not be read to its end is told only then.
+using LineChecks =
+    std::function<bool(const std::vector<std::string>& lines, std::vector<Finding>& findings)>;
+
+// Reads a settings file or a picture list whole, counts its lines and has `check` find their
+// faults.
+CheckedFile CheckLines(const std::string& path, const LineChecks& check)
+{
+    CheckedFile checked;
+    TextLines file(path);
+    checked.opened = file.isOpen();
+    if (!checked.opened)
+        return checked;
+    bool failed = false;
+    const std::vector<std::string> lines = ReadAllLines(file, failed);
+    checked.count = static_cast<int>(lines.size());
+    if (check(lines, checked.findings) && failed)
+        Add(checked.findings, 0, Severity::Error, kReadFailed);
+    return checked;
+}
+
 bool EndsWithAny(const std::string& name, std::initializer_list<const char*> endings)
 {
     const std::string lowered = Lowered(name);
@@ -384,130 +406,115 @@ CheckedFile CheckQuestionFile(const std::string& path, const QuizMeasures& measu
 
 CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& readable)
 {
-    CheckedFile checked;
-    TextLines file(path);
-    checked.opened = file.isOpen();
-    if (!checked.opened)
-        return checked;
-    bool failed = false;
-    const std::vector<std::string> lines = ReadAllLines(file, failed);
-    checked.count = static_cast<int>(lines.size());
-    std::vector<Finding>& findings = checked.findings;
-    if (LooksLikeUtf16(lines)) {
-        Add(findings, 1, Severity::Error, kUtf16Sentence);
-        return checked;
-    }
+    return CheckLines(path, [&](const std::vector<std::string>& lines,
+                                std::vector<Finding>& findings) {
+        if (LooksLikeUtf16(lines)) {
+            Add(findings, 1, Severity::Error, kUtf16Sentence);
+            return false;
+        }
 
-    const std::filesystem::path folder = FolderOf(path);
-    bool stopped = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const int number = static_cast<int>(i) + 1;
-        const SettingsLine parsed = ParseSettingsLine(line);
-        if (!parsed.key) {
-            if (const auto meant = MeantKey(line))
-                Add(findings, number, Severity::Warning,
-                    "this line starts like a setting but holds no key the game knows, so it is "
-                    "taken as a comment; did you mean " +
-                        Quoted(*meant) + "? The keys are " + KeyList() +
-                        ", in small letters at the start of a line");
-            continue;
-        }
-        if (parsed.keyPosition != 0) {
-            Add(findings, number, Severity::Error,
-                "the key " + Quoted(parsed.keyText) +
-                    " is found inside this line, so the game takes the line as a " +
-                    Quoted(parsed.keyText) + " line with the value " + Quoted(parsed.value) +
-                    "; start the line with its own key, and keep other keys out of its text");
-            continue;
-        }
-        if (stopped)
-            continue;
-        const std::string resolved = Resolved(folder, parsed.value);
-        switch (*parsed.key) {
-        case SettingsKey::Logo:
-            if (parsed.value.empty()) {
-                Add(findings, number, Severity::Warning,
-                    "\"logo:\" names no picture, so the game shows no logo");
-            } else if (!readable || !readable(resolved)) {
-                Add(findings, number, Severity::Error,
-                    "the logo " + Quoted(parsed.value) +
-                        (IsRegularFile(resolved) ? " cannot be read as a picture"
-                                                 : " does not exist") +
-                        ", and the game stops reading its settings here: no line after this "
-                        "one and no picture list take effect; put \"logo:\" last");
-                stopped = true;
+        const std::filesystem::path folder = FolderOf(path);
+        bool stopped = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            const int number = static_cast<int>(i) + 1;
+            const SettingsLine parsed = ParseSettingsLine(line);
+            if (!parsed.key) {
+                if (const auto meant = MeantKey(line))
+                    Add(findings, number, Severity::Warning,
+                        "this line starts like a setting but holds no key the game knows, so it is "
+                        "taken as a comment; did you mean " +
+                            Quoted(*meant) + "? The keys are " + KeyList() +
+                            ", in small letters at the start of a line");
+                continue;
             }
-            break;
-        case SettingsKey::Quiz:
-            if (!IsRegularFile(resolved))
+            if (parsed.keyPosition != 0) {
                 Add(findings, number, Severity::Error,
-                    "the question file " + Quoted(parsed.value) + " does not exist");
-            break;
-        case SettingsKey::PicList:
-            if (!parsed.value.empty() && !IsRegularFile(resolved))
-                Add(findings, number, Severity::Error,
-                    "the picture list " + Quoted(parsed.value) + " does not exist");
-            break;
-        case SettingsKey::GameTitle:
-        case SettingsKey::About:
-            break;
+                    "the key " + Quoted(parsed.keyText) +
+                        " is found inside this line, so the game takes the line as a " +
+                        Quoted(parsed.keyText) + " line with the value " + Quoted(parsed.value) +
+                        "; start the line with its own key, and keep other keys out of its text");
+                continue;
+            }
+            if (stopped)
+                continue;
+            const std::string resolved = Resolved(folder, parsed.value);
+            switch (*parsed.key) {
+            case SettingsKey::Logo:
+                if (parsed.value.empty()) {
+                    Add(findings, number, Severity::Warning,
+                        "\"logo:\" names no picture, so the game shows no logo");
+                } else if (!readable || !readable(resolved)) {
+                    Add(findings, number, Severity::Error,
+                        "the logo " + Quoted(parsed.value) +
+                            (IsRegularFile(resolved) ? " cannot be read as a picture"
+                                                     : " does not exist") +
+                            ", and the game stops reading its settings here: no line after this "
+                            "one and no picture list take effect; put \"logo:\" last");
+                    stopped = true;
+                }
+                break;
+            case SettingsKey::Quiz:
+                if (!IsRegularFile(resolved))
+                    Add(findings, number, Severity::Error,
+                        "the question file " + Quoted(parsed.value) + " does not exist");
+                break;
+            case SettingsKey::PicList:
+                if (!parsed.value.empty() && !IsRegularFile(resolved))
+                    Add(findings, number, Severity::Error,
+                        "the picture list " + Quoted(parsed.value) + " does not exist");
+                break;
+            case SettingsKey::GameTitle:
+            case SettingsKey::About:
+                break;
+            }
         }
-    }
-    if (failed)
-        Add(findings, 0, Severity::Error, kReadFailed);
-    return checked;
+        return true;
+    });
 }
 
 CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& readable)
 {
-    CheckedFile checked;
-    TextLines file(path);
-    checked.opened = file.isOpen();
-    if (!checked.opened)
-        return checked;
-    bool failed = false;
-    const std::vector<std::string> lines = ReadAllLines(file, failed);
-    checked.count = static_cast<int>(lines.size());
-    std::vector<Finding>& findings = checked.findings;
-    const std::filesystem::path folder = FolderOf(path);
-    const std::size_t used = std::min<std::size_t>(lines.size(), kTreasurePictures);
-    bool stopped = false;
-    for (std::size_t i = 0; i < used; ++i) {
-        const std::string& line = lines[i];
-        const int number = static_cast<int>(i) + 1;
-        if (line.empty()) {
-            Add(findings, number, Severity::Warning,
-                "an empty line gives picture " + std::to_string(number) +
-                    " no picture: its mailbox looks empty but scores as a treasure");
-            continue;
+    return CheckLines(path, [&](const std::vector<std::string>& lines,
+                                std::vector<Finding>& findings) {
+        const std::filesystem::path folder = FolderOf(path);
+        const std::size_t used = std::min<std::size_t>(lines.size(), kTreasurePictures);
+        bool stopped = false;
+        for (std::size_t i = 0; i < used; ++i) {
+            const std::string& line = lines[i];
+            const int number = static_cast<int>(i) + 1;
+            if (line.empty()) {
+                Add(findings, number, Severity::Warning,
+                    "an empty line gives picture " + std::to_string(number) +
+                        " no picture: its mailbox looks empty but scores as a treasure");
+                continue;
+            }
+            const std::string resolved = Resolved(folder, line);
+            if (readable && readable(resolved))
+                continue;
+            std::string sentence =
+                "the picture " + Quoted(line) +
+                (IsRegularFile(resolved) ? " cannot be read" : " does not exist");
+            if (!stopped)
+                sentence += ", and the list's load stops here: pictures " + std::to_string(number) +
+                            " to 30 stay the built-in ones";
+            stopped = true;
+            Add(findings, number, Severity::Error, std::move(sentence));
         }
-        const std::string resolved = Resolved(folder, line);
-        if (readable && readable(resolved))
-            continue;
-        std::string sentence = "the picture " + Quoted(line) +
-                               (IsRegularFile(resolved) ? " cannot be read" : " does not exist");
-        if (!stopped)
-            sentence += ", and the list's load stops here: pictures " + std::to_string(number) +
-                        " to 30 stay the built-in ones";
-        stopped = true;
-        Add(findings, number, Severity::Error, std::move(sentence));
-    }
-    if (lines.size() > static_cast<std::size_t>(kTreasurePictures)) {
-        findings.push_back(Finding{kTreasurePictures + 1, static_cast<int>(lines.size()),
-                                   Severity::Warning,
-                                   "the game uses only the first 30 lines; the lines from here "
-                                   "on are never read"});
-    } else if (lines.size() < static_cast<std::size_t>(kPicturesABoardUses)) {
-        Add(findings, 0, Severity::Warning,
-            "the list names " + std::to_string(lines.size()) + " of the " +
-                std::to_string(kPicturesABoardUses) + " pictures a board uses, so pictures " +
-                std::to_string(lines.size() + 1) + " to " + std::to_string(kPicturesABoardUses) +
-                " stay the built-in ones");
-    }
-    if (failed)
-        Add(findings, 0, Severity::Error, kReadFailed);
-    return checked;
+        if (lines.size() > static_cast<std::size_t>(kTreasurePictures)) {
+            findings.push_back(Finding{kTreasurePictures + 1, static_cast<int>(lines.size()),
+                                       Severity::Warning,
+                                       "the game uses only the first 30 lines; the lines from here "
+                                       "on are never read"});
+        } else if (lines.size() < static_cast<std::size_t>(kPicturesABoardUses)) {
+            Add(findings, 0, Severity::Warning,
+                "the list names " + std::to_string(lines.size()) + " of the " +
+                    std::to_string(kPicturesABoardUses) + " pictures a board uses, so pictures " +
+                    std::to_string(lines.size() + 1) + " to " +
+                    std::to_string(kPicturesABoardUses) + " stay the built-in ones");
+        }
+        return true;
+    });
 }
 
 std::optional<ContentKind> ContentKindByName(const std::string& path)
