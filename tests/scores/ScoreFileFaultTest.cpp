@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -49,6 +50,17 @@ std::string PreviousScoreFile()
         bytes +=
             "Previous player " + std::to_string(i) + "\r\n " + std::to_string(800 - i) + " \r\n";
     return bytes;
+}
+
+// Ann's 5000 points entered in the table loaded from `path`, as a game's end enters them;
+// nothing when they earn no place.
+std::optional<HighScoreEntry> EnterAnnsScore(const std::string& path, HighScoreTable& table)
+{
+    LoadHighScores(path, table);
+    int32_t score = 5000;
+    int32_t timeBonus = 0;
+    return EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
+                          [](const std::string&, const std::string&) { return "Ann"; });
 }
 
 std::set<std::string> FileNames(const fs::path& folder)
@@ -189,12 +201,7 @@ TEST(ScoreFileFault, AnEntryWhoseSaveFindsTheDiskFullStaysInTheGamesTable)
 
     const ChildEnd end = RunInChild([&] {
         HighScoreTable table;
-        LoadHighScores(path, table);
-        int32_t score = 5000;
-        int32_t timeBonus = 0;
-        const auto entered =
-            EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
-                           [](const std::string&, const std::string&) { return "Ann"; });
+        const auto entered = EnterAnnsScore(path, table);
         if (!entered)
             return 1;
         FillDiskAfter(0, false);
@@ -297,12 +304,7 @@ TEST(ScoreFileFault, AFolderThatCannotBeWrittenHasItsScoreFileRewrittenInPlace)
 
     const ChildEnd end = RunAsPlayer([&] {
         HighScoreTable table;
-        LoadHighScores(path, table);
-        int32_t score = 5000;
-        int32_t timeBonus = 0;
-        const auto entered =
-            EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
-                           [](const std::string&, const std::string&) { return "Ann"; });
+        const auto entered = EnterAnnsScore(path, table);
         if (!entered)
             return 1;
         SaveHighScores(path, *entered, table);
