@@ -131,33 +131,14 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndARole)
 
 TEST_F(Accessibility, EverySecondaryWindowIsADialogWithItsCaptionAndNamedControls)
 {
-    struct Case {
-        const char* entry;
-        std::function<QWidget*()> opened;
-    };
-    const std::vector<Case> cases = {
-        {"aboutEntry", [&]() -> QWidget* { return window->aboutWindow(); }},
-        {"highScoresEntry", [&]() -> QWidget* { return window->highScoreWindow(); }},
-        {"gameLengthEntry", [&]() -> QWidget* { return window->optionsWindow(); }},
-        {"helpEntry", [&]() -> QWidget* { return window->helpWindow(); }},
-        {"pictureLocatorEntry", [&] { return window->pictureLocator(); }},
-        {"newQuestionsEntry", [&] { return window->contentChooser(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        action(c.entry)->trigger();
-        QWidget* opened = c.opened();
-        ASSERT_NE(opened, nullptr);
-        ASSERT_TRUE(WaitUntil([&] { return opened->isVisible(); }));
+    checkEachMenuWindow([](QWidget* opened) {
         QAccessibleInterface* root = Accessible(opened);
         EXPECT_EQ(root->role(), QAccessible::Dialog);
         EXPECT_EQ(root->text(QAccessible::Name), opened->windowTitle());
         EXPECT_FALSE(opened->windowTitle().isEmpty());
         for (const std::string& fault : TreeFaults(*opened))
             ADD_FAILURE() << fault;
-        opened->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
 }
 
 TEST_F(Accessibility, TheQuestionEditorIsAWindowWithItsCaptionAndNamedControls)

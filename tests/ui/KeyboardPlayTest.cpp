@@ -305,20 +305,9 @@ TEST_F(KeyboardPlay, TheFocusedButtonOfTheGameStyleIsRingedAtAContrastAboveThree
 
 TEST_F(KeyboardPlay, EscClosesEverySecondaryWindow)
 {
-    struct Case {
-        const char* entry;
-        std::function<QWidget*()> opened;
-    };
-    const std::vector<Case> cases = {
-        {"aboutEntry", [&]() -> QWidget* { return window->aboutWindow(); }},
-        {"highScoresEntry", [&]() -> QWidget* { return window->highScoreWindow(); }},
-        {"gameLengthEntry", [&]() -> QWidget* { return window->optionsWindow(); }},
-        {"helpEntry", [&]() -> QWidget* { return window->helpWindow(); }},
-        {"pictureLocatorEntry", [&] { return window->pictureLocator(); }},
-        {"newQuestionsEntry", [&] { return window->contentChooser(); }},
-        {"loadTreasuresEntry", [&] { return window->contentChooser(); }},
-    };
-    for (const Case& c : cases) {
+    std::vector<MenuWindow> cases = menuWindows();
+    cases.push_back({"loadTreasuresEntry", [&] { return window->contentChooser(); }});
+    for (const MenuWindow& c : cases) {
         SCOPED_TRACE(c.entry);
         action(c.entry)->trigger();
         QPointer<QWidget> opened = c.opened();

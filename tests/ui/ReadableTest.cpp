@@ -172,29 +172,10 @@ TEST_F(DarkDesktopWindows, TheMainWindowsTextsReadOnTheirGroundsDuringAQuestion)
 
 TEST_F(DarkDesktopWindows, EveryWindowOfTheMenusReadsOnItsGround)
 {
-    struct Case {
-        const char* entry;
-        std::function<QWidget*()> opened;
-    };
-    const std::vector<Case> cases = {
-        {"aboutEntry", [&] { return static_cast<QWidget*>(window->aboutWindow()); }},
-        {"gameLengthEntry", [&] { return static_cast<QWidget*>(window->optionsWindow()); }},
-        {"highScoresEntry", [&] { return static_cast<QWidget*>(window->highScoreWindow()); }},
-        {"helpEntry", [&] { return static_cast<QWidget*>(window->helpWindow()); }},
-        {"pictureLocatorEntry", [&] { return window->pictureLocator(); }},
-        {"newQuestionsEntry", [&] { return window->contentChooser(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        action(c.entry)->trigger();
-        QWidget* opened = c.opened();
-        ASSERT_NE(opened, nullptr);
-        ASSERT_TRUE(WaitUntil([&] { return opened->isVisible(); }));
+    checkEachMenuWindow([this](QWidget* opened) {
         expectReadable(opened);
         expectProportional(opened);
-        opened->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
 }
 
 TEST(DefaultFont, AFixedPitchDesktopFontGivesWayToTheProportionalFaceTheSetUpInstalls)

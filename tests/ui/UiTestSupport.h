@@ -2,7 +2,11 @@
 #pragma once
 
 #include "fakes/TempFolder.h"
+#include "ui/AboutWindow.h"
+#include "ui/HelpWindow.h"
+#include "ui/HighScoreWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/OptionsWindow.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -249,6 +253,41 @@ protected:
                 return candidate;
         }
         return nullptr;
+    }
+
+    // A window the menus open, by the entry that opens it.
+    struct MenuWindow {
+        const char* entry;
+        std::function<QWidget*()> opened;
+    };
+
+    // Every window the menus open, the content chooser once.
+    std::vector<MenuWindow> menuWindows() const
+    {
+        return {
+            {"aboutEntry", [this]() -> QWidget* { return window->aboutWindow(); }},
+            {"highScoresEntry", [this]() -> QWidget* { return window->highScoreWindow(); }},
+            {"gameLengthEntry", [this]() -> QWidget* { return window->optionsWindow(); }},
+            {"helpEntry", [this]() -> QWidget* { return window->helpWindow(); }},
+            {"pictureLocatorEntry", [this] { return window->pictureLocator(); }},
+            {"newQuestionsEntry", [this] { return window->contentChooser(); }},
+        };
+    }
+
+    // Opens each window of the menus, waits until it is on show, has `check` look at it and
+    // closes it again.
+    void checkEachMenuWindow(const std::function<void(QWidget* opened)>& check)
+    {
+        for (const MenuWindow& w : menuWindows()) {
+            SCOPED_TRACE(w.entry);
+            action(w.entry)->trigger();
+            QWidget* opened = w.opened();
+            ASSERT_NE(opened, nullptr);
+            ASSERT_TRUE(WaitUntil([&] { return opened->isVisible(); }));
+            check(opened);
+            opened->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // A mailbox that still hides a treasure, or an empty one.
