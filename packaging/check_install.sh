@@ -12,16 +12,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-install.XXXXXX")
 . "$source/packaging/keep_install_notes.sh"
 trap 'restore_install_notes; chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-check() {
-    what=$1
-    shift
-    if "$@"; then echo "ok: $what"; else fail "$what"; fi
-}
+. "$source/tests/check_lib.sh"
 need_tool() {
     command -v "$1" >/dev/null 2>&1 || {
         echo "FAIL: $1 is missing: install the Debian package $2" >&2
@@ -181,8 +172,5 @@ grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it
 launch -u XDG_DATA_HOME -u HOME
 [ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game with no HOME"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
+finish
 echo "installation checks passed"

@@ -13,22 +13,7 @@ if [ "${1:-}" = --inside ]; then
 fi
 cpack=$1 build=$2 source=$3
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-check() {
-    what=$1
-    shift
-    if "$@"; then echo "ok: $what"; else fail "$what"; fi
-}
-finish() {
-    if [ "$failures" -ne 0 ]; then
-        echo "$failures check(s) failed" >&2
-        exit 1
-    fi
-}
+. "$source/tests/check_lib.sh"
 
 # In the mount namespace: $scratch/root becomes the new root.
 if [ "${inside:-}" = yes ]; then

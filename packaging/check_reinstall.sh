@@ -13,16 +13,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-reinstall.XXXXXX")
 . "$source/packaging/keep_install_notes.sh"
 trap 'restore_install_notes; rm -rf "$scratch"' EXIT
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-check() {
-    what=$1
-    shift
-    if "$@"; then echo "ok: $what"; else fail "$what"; fi
-}
+. "$source/tests/check_lib.sh"
 
 HOME="$scratch/home"
 export HOME
@@ -94,8 +85,5 @@ fi
 grep -q "Nothing to uninstall" "$scratch/uninstall-again.log" ||
     fail "a second uninstall did not say there is nothing to remove"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
+finish
 echo "reinstall and uninstall checks passed"

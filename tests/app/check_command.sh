@@ -7,12 +7,7 @@ set -u
 check=$1 source=$2
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-check.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$source/tests/check_lib.sh"
 
 # <case name> <wanted exit status> <arguments...>; the output is left in $scratch/out.
 run() {
@@ -66,4 +61,4 @@ run "unknown option" 2 --frobnicate "$blank"
 run "unknown kind" 2 --kind poem "$blank"
 run "missing file" 1 "$scratch/missing.qtn"
 
-[ "$failures" -eq 0 ] || exit 1
+finish
