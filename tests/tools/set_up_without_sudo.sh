@@ -12,11 +12,7 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-set-up.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$source/tests/check_lib.sh"
 
 # A copy of the set-up whose package list names a package no system has.
 clone() {
@@ -121,8 +117,5 @@ else
     echo "note: started as $(id -un), so a build/ owned by root cannot be made here"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
+finish
 echo "set-up checks passed"
