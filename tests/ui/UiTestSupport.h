@@ -224,8 +224,11 @@ protected:
         window = std::make_unique<MainWindow>(*platform, [this] { ++processEnds; });
         window->StartUp();
         window->show();
-        ASSERT_TRUE(Activate(*window));
+        waitUntilShown();
     }
+
+    // Waits until the main window is on show and has the keyboard.
+    virtual void waitUntilShown() { ASSERT_TRUE(Activate(*window)); }
 
     void TearDown() override
     {

@@ -15,50 +15,21 @@ namespace {
 // keyboard for itself: the window is waited for until the compositor has it on show, and the
 // play is by clicks, as on a touch screen. (The headless compositor of the test has no
 // keyboard, so its windows never become active.)
-class WaylandPlay : public ::testing::Test {
+class WaylandPlay : public GameWindowTest {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"))
             << "run this under a Wayland compositor with QT_QPA_PLATFORM=wayland";
-        folder.write("Hpt.qtn", TwelveQuestions());
-        platform = std::make_unique<QtPlatform>(kTestTimeScale);
-        window = std::make_unique<MainWindow>(*platform, [this] { ++processEnds; });
-        window->StartUp();
-        window->show();
+        GameWindowTest::SetUp();
+    }
+
+    void waitUntilShown() override
+    {
         ASSERT_TRUE(WaitUntil([&] {
             return window->windowHandle() != nullptr && window->windowHandle()->isExposed();
         })) << "the compositor never showed the main window";
     }
-
-    void TearDown() override
-    {
-        window.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    template <typename T = QWidget> T* find(const char* name) const
-    {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
-    const GameState& state() const { return window->game().state(); }
-    QPushButton* answerButton(bool right) const
-    {
-        for (int i = 1; i <= 4; ++i) {
-            auto* candidate = find<QPushButton>(("answer" + std::to_string(i)).c_str());
-            if (candidate->isVisible() && (window->answerText(i) == state().correctAnswer) == right)
-                return candidate;
-        }
-        return nullptr;
-    }
-    int treasureMailbox() const { return FirstMailbox(state(), true); }
-    QWidget* cover(int index) const { return find(("mailbox" + std::to_string(index)).c_str()); }
-
-    TempFolder folder{true};
-    ModalCloser closer;
-    std::unique_ptr<QtPlatform> platform;
-    std::unique_ptr<MainWindow> window;
-    int processEnds = 0;
 };
 
 TEST_F(WaylandPlay, AQuestionAndAMailboxArePlayedAndTheGameEndsWithTheNamePromptAndTheTable)
@@ -80,7 +51,7 @@ TEST_F(WaylandPlay, AQuestionAndAMailboxArePlayedAndTheGameEndsWithTheNamePrompt
         SCOPED_TRACE("turn " + std::to_string(turn));
         ClickButton(answerButton(true));
         EXPECT_EQ(find<QLabel>("message")->text(), QStringLiteral("Open a Mailbox."));
-        const int box = treasureMailbox();
+        const int box = mailbox(true);
         ASSERT_GE(box, 0);
         const Picture treasure = window->game().treasures().picture(state().mailboxTreasure[box]);
         const int slot = state().foundCount;
