@@ -195,15 +195,6 @@ inline void DragFrameOnto(QWidget* frame, QWidget* surface, QPoint drop,
     send(frame, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
-// The first mailbox that still hides a treasure, or the first empty one; -1 when there is none.
-inline int FirstMailbox(const GameState& state, bool withTreasure)
-{
-    for (int i = 0; i < 20; ++i)
-        if ((state.mailboxTreasure[i] != 0) == withTreasure)
-            return i;
-    return -1;
-}
-
 // A main window started in a folder of its own with the twelve questions, on a fast clock.
 // The end of the program is only noted.
 class GameWindowTest : public ::testing::Test {
@@ -294,7 +285,13 @@ protected:
     }
 
     // A mailbox that still hides a treasure, or an empty one.
-    int mailbox(bool withTreasure) { return FirstMailbox(state(), withTreasure); }
+    int mailbox(bool withTreasure)
+    {
+        for (int i = 0; i < 20; ++i)
+            if ((state().mailboxTreasure[i] != 0) == withTreasure)
+                return i;
+        return -1;
+    }
 
     // Right first answers, each followed by the opening of a treasure.
     void playRightAnswers(int answers)
