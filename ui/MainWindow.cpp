@@ -172,7 +172,12 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     SetZoomFactor(windowedFactor_);
     ground_ = new ClientGround(this);
     setCentralWidget(ground_);
-    board_ = new BoardView(BuiltInBoardPicture(platform_), ground_);
+    // The board and the logo are the slowest part of the first paint: they are drawn for their
+    // views on threads of their own while the rest of the window is built.
+    const double ratio = devicePixelRatioF();
+    const Picture board = BuiltInBoardPicture(platform_);
+    DrawAheadFor(board, DevicePixels(QSizeF(Pixels(kBoardPicture).size()), ratio));
+    board_ = new BoardView(board, ground_);
     board_->setObjectName(QStringLiteral("ClientArea"));
     ground_->setClientArea(board_);
     ground_->placeClientArea();
@@ -182,6 +187,7 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     SetAccessibleRole(*board_, QAccessible::Pane);
     board_->setAccessibleName(tr("Board"));
     buildBoard();
+    DrawAheadFor(logo_->picture(), logo_->pictureDeviceSize(logo_->hasBorder(), ratio));
     buildAnswerPanel();
     buildStatusBar();
     buildMenus();

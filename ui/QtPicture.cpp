@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 namespace heartpost {
@@ -42,7 +43,9 @@ QPixmap QtPictureData::pixmapForView(QSize deviceSize) const
     for (const QPixmap& view : views_)
         if (view.size() == deviceSize)
             return view;
-    QImage image = viewDrawing_(deviceSize);
+    QImage image = takeDrawnAhead(deviceSize);
+    if (image.isNull())
+        image = viewDrawing_(deviceSize);
     if (image.isNull())
         return pixmap();
     QPixmap drawn = QPixmap::fromImage(std::move(image));
@@ -50,6 +53,31 @@ QPixmap QtPictureData::pixmapForView(QSize deviceSize) const
         views_.erase(views_.begin());
     views_.push_back(drawn);
     return drawn;
+}
+
+void QtPictureData::drawAheadFor(QSize deviceSize) const
+{
+    if (!viewDrawing_ || deviceSize.isEmpty() || drawnAhead_ || isDrawnFor(deviceSize))
+        return;
+    // The thread has its own copy of the drawing, so it shares nothing with the window's
+    // thread but the picture's source file. The drawing's renderer is made on that thread.
+    try {
+        drawnAhead_ = std::make_unique<DrawnAhead>(
+            DrawnAhead{deviceSize, std::async(std::launch::async, viewDrawing_, deviceSize)});
+    } catch (const std::system_error&) {
+        // No thread to spare: the view draws the picture itself when it is first shown.
+        drawnAhead_.reset();
+    }
+}
+
+QImage QtPictureData::takeDrawnAhead(QSize deviceSize) const
+{
+    if (!drawnAhead_)
+        return {};
+    const std::unique_ptr<DrawnAhead> ahead = std::move(drawnAhead_);
+    if (ahead->deviceSize != deviceSize)
+        return {};
+    return ahead->image.get();
 }
 
 QPixmap PixmapOf(const Picture& picture)
@@ -89,6 +117,12 @@ QPixmap PixmapForView(const Picture& picture, QSize deviceSize)
 {
     const QtPictureData* data = DataOf(picture);
     return data ? data->pixmapForView(deviceSize) : QPixmap();
+}
+
+void DrawAheadFor(const Picture& picture, QSize deviceSize)
+{
+    if (const QtPictureData* data = DataOf(picture))
+        data->drawAheadFor(deviceSize);
 }
 
 Picture MakePicture(QPixmap pixmap)

@@ -10,6 +10,8 @@
 #include <QSizeF>
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <vector>
 
 namespace heartpost {
@@ -40,14 +42,29 @@ public:
     QPixmap pixmapForView(QSize deviceSize) const;
     bool isDrawn() const { return !drawing_ || !views_.empty(); }
     bool isDrawnFor(QSize deviceSize) const;
+    // Starts drawing the picture for a view of `deviceSize` device pixels on a thread of its
+    // own, while the window is still being built; the view's first paint at that size takes
+    // the drawing, waiting for the rest of it. A view of another size draws its own, as if
+    // nothing had been drawn ahead.
+    void drawAheadFor(QSize deviceSize) const;
 
 private:
+    // The drawing for a view of `deviceSize` from drawAheadFor, or a null image; the one
+    // drawn ahead is taken by the first view, of whatever size.
+    QImage takeDrawnAhead(QSize deviceSize) const;
+
+    struct DrawnAhead {
+        QSize deviceSize;
+        std::future<QImage> image;
+    };
+
     mutable QPixmap pixmap_;
     mutable Drawing drawing_;
     ViewDrawing viewDrawing_;
     // The newest last: a picture is shown at a few sizes at once (covers, found strip, zoom),
     // and a change of zoom or screen leaves the old sizes to fall out.
     mutable std::vector<QPixmap> views_;
+    mutable std::unique_ptr<DrawnAhead> drawnAhead_;
 };
 
 // The pixmap of a picture; a null pixmap for no picture and for the empty picture.
@@ -56,6 +73,10 @@ QPixmap PixmapOf(const Picture& picture);
 // The pixmap a view of `deviceSize` device pixels shows: a built-in picture drawn at that
 // size, any other picture's own pixmap. It is drawn into the view's rectangle.
 QPixmap PixmapForView(const Picture& picture, QSize deviceSize);
+
+// Starts drawing a built-in picture for a view of `deviceSize` device pixels on a thread of
+// its own (QtPictureData::drawAheadFor); does nothing for any other picture.
+void DrawAheadFor(const Picture& picture, QSize deviceSize);
 
 // Builds a picture around a pixmap.
 Picture MakePicture(QPixmap pixmap);
