@@ -15,6 +15,8 @@
 
 #include <array>
 #include <cmath>
+#include <future>
+#include <system_error>
 #include <vector>
 
 namespace heartpost {
@@ -169,17 +171,42 @@ void UseProportionalDefaultFont()
     QApplication::setFont(font);
 }
 
+namespace {
+std::vector<QImage> DrawIconSizes()
+{
+    std::vector<QImage> made;
+    for (const int size : kHandTunedIconSizes)
+        made.push_back(BuiltInIconImage(size));
+    for (const int size : kLargerIconSizes)
+        made.push_back(BuiltInIconImage(size));
+    return made;
+}
+
+std::future<std::vector<QImage>>& IconDrawnAhead()
+{
+    static std::future<std::vector<QImage>> ahead;
+    return ahead;
+}
+} // namespace
+
+void DrawGameIconAhead()
+{
+    if (IconDrawnAhead().valid())
+        return;
+    try {
+        IconDrawnAhead() = std::async(std::launch::async, DrawIconSizes);
+    } catch (const std::system_error&) {
+        // No thread to spare: the icon is drawn when it is first asked for.
+    }
+}
+
 QIcon GameIcon()
 {
     // The drawings are made once; the icon is made afresh for each window, since a static
     // icon would outlive the application object.
     static const std::vector<QImage> drawings = [] {
-        std::vector<QImage> made;
-        for (const int size : kHandTunedIconSizes)
-            made.push_back(BuiltInIconImage(size));
-        for (const int size : kLargerIconSizes)
-            made.push_back(BuiltInIconImage(size));
-        return made;
+        std::future<std::vector<QImage>>& ahead = IconDrawnAhead();
+        return ahead.valid() ? ahead.get() : DrawIconSizes();
     }();
     QIcon icon;
     for (const QImage& drawing : drawings)
