@@ -172,11 +172,7 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     SetZoomFactor(windowedFactor_);
     ground_ = new ClientGround(this);
     setCentralWidget(ground_);
-    // The board and the logo are the slowest part of the first paint: they are drawn for their
-    // views on threads of their own while the rest of the window is built.
-    const double ratio = devicePixelRatioF();
     const Picture board = BuiltInBoardPicture(platform_);
-    DrawAheadFor(board, DevicePixels(QSizeF(Pixels(kBoardPicture).size()), ratio));
     board_ = new BoardView(board, ground_);
     board_->setObjectName(QStringLiteral("ClientArea"));
     ground_->setClientArea(board_);
@@ -187,7 +183,11 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     SetAccessibleRole(*board_, QAccessible::Pane);
     board_->setAccessibleName(tr("Board"));
     buildBoard();
-    DrawAheadFor(logo_->picture(), logo_->pictureDeviceSize(logo_->hasBorder(), ratio));
+    // The board and the logo are the slowest part of the first paint: they are drawn for their
+    // views on a thread of their own while the rest of the window is built.
+    const double ratio = devicePixelRatioF();
+    DrawAhead({{board, DevicePixels(QSizeF(Pixels(kBoardPicture).size()), ratio)},
+               {logo_->picture(), logo_->pictureDeviceSize(logo_->hasBorder(), ratio)}});
     buildAnswerPanel();
     buildStatusBar();
     buildMenus();

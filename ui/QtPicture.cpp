@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -55,19 +56,18 @@ QPixmap QtPictureData::pixmapForView(QSize deviceSize) const
     return drawn;
 }
 
-void QtPictureData::drawAheadFor(QSize deviceSize) const
+QtPictureData::ViewDrawing QtPictureData::drawingAheadFor(QSize deviceSize) const
 {
     if (!viewDrawing_ || deviceSize.isEmpty() || drawnAhead_ || isDrawnFor(deviceSize))
-        return;
-    // The thread has its own copy of the drawing, so it shares nothing with the window's
-    // thread but the picture's source file. The drawing's renderer is made on that thread.
-    try {
-        drawnAhead_ = std::make_unique<DrawnAhead>(
-            DrawnAhead{deviceSize, std::async(std::launch::async, viewDrawing_, deviceSize)});
-    } catch (const std::system_error&) {
-        // No thread to spare: the view draws the picture itself when it is first shown.
-        drawnAhead_.reset();
-    }
+        return {};
+    return viewDrawing_;
+}
+
+void QtPictureData::willBeDrawnAhead(QSize deviceSize, std::future<QImage> image,
+                                     std::shared_future<void> thread) const
+{
+    drawnAhead_ =
+        std::make_unique<DrawnAhead>(DrawnAhead{deviceSize, std::move(image), std::move(thread)});
 }
 
 QImage QtPictureData::takeDrawnAhead(QSize deviceSize) const
@@ -119,10 +119,49 @@ QPixmap PixmapForView(const Picture& picture, QSize deviceSize)
     return data ? data->pixmapForView(deviceSize) : QPixmap();
 }
 
-void DrawAheadFor(const Picture& picture, QSize deviceSize)
+void DrawAhead(const std::vector<ViewAhead>& views)
 {
-    if (const QtPictureData* data = DataOf(picture))
-        data->drawAheadFor(deviceSize);
+    // The thread has its own copies of the drawings, so it shares nothing with the window's
+    // thread but the pictures' source files; each drawing's renderer is made on that thread.
+    struct Job {
+        QtPictureData::ViewDrawing drawing;
+        QSize deviceSize;
+        std::promise<QImage> image;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    std::vector<const QtPictureData*> drawn;
+    for (const ViewAhead& view : views) {
+        const QtPictureData* data = DataOf(view.picture);
+        if (!data)
+            continue;
+        if (QtPictureData::ViewDrawing drawing = data->drawingAheadFor(view.deviceSize)) {
+            jobs->push_back({std::move(drawing), view.deviceSize, {}});
+            drawn.push_back(data);
+        }
+    }
+    if (jobs->empty())
+        return;
+    std::vector<std::future<QImage>> images;
+    for (Job& job : *jobs)
+        images.push_back(job.image.get_future());
+    std::shared_future<void> thread;
+    try {
+        thread = std::async(std::launch::async, [jobs] {
+                     for (Job& job : *jobs) {
+                         try {
+                             job.image.set_value(job.drawing(job.deviceSize));
+                         } catch (const std::bad_alloc&) {
+                             // The view draws it itself, or shows the picture's own pixmap.
+                             job.image.set_value(QImage());
+                         }
+                     }
+                 }).share();
+    } catch (const std::system_error&) {
+        // No thread to spare: each view draws its picture when it is first shown.
+        return;
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        drawn[i]->willBeDrawnAhead((*jobs)[i].deviceSize, std::move(images[i]), thread);
 }
 
 Picture MakePicture(QPixmap pixmap)

@@ -42,20 +42,25 @@ public:
     QPixmap pixmapForView(QSize deviceSize) const;
     bool isDrawn() const { return !drawing_ || !views_.empty(); }
     bool isDrawnFor(QSize deviceSize) const;
-    // Starts drawing the picture for a view of `deviceSize` device pixels on a thread of its
-    // own, while the window is still being built; the view's first paint at that size takes
-    // the drawing, waiting for the rest of it. A view of another size draws its own, as if
-    // nothing had been drawn ahead.
-    void drawAheadFor(QSize deviceSize) const;
+    // The drawing that draws the picture ahead for a view of `deviceSize` device pixels, away
+    // from the window's thread; none when there is nothing to draw ahead for that size.
+    ViewDrawing drawingAheadFor(QSize deviceSize) const;
+    // The drawing for a view of `deviceSize` device pixels, being made on `thread`: the
+    // view's first paint at that size takes it, waiting for the rest of it. A view of another
+    // size draws its own, as if nothing had been drawn ahead.
+    void willBeDrawnAhead(QSize deviceSize, std::future<QImage> image,
+                          std::shared_future<void> thread) const;
 
 private:
-    // The drawing for a view of `deviceSize` from drawAheadFor, or a null image; the one
-    // drawn ahead is taken by the first view, of whatever size.
+    // The drawing for a view of `deviceSize` drawn ahead, or a null image; the one drawn
+    // ahead is taken by the first view, of whatever size.
     QImage takeDrawnAhead(QSize deviceSize) const;
 
     struct DrawnAhead {
         QSize deviceSize;
         std::future<QImage> image;
+        // Let go last, it waits for the thread to end.
+        std::shared_future<void> thread;
     };
 
     mutable QPixmap pixmap_;
@@ -74,9 +79,14 @@ QPixmap PixmapOf(const Picture& picture);
 // size, any other picture's own pixmap. It is drawn into the view's rectangle.
 QPixmap PixmapForView(const Picture& picture, QSize deviceSize);
 
-// Starts drawing a built-in picture for a view of `deviceSize` device pixels on a thread of
-// its own (QtPictureData::drawAheadFor); does nothing for any other picture.
-void DrawAheadFor(const Picture& picture, QSize deviceSize);
+// Draws built-in pictures for views of the given sizes in device pixels, one after the other
+// on a thread of their own, while the window is being built; does nothing for any other
+// picture. One thread for all: each thread would keep memory of its own for the game's life.
+struct ViewAhead {
+    Picture picture;
+    QSize deviceSize;
+};
+void DrawAhead(const std::vector<ViewAhead>& views);
 
 // Builds a picture around a pixmap.
 Picture MakePicture(QPixmap pixmap);

@@ -46,7 +46,7 @@ struct CountedPicture {
 TEST(DrawnAhead, TheViewOfThatSizeTakesTheDrawingMadeOnAnotherThread)
 {
     CountedPicture counted;
-    DrawAheadFor(counted.picture, kAhead);
+    DrawAhead({{counted.picture, kAhead}});
     const QPixmap shown = PixmapForView(counted.picture, kAhead);
     EXPECT_EQ(shown.size(), kAhead);
     EXPECT_EQ(shown.toImage().pixel(3, 3), QColor(0x20, 0x80, 0x40).rgb());
@@ -61,7 +61,7 @@ TEST(DrawnAhead, TheViewOfThatSizeTakesTheDrawingMadeOnAnotherThread)
 TEST(DrawnAhead, AViewOfAnotherSizeDrawsItsOwn)
 {
     CountedPicture counted;
-    DrawAheadFor(counted.picture, kAhead);
+    DrawAhead({{counted.picture, kAhead}});
     const QPixmap shown = PixmapForView(counted.picture, kOther);
     EXPECT_EQ(shown.size(), kOther);
     EXPECT_EQ(counted.counts->onWindowThread, 1);
@@ -75,7 +75,7 @@ TEST(DrawnAhead, APictureAlreadyDrawnForTheSizeIsNotDrawnAgain)
 {
     CountedPicture counted;
     PixmapForView(counted.picture, kAhead);
-    DrawAheadFor(counted.picture, kAhead);
+    DrawAhead({{counted.picture, kAhead}});
     PixmapForView(counted.picture, kAhead);
     EXPECT_EQ(counted.counts->drawings, 1);
 }
@@ -86,10 +86,21 @@ TEST(DrawnAhead, APictureLetGoWhileItIsBeingDrawnWaitsForTheThread)
     const std::shared_ptr<CountedPicture::Counts> counts = counted.counts;
     {
         CountedPicture gone = std::move(counted);
-        DrawAheadFor(gone.picture, kAhead);
+        DrawAhead({{gone.picture, kAhead}});
     }
     EXPECT_EQ(counts->drawings, 1);
     EXPECT_EQ(counts.use_count(), 1);
+}
+
+TEST(DrawnAhead, PicturesDrawnOneAfterTheOtherEachGoToTheirOwnView)
+{
+    CountedPicture first;
+    CountedPicture second;
+    DrawAhead({{first.picture, kAhead}, {second.picture, kOther}, {Picture(), kAhead}});
+    EXPECT_EQ(PixmapForView(second.picture, kOther).size(), kOther);
+    EXPECT_EQ(PixmapForView(first.picture, kAhead).size(), kAhead);
+    EXPECT_EQ(first.counts->drawings + second.counts->drawings, 2);
+    EXPECT_EQ(first.counts->onWindowThread + second.counts->onWindowThread, 0);
 }
 
 // The board carries words and the logo fine strokes: drawn on another thread they come out
@@ -110,7 +121,7 @@ TEST(DrawnAhead, BuiltInPicturesMatchThoseDrawnOnTheWindowThread)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Picture ahead = c.make(platform);
-        DrawAheadFor(ahead, c.size);
+        DrawAhead({{ahead, c.size}});
         const QImage drawnAhead = PixmapForView(ahead, c.size).toImage();
         const QImage drawnHere = PixmapForView(c.make(platform), c.size).toImage();
         ASSERT_EQ(drawnAhead.size(), c.size);
