@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "ui/AboutWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/HighScoreWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/PictureLocator.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <cmath>
 #include <ostream>
@@ -198,6 +200,53 @@ TEST_P(EachZoom, APhotographIsDecodedAtTheZoomViewsSizeAtTheFactor)
     ASSERT_TRUE(picture.has_value());
     // No larger than the zoom that shows it, and not enlarged there either.
     EXPECT_EQ(PixmapOf(*picture).size(), find("zoom")->size());
+}
+
+TEST_P(EachZoom, TheHelpsTextGrowsWithTheFactorWhenOpenedAndWhileOpen)
+{
+    folder.write("hpt.hlp", "<html><body><h1 id='contents'>Contents</h1><p>Open a mailbox."
+                            "</p></body></html>");
+    const double factor = GetParam().factor;
+    const double desktopPoints = QApplication::font(window->menuBar()).pointSizeF();
+    ASSERT_GT(desktopPoints, 0);
+    const auto expectAtFactor = [&](const HelpWindow& help) {
+        // The page's own text is laid out in the browser's font, so it is what grows.
+        EXPECT_EQ(help.browser()->font().family(), QApplication::font(help.browser()).family());
+        EXPECT_DOUBLE_EQ(help.browser()->font().pointSizeF(), desktopPoints * factor);
+        EXPECT_DOUBLE_EQ(help.browser()->document()->defaultFont().pointSizeF(),
+                         desktopPoints * factor);
+    };
+
+    // Open already when the zoom changes.
+    action("helpEntry")->trigger();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    const QSize atHundred = window->helpWindow()->size();
+    const double pageAtHundred = window->helpWindow()->browser()->document()->size().height();
+    choose(GetParam().entry);
+    {
+        SCOPED_TRACE("open while zoomed");
+        expectAtFactor(*window->helpWindow());
+        EXPECT_EQ(window->helpWindow()->size(),
+                  QSize(Scaled(atHundred.width(), factor), Scaled(atHundred.height(), factor)));
+        // The page's margins stay as they are; its lines grow.
+        EXPECT_GE(window->helpWindow()->browser()->document()->size().height(),
+                  pageAtHundred * (1 + 0.6 * (factor - 1)));
+    }
+    window->helpWindow()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->helpWindow(), nullptr);
+
+    // Opened at the factor.
+    action("helpEntry")->trigger();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    {
+        SCOPED_TRACE("opened zoomed");
+        expectAtFactor(*window->helpWindow());
+        EXPECT_EQ(window->helpWindow()->size(),
+                  QSize(Scaled(atHundred.width(), factor), Scaled(atHundred.height(), factor)));
+    }
+    window->helpWindow()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, EachZoom, ::testing::ValuesIn(kZoomCases),
