@@ -537,6 +537,7 @@ void MainWindow::applyZoomFactor(double factor)
             ApplyZoom(*window, previous);
     if (help_)
         help_->applyZoom(previous);
+    platform_.sharpenLoadedPictures();
     ground_->placeClientArea();
     scaleMenus();
     if (!questionText_.isNull())
