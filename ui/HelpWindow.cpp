@@ -97,7 +97,7 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(GameIcon());
     setWindowTitle(DisplayText(gameTitle) + tr(texts::kSubtitle));
-    resize(kWindowSize);
+    resize(kWindowSize * ZoomFactor());
     CloseOnEscape(*this);
     SetAccessibleRole(*this, QAccessible::Dialog);
     browser_->setObjectName(QStringLiteral("HelpText"));
@@ -107,6 +107,15 @@ HelpWindow::HelpWindow(const std::string& gameTitle, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    browser_->setFont(DesktopFontAtZoom(*browser_));
+}
+
+void HelpWindow::applyZoom(double previousFactor)
+{
+    browser_->setFont(DesktopFontAtZoom(*browser_));
+    // The player may have sized the window; it keeps that shape at the new factor.
+    if (previousFactor > 0)
+        resize(size() * (ZoomFactor() / previousFactor));
 }
 
 QStringList HelpWindow::helpFolders()

@@ -20,6 +20,10 @@ public:
     // Loads the help file again and goes to its contents.
     void showContents();
 
+    // The help's text keeps the desktop's face at the game's zoom, and the window grows with
+    // it; called after the zoom changed from `previousFactor` while the window is open.
+    void applyZoom(double previousFactor);
+
     // Where the help file is looked for, in order: the current folder, then beside the
     // installed program (its own folder and the share/heartpost/samples folder of its prefix).
     static QStringList helpFolders();

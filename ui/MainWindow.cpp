@@ -541,6 +541,9 @@ void MainWindow::applyZoomFactor(double factor)
                             static_cast<QWidget*>(about_)})
         if (window)
             ApplyZoom(*window, previous);
+    if (help_)
+        help_->applyZoom(previous);
+    platform_.sharpenLoadedPictures();
     ground_->placeClientArea();
     scaleMenus();
     if (!questionText_.isNull())
@@ -556,14 +559,7 @@ void MainWindow::scaleMenus()
 {
     // The menus keep the desktop's face and grow with the game, so they stay as easy to read
     // on a projector as the board; at 100 % they are the desktop's own.
-    QFont font;
-    if (std::abs(ZoomFactor() - 1.0) > 1e-9) {
-        font = QApplication::font(menuBar());
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * ZoomFactor());
-        else
-            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * ZoomFactor())));
-    }
+    const QFont font = DesktopFontAtZoom(*menuBar());
     menuBar()->setFont(font);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         menu->setFont(font);

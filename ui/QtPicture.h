@@ -38,6 +38,8 @@ public:
     }
 
     const QPixmap& pixmap() const;
+    // The same picture decoded again, sharper for a larger view; every copy shows it.
+    void replacePixmap(QPixmap pixmap) { pixmap_ = std::move(pixmap); }
     // The picture drawn for a view of `deviceSize` device pixels.
     QPixmap pixmapForView(QSize deviceSize) const;
     bool isDrawn() const { return !drawing_ || !views_.empty(); }

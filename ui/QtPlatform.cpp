@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -66,7 +67,41 @@ std::optional<QSize> BoundFor(const QString& name)
     return LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
 }
 
+// Whether a picture decoded within `bound` came out at the bound on a side, so its file holds
+// more than it shows.
+bool ReachesBound(QSize decoded, QSize bound)
+{
+    return decoded.width() >= bound.width() || decoded.height() >= bound.height();
+}
+
+bool Outgrows(QSize bound, QSize earlier)
+{
+    return bound.width() > earlier.width() || bound.height() > earlier.height();
+}
+
+// What a picture file was when it was read: a file changed since is not read again, so a zoom
+// never shows another picture in the place of the one the game holds.
+struct FileStamp {
+    qint64 bytes = -1;
+    QDateTime modified;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp StampOf(const QString& name)
+{
+    const QFileInfo file(name);
+    return FileStamp{file.size(), file.lastModified()};
+}
+
 } // namespace
+
+struct QtPlatform::LoadedPicture {
+    std::weak_ptr<QtPictureData> data;
+    QString name;
+    // The bound it is decoded at now.
+    QSize bound;
+    FileStamp stamp;
+};
 
 QtPlatform::QtPlatform(double timeScale, std::optional<uint64_t> seed)
     : timeScale_(timeScale > 0 ? timeScale : 1.0),
@@ -156,15 +191,71 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
         return emptyPicture();
     const QString name = FileName(path);
     QImage image;
+    std::optional<QSize> bound = BoundFor(name);
     if (const std::optional<QFuture<QImage>> decoding = prefetch_.find(name)) {
         waitForDecoding(*decoding);
         image = decoding->result();
+        if (bound)
+            bound = prefetchBound_;
     } else {
-        image = ReadPictureFile(name, BoundFor(name));
+        image = ReadPictureFile(name, bound);
     }
     if (image.isNull())
         return std::nullopt;
-    return MakePicture(QPixmap::fromImage(std::move(image)));
+    const bool cutDown = bound && ReachesBound(image.size(), *bound);
+    auto data = std::make_shared<QtPictureData>(QPixmap::fromImage(std::move(image)));
+    if (cutDown)
+        rememberLoaded(data, name, *bound);
+    return Picture(std::move(data));
+}
+
+void QtPlatform::rememberLoaded(const std::shared_ptr<QtPictureData>& data, const QString& name,
+                                QSize bound)
+{
+    std::erase_if(loaded_, [](const std::shared_ptr<LoadedPicture>& picture) {
+        return picture->data.expired();
+    });
+    loaded_.push_back(
+        std::make_shared<LoadedPicture>(LoadedPicture{data, name, bound, StampOf(name)}));
+    // Decoded ahead for a zoom changed since.
+    if (Outgrows(*BoundFor(name), bound))
+        sharpenLoadedPictures();
+}
+
+void QtPlatform::sharpenLoadedPictures()
+{
+    const QSize bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
+    std::vector<std::shared_ptr<LoadedPicture>> wanted;
+    std::vector<QString> names;
+    for (const std::shared_ptr<LoadedPicture>& picture : loaded_) {
+        if (picture->data.expired() || !Outgrows(bound, picture->bound) ||
+            !(StampOf(picture->name) == picture->stamp))
+            continue;
+        wanted.push_back(picture);
+        names.push_back(picture->name);
+    }
+    // A zoom back down leaves the sharper pictures under way to land.
+    if (wanted.empty())
+        return;
+    sharpening_.start(names, [bound](const QString& name) { return ReadPictureFile(name, bound); });
+    for (const std::shared_ptr<LoadedPicture>& picture : wanted) {
+        std::optional<QFuture<QImage>> decoding = sharpening_.find(picture->name);
+        if (!decoding)
+            continue;
+        decoding->then(&sharpenedContext_, [picture, bound](const QImage& image) {
+            const std::shared_ptr<QtPictureData> data = picture->data.lock();
+            // Dropped for a later zoom, overtaken by a larger one, or a file that now holds
+            // less than the game already shows.
+            if (!data || image.isNull() || !Outgrows(bound, picture->bound) ||
+                Outgrows(data->pixmap().size(), image.size()))
+                return;
+            data->replacePixmap(QPixmap::fromImage(image));
+            // Whole now, it has nothing more to show at any zoom.
+            picture->bound = ReachesBound(image.size(), bound) ? bound : QSize(INT_MAX, INT_MAX);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->update();
+        });
+    }
 }
 
 void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
@@ -180,6 +271,7 @@ void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
         names.push_back(FileName(path));
     // One bound for the whole list, as the screen and the game's zoom are now.
     const QSize bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
+    prefetchBound_ = bound;
     prefetch_.start(names, [bound](const QString& name) {
         const bool own = name.startsWith(QLatin1String(kOwnPicturePrefix));
         return ReadPictureFile(name, own ? std::nullopt : std::optional<QSize>(bound));

@@ -6,11 +6,13 @@
 #include "ui/QtPicture.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -57,7 +59,18 @@ public:
     void prefetchPictures(const std::vector<std::string>& paths) override;
     Picture emptyPicture() override;
 
+    // Called when the game's zoom has changed. A player's picture decoded smaller than its file
+    // for a bound that the zoom has outgrown is decoded again for the new bound, on worker
+    // threads, unless its file changed since. It stays the same picture to the rules; its views
+    // show the sharper pixmap as soon as it is there, and the one they had until then. Nothing
+    // waits for it.
+    void sharpenLoadedPictures();
+
 private:
+    struct LoadedPicture;
+
+    void rememberLoaded(const std::shared_ptr<QtPictureData>& data, const QString& name,
+                        QSize bound);
     void waitForDecoding(const QFuture<QImage>& decoding);
     void endPicturesLoading();
 
@@ -70,6 +83,13 @@ private:
     PicturesLoadingView loadingView_;
     bool picturesLoadingShown_ = false;
     ParallelPictureLoader prefetch_;
+    QSize prefetchBound_;
+    // The player's pictures that a larger zoom may want decoded again; dead ones are let go.
+    std::vector<std::shared_ptr<LoadedPicture>> loaded_;
+    ParallelPictureLoader sharpening_;
+    // Declared after the loader: destroyed first, so no sharper pixmap lands after the platform
+    // is gone.
+    QObject sharpenedContext_;
 };
 
 } // namespace heartpost

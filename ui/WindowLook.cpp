@@ -171,6 +171,19 @@ void UseProportionalDefaultFont()
     QApplication::setFont(font);
 }
 
+QFont DesktopFontAtZoom(const QWidget& widget)
+{
+    const double factor = ZoomFactor();
+    if (std::abs(factor - 1.0) < 1e-9)
+        return QFont();
+    QFont font = QApplication::font(&widget);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+    return font;
+}
+
 namespace {
 std::vector<QImage> DrawIconSizes()
 {

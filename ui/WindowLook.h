@@ -75,6 +75,10 @@ void SetColours(QWidget& widget, QPalette::ColorRole background, const QColor& c
 inline constexpr char kProportionalFallbackFamily[] = "DejaVu Sans";
 void UseProportionalDefaultFont();
 
+// The desktop's font for `widget` grown by the game's zoom, for the text that keeps the
+// desktop's face (menus, help): an unset font at 100 %, so it stays the desktop's own.
+QFont DesktopFontAtZoom(const QWidget& widget);
+
 // The game icon, shared by every window.
 QIcon GameIcon();
 // Starts drawing the game icon's sizes on a thread of their own, for GameIcon to take.

@@ -3,8 +3,10 @@
 #include "UiTestSupport.h"
 
 #include "ui/AboutWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/HighScoreWindow.h"
 #include "ui/OptionsWindow.h"
+#include "ui/PictureBox.h"
 #include "ui/PictureLocator.h"
 #include "ui/QtPicture.h"
 #include "ui/WindowLook.h"
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <cmath>
 #include <ostream>
@@ -200,6 +203,53 @@ TEST_P(EachZoom, APhotographIsDecodedAtTheZoomViewsSizeAtTheFactor)
     EXPECT_EQ(PixmapOf(*picture).size(), find("zoom")->size());
 }
 
+TEST_P(EachZoom, TheHelpsTextGrowsWithTheFactorWhenOpenedAndWhileOpen)
+{
+    folder.write("hpt.hlp", "<html><body><h1 id='contents'>Contents</h1><p>Open a mailbox."
+                            "</p></body></html>");
+    const double factor = GetParam().factor;
+    const double desktopPoints = QApplication::font(window->menuBar()).pointSizeF();
+    ASSERT_GT(desktopPoints, 0);
+    const auto expectAtFactor = [&](const HelpWindow& help) {
+        // The page's own text is laid out in the browser's font, so it is what grows.
+        EXPECT_EQ(help.browser()->font().family(), QApplication::font(help.browser()).family());
+        EXPECT_DOUBLE_EQ(help.browser()->font().pointSizeF(), desktopPoints * factor);
+        EXPECT_DOUBLE_EQ(help.browser()->document()->defaultFont().pointSizeF(),
+                         desktopPoints * factor);
+    };
+
+    // Open already when the zoom changes.
+    action("helpEntry")->trigger();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    const QSize atHundred = window->helpWindow()->size();
+    const double pageAtHundred = window->helpWindow()->browser()->document()->size().height();
+    choose(GetParam().entry);
+    {
+        SCOPED_TRACE("open while zoomed");
+        expectAtFactor(*window->helpWindow());
+        EXPECT_EQ(window->helpWindow()->size(),
+                  QSize(Scaled(atHundred.width(), factor), Scaled(atHundred.height(), factor)));
+        // The page's margins stay as they are; its lines grow.
+        EXPECT_GE(window->helpWindow()->browser()->document()->size().height(),
+                  pageAtHundred * (1 + 0.6 * (factor - 1)));
+    }
+    window->helpWindow()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->helpWindow(), nullptr);
+
+    // Opened at the factor.
+    action("helpEntry")->trigger();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    {
+        SCOPED_TRACE("opened zoomed");
+        expectAtFactor(*window->helpWindow());
+        EXPECT_EQ(window->helpWindow()->size(),
+                  QSize(Scaled(atHundred.width(), factor), Scaled(atHundred.height(), factor)));
+    }
+    window->helpWindow()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zoom, EachZoom, ::testing::ValuesIn(kZoomCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -235,6 +285,109 @@ TEST_F(ZoomedWindow, FullScreenShowsTheClientAreaAtTheLargestFactorThatFitsCentr
     // Esc out of full screen is the game's again: it opens nothing and changes no zoom.
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_DOUBLE_EQ(ZoomFactor(), 1.5);
+}
+
+// Whether `view` shows its picture from a bitmap at least its own size in device pixels, so
+// nothing in it is stretched up.
+bool ShownFromEnoughPixels(const PictureBox& view)
+{
+    const QSize device = view.pictureDeviceSize(view.hasBorder(), view.devicePixelRatioF());
+    const QSize bitmap = PixmapForView(view.picture(), device).size();
+    return bitmap.width() >= device.width() && bitmap.height() >= device.height();
+}
+
+std::string SavedPhoto(const TempFolder& folder, const char* name, QSize size, Qt::GlobalColor fill)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(fill);
+    const std::string path = (folder.path() / name).string();
+    EXPECT_TRUE(photo.save(QString::fromStdString(path), "JPEG"));
+    return path;
+}
+
+struct SharpeningCase {
+    const char* name;
+    bool decodedAhead; // with its treasure list, on the worker threads
+};
+
+void PrintTo(const SharpeningCase& sharpening, std::ostream* out)
+{
+    *out << sharpening.name;
+}
+
+class PhotoThroughAZoom : public ZoomedWindow,
+                          public ::testing::WithParamInterface<SharpeningCase> {};
+
+TEST_P(PhotoThroughAZoom, APhotoLoadedAtOneHundredPerCentIsShownSharpAfterAZoomToTwoHundred)
+{
+    const std::string path = SavedPhoto(folder, "photo.jpg", {1600, 1200}, Qt::red);
+    if (GetParam().decodedAhead)
+        platform->prefetchPictures({path});
+    const std::optional<Picture> photo = platform->loadPicture(path);
+    ASSERT_TRUE(photo.has_value());
+    auto* zoom = find<PictureBox>("zoom");
+    window->setZoomPicture(*photo);
+    window->setZoomVisible(true);
+    ASSERT_TRUE(ShownFromEnoughPixels(*zoom));
+    const QSize atHundred = PixmapOf(*photo).size();
+
+    choose("zoom200Entry");
+    EXPECT_TRUE(WaitUntil([&] { return ShownFromEnoughPixels(*zoom); }));
+    EXPECT_GT(PixmapOf(*photo).width(), atHundred.width());
+    // The same picture to the rules: the zoom still holds it, and it equals what was loaded.
+    EXPECT_EQ(zoom->picture(), *photo);
+
+    // Back down, the sharper bitmap serves the smaller view as it is.
+    const qint64 sharp = PixmapOf(*photo).cacheKey();
+    choose("zoom100Entry");
+    RunEventsFor(100);
+    EXPECT_EQ(PixmapOf(*photo).cacheKey(), sharp);
+    EXPECT_TRUE(ShownFromEnoughPixels(*zoom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, PhotoThroughAZoom,
+                         ::testing::Values(SharpeningCase{"LoadedAlone", false},
+                                           SharpeningCase{"DecodedAheadWithItsList", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZoomedWindow, APhotoSmallerThanTheZoomOrChangedOnDiskSinceIsNotDecodedAgain)
+{
+    const std::string small = SavedPhoto(folder, "small.jpg", {120, 90}, Qt::green);
+    const std::string changed = SavedPhoto(folder, "changed.jpg", {1600, 1200}, Qt::red);
+    const std::optional<Picture> smallPhoto = platform->loadPicture(small);
+    const std::optional<Picture> changedPhoto = platform->loadPicture(changed);
+    ASSERT_TRUE(smallPhoto && changedPhoto);
+    const qint64 smallKey = PixmapOf(*smallPhoto).cacheKey();
+    const qint64 changedKey = PixmapOf(*changedPhoto).cacheKey();
+    // Another picture under the same name: the game keeps showing the one it holds.
+    SavedPhoto(folder, "changed.jpg", {2000, 600}, Qt::blue);
+
+    choose("zoom200Entry");
+    RunEventsFor(300);
+    EXPECT_EQ(PixmapOf(*smallPhoto).cacheKey(), smallKey);
+    EXPECT_EQ(PixmapOf(*changedPhoto).cacheKey(), changedKey);
+    EXPECT_GT(PixmapOf(*changedPhoto).toImage().pixelColor(10, 10).red(), 200);
+}
+
+// A logo named by hpt.ini, loaded as the game starts at 100 %.
+class ZoomedWithLogo : public ZoomedWindow {
+protected:
+    void writeContent() override
+    {
+        SavedPhoto(folder, "logo.jpg", {1200, 500}, Qt::darkBlue);
+        folder.write("hpt.ini", "logo: logo.jpg\r\n");
+    }
+};
+
+TEST_F(ZoomedWithLogo, TheSettingsLogoIsShownSharpAfterAZoomToTwoHundred)
+{
+    auto* logo = find<PictureBox>("logo");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(window->game().settingsLogo().has_value());
+    ASSERT_EQ(logo->picture(), *window->game().settingsLogo());
+    choose("zoom200Entry");
+    EXPECT_TRUE(WaitUntil([&] { return ShownFromEnoughPixels(*logo); }));
+    EXPECT_EQ(logo->picture(), *window->game().settingsLogo());
 }
 
 TEST_F(ZoomedWindow, TheChoiceIsRememberedForTheNextStart)
