@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,6 +80,78 @@ std::optional<std::string> ReadWholeRegularFile(const std::string& path, std::si
         return std::nullopt;
     bytes.resize(filled);
     return bytes;
+}
+
+namespace {
+
+// How many names a replacement tries for its new file before it gives up: each is taken only
+// if no file of that name exists, so another save into the same folder cannot collide with it.
+constexpr int kNewFileNameTries = 100;
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void SyncFolder(const std::string& folder)
+{
+    FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.isOpen())
+        ::fsync(handle.get());
+}
+
+} // namespace
+
+bool WriteWhole(const FileHandle& file, std::string_view bytes, off_t at)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::pwrite(file.get(), bytes.data(), bytes.size(), at);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+        at += put;
+    }
+    return true;
+}
+
+Replacement ReplaceWithNewFile(const std::string& target, std::string_view bytes,
+                               const std::string& mark, const std::optional<KeptAccess>& keep)
+{
+    const std::string base = target + mark + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < kNewFileNameTries; ++attempt) {
+        const std::string temporary = base + std::to_string(attempt);
+        FileHandle file(::open(temporary.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                               keep ? 0600 : 0666));
+        if (!file.isOpen()) {
+            if (errno == EEXIST)
+                continue;
+            if (errno == EACCES || errno == EPERM)
+                return Replacement::FolderRefused;
+            return Replacement::Failed;
+        }
+        bool written = WriteWhole(file, bytes);
+        if (keep) {
+            if (::fchown(file.get(), static_cast<uid_t>(-1), keep->group) != 0) {
+                // A group the player is not in stays the folder's: the permissions still hold.
+            }
+            written = ::fchmod(file.get(), keep->mode & 07777) == 0 && written;
+        }
+        written = ::fsync(file.get()) == 0 && written;
+        written = ::close(file.release()) == 0 && written;
+        if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
+            SyncFolder(FolderOf(target));
+            return Replacement::Done;
+        }
+        ::unlink(temporary.c_str());
+        return Replacement::Failed;
+    }
+    return Replacement::FolderRefused;
 }
 
 } // namespace heartpost

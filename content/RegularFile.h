@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <sys/types.h>
 
 namespace heartpost {
 
@@ -57,5 +60,27 @@ std::optional<std::string> ReadWholeRegularFile(const std::string& path, std::si
 // Reads up to `capacity` bytes; the count, 0 at the end, -1 on an error. Retries interrupted
 // reads.
 std::ptrdiff_t ReadSome(const FileHandle& file, char* buffer, std::size_t capacity);
+
+// Writes all of `bytes` into the open file from offset `at`; false on an error. Retries
+// interrupted writes.
+bool WriteWhole(const FileHandle& file, std::string_view bytes, off_t at = 0);
+
+// What a file written anew keeps of the one it replaces: its permission bits and its group.
+struct KeptAccess {
+    mode_t mode;
+    gid_t group;
+};
+
+enum class Replacement { Done, Failed, FolderRefused };
+
+// Replaces the file at `target` by one holding `bytes`: a new file is made beside it under a
+// name no other file has (`target`, `mark`, the process and a count), written, synced and
+// renamed over `target`, and the folder synced, so a reader sees the old file or the new one,
+// never a part. Nothing planted at such a name is followed or written: the next name is tried.
+// With `keep`, the new file takes those permission bits and, where the system allows, that
+// group. FolderRefused when the folder takes no new file or every name is taken; on any
+// failure the new file is removed and `target` is as it was.
+Replacement ReplaceWithNewFile(const std::string& target, std::string_view bytes,
+                               const std::string& mark, const std::optional<KeptAccess>& keep);
 
 } // namespace heartpost

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/TreasureListFile.h"
 
+#include "content/RegularFile.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -15,37 +17,6 @@ namespace heartpost {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// How many names a save tries for its new file before it gives up: each is taken only if no
-// file of that name exists, so another save into the same folder cannot collide with it.
-constexpr int kNewFileAttempts = 100;
-
-bool WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// A new, empty file beside `target` under a name no other file has, opened for writing; -1
-// when none could be made. Its name is left in `name`.
-int CreateBeside(const std::string& target, std::string& name)
-{
-    for (int attempt = 0; attempt < kNewFileAttempts; ++attempt) {
-        name = target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int descriptor =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -141,21 +112,12 @@ bool WriteTreasureList(const std::string& path, const std::vector<std::string>& 
             return false;
     }
 
-    const std::string text = TreasureListText(paths);
-    std::string temporary;
-    const int descriptor = CreateBeside(target, temporary);
-    if (descriptor < 0)
-        return false;
-    bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
     // The new list keeps who may read and write the old one, as an overwrite would.
-    if (written && hadFile)
-        written = ::fchmod(descriptor,
-                           static_cast<mode_t>(previous.permissions() & fs::perms::mask)) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (written && ::rename(temporary.c_str(), target.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
+    std::optional<KeptAccess> keep;
+    if (hadFile)
+        keep = KeptAccess{static_cast<mode_t>(previous.permissions() & fs::perms::mask),
+                          static_cast<gid_t>(-1)};
+    return ReplaceWithNewFile(target, TreasureListText(paths), ".new-", keep) == Replacement::Done;
 }
 
 } // namespace heartpost

@@ -27,7 +27,6 @@ constexpr const char* kLineEnd = "\r\n";
 // renamed over it. Each try takes a name nobody holds, so nothing at any of these names stops
 // a save or is written through.
 constexpr const char* kTemporaryMark = ".tmp-";
-constexpr int kTemporaryNameTries = 100;
 // Where the score file itself takes no lock, the save locks this file beside it.
 constexpr const char* kLockFileSuffix = ".lock";
 // A save that finds its file replaced by another game's save in the moment it waited for the
@@ -197,20 +196,6 @@ HighScoreTable ReadTable(const FileHandle& file)
     return table;
 }
 
-bool WriteAll(int descriptor, std::string_view bytes, off_t at)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = ::pwrite(descriptor, bytes.data(), bytes.size(), at);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-        at += put;
-    }
-    return true;
-}
-
 bool IsOwnStaleTemporary(const std::string& folder, const std::string& entry,
                          const std::string& prefix)
 {
@@ -249,52 +234,16 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
     }
 }
 
-void SyncFolder(const std::string& folder)
-{
-    FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.isOpen())
-        ::fsync(handle.get());
-}
-
-enum class Replaced { Done, Failed, FolderRefused };
-
 // Writes `text` as a new file beside the score file and renames it over the score file: a
 // reader sees the old file or the new one, never a part. The new file gets the old one's
-// permissions and, where the system allows, its group.
-Replaced ReplaceWhole(const std::string& target, const struct stat& status, const std::string& text)
+// permissions and, where the system allows, its group. New files left by games that died are
+// cleared first.
+Replacement ReplaceWhole(const std::string& target, const struct stat& status,
+                         const std::string& text)
 {
-    const std::string folder = FolderOf(target);
-    const std::string prefix = NameOf(target) + kTemporaryMark;
-    const std::string base = folder + "/" + prefix + std::to_string(::getpid()) + "-";
-    RemoveStaleTemporaries(folder, prefix);
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        const std::string temporary = base + std::to_string(attempt);
-        FileHandle file(::open(temporary.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                               0600));
-        if (!file.isOpen()) {
-            if (errno == EEXIST)
-                continue;
-            if (errno == EACCES || errno == EPERM)
-                return Replaced::FolderRefused;
-            return Replaced::Failed;
-        }
-        const bool whole = WriteAll(file.get(), text, 0);
-        if (::fchown(file.get(), static_cast<uid_t>(-1), status.st_gid) != 0) {
-            // A group the player is not in stays the folder's: the permissions still hold.
-        }
-        const bool kept = ::fchmod(file.get(), status.st_mode & 07777) == 0;
-        const bool synced = ::fsync(file.get()) == 0;
-        const bool closed = ::close(file.release()) == 0;
-        if (whole && kept && synced && closed && ::rename(temporary.c_str(), target.c_str()) == 0) {
-            SyncFolder(folder);
-            return Replaced::Done;
-        }
-        ::unlink(temporary.c_str());
-        return Replaced::Failed;
-    }
-    // Every name taken by something planted: the file is written where it is instead.
-    return Replaced::FolderRefused;
+    RemoveStaleTemporaries(FolderOf(target), NameOf(target) + kTemporaryMark);
+    return ReplaceWithNewFile(target, text, kTemporaryMark,
+                              KeptAccess{status.st_mode, status.st_gid});
 }
 
 // Rewrites the score file where it is, keeping its owner and its links: the whole new text,
@@ -305,7 +254,7 @@ bool RewriteInPlace(const FileHandle& file, const struct stat& status, const std
     const auto length = static_cast<off_t>(text.size());
     if (length > status.st_size && ::posix_fallocate(file.get(), 0, length) != 0)
         return false;
-    return WriteAll(file.get(), text, 0) &&
+    return WriteWhole(file, text) &&
            ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 &&
            ::fsync(file.get()) == 0;
 }
@@ -333,12 +282,12 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     // Replacing a file the player does not own would make it theirs, and replacing one with
     // other links would cut them off: those are rewritten where they are.
     const bool replaceable = status.st_uid == ::geteuid() && status.st_nlink == 1;
-    Replaced replaced = Replaced::FolderRefused;
+    Replacement replaced = Replacement::FolderRefused;
     if (replaceable)
         replaced = ReplaceWhole(target, status, text);
-    if (replaced == Replaced::FolderRefused && RewriteInPlace(scoreFile, status, text))
-        replaced = Replaced::Done;
-    if (replaced != Replaced::Done)
+    if (replaced == Replacement::FolderRefused && RewriteInPlace(scoreFile, status, text))
+        replaced = Replacement::Done;
+    if (replaced != Replacement::Done)
         return std::nullopt;
     return table;
 }
