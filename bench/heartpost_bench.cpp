@@ -30,6 +30,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace heartpost::bench {
@@ -75,6 +76,11 @@ constexpr double kQuitTimeout = 10;
 constexpr double kBoardShowTimeout = 10;
 constexpr double kProbeTimeout = 600;
 constexpr double kXServerTimeout = 10;
+// After a program has ended the kernel may take some tens of milliseconds to let go of its
+// pages; until then a program started next shares its libraries' pages with it, and its
+// proportional set size reads about half of what it is. Measured: 10 ms is not always
+// enough, 300 ms always was.
+constexpr auto kSettleAfterRun = std::chrono::milliseconds(300);
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr size_t kOutputTail = 600;
@@ -432,6 +438,7 @@ std::optional<Bench::StartupRun> Bench::firstPaint(const std::string& program, s
                           : "quit with status " + std::to_string(exit.status);
         return std::nullopt;
     }
+    std::this_thread::sleep_for(kSettleAfterRun);
     const std::optional<double> pss = First(Values(child.output()), kPssFigure);
     if (!pss || *pss <= 0) {
         why = "no proportional set size reported: " + Tail(child.output());
