@@ -588,8 +588,6 @@ std::vector<QSize> MainWindow::treasureViewSizes(double ratio) const
     std::vector<QSize> sizes;
     for (const PictureBox* cover : mailboxes_)
         AddOnce(sizes, cover->pictureDeviceSize(true, ratio));
-    for (const PictureBox* slot : found_)
-        AddOnce(sizes, slot->pictureDeviceSize(false, ratio));
     return sizes;
 }
 

@@ -59,9 +59,9 @@ public:
     void OnFullScreenChosen();
     void OnLeaveFullScreenChosen();
 
-    // The sizes that a treasure is shown at on the covers during the board show and in the
-    // found strip, and those the empty picture is shown at, on the covers. The zoom shows one
-    // treasure at a time and draws it when it opens.
+    // The sizes that a treasure is shown at on the covers during the board show, and those the
+    // empty picture is shown at, on the covers: drawn ahead, so Begin shows the board at once.
+    // The found strip and the zoom show one treasure at a time and draw it when it first comes.
     // Sizes in device pixels, on a screen of `ratio` device pixels per pixel.
     std::vector<QSize> treasureViewSizes(double ratio) const;
     std::vector<QSize> emptyPictureViewSizes(double ratio) const;
