@@ -159,8 +159,6 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     qtHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
     PassOnHeldMessages();
-    // The icon's sizes are drawn while the fonts are looked up.
-    DrawGameIconAhead();
     QApplication::setApplicationName(QStringLiteral("Heartpost"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     UseProportionalDefaultFont();

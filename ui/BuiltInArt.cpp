@@ -2,16 +2,13 @@
 #include "ui/BuiltInArt.h"
 
 #include "assets/BuiltInPictures.h"
+#include "assets/PreparedPictures.h"
 #include "ui/QtPlatform.h"
 
 #include <QColor>
-#include <QImageReader>
-#include <QPainter>
 #include <QSize>
 #include <QString>
-#include <QSvgRenderer>
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -57,43 +54,30 @@ QPixmap LoadOrStandIn(Platform& platform, const std::string& path, QSize size, c
 // kept for the whole game would cost more memory than the pictures themselves.
 QtPictureData::ViewDrawing DrawnForEachView(const std::string& path)
 {
-    return [path = QString::fromStdString(path)](QSize deviceSize) -> QImage {
-        QSvgRenderer renderer(path);
-        if (!renderer.isValid())
-            return {};
-        QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(kBuiltInBackground);
-        QPainter painter(&image);
-        renderer.render(&painter, BuiltInDrawingPlace(renderer.defaultSize(), deviceSize));
-        return image;
+    return [path = QString::fromStdString(path)](QSize deviceSize) {
+        return DrawVectorPicture(path, deviceSize);
+    };
+}
+
+QtPictureData::PreparedViews PreparedFor(const std::string& path)
+{
+    return [path = QString::fromStdString(path)](QSize deviceSize) {
+        return PreparedPicture(path, deviceSize);
     };
 }
 
 Picture DrawnOnFirstUse(Platform& platform, std::string path, QSize size, const QColor& colour)
 {
     QtPictureData::ViewDrawing eachView = DrawnForEachView(path);
+    QtPictureData::PreparedViews prepared = PreparedFor(path);
     return MakePictureDrawnOnFirstUse(
         [&platform, path = std::move(path), size, colour] {
             return LoadOrStandIn(platform, path, size, colour);
         },
-        std::move(eachView));
+        std::move(eachView), std::move(prepared));
 }
 
 } // namespace
-
-QRectF BuiltInDrawingPlace(QSizeF drawing, QSizeF view)
-{
-    if (drawing.isEmpty() || view.isEmpty())
-        return QRectF(QPointF(), view);
-    const double own = drawing.width() / drawing.height();
-    const double shown =
-        std::clamp(view.width() / view.height(), own / kMostSqueeze, own * kMostSqueeze);
-    QSizeF place(view.width(), view.width() / shown);
-    if (place.height() > view.height())
-        place = QSizeF(view.height() * shown, view.height());
-    return QRectF(QPointF((view.width() - place.width()) / 2, (view.height() - place.height()) / 2),
-                  place);
-}
 
 Picture BuiltInBoardPicture(Platform& platform)
 {
@@ -127,11 +111,12 @@ void DrawNow(const Picture& picture, QSize deviceSize)
 
 QImage BuiltInIconImage(int size)
 {
-    QImageReader reader(BuiltInIconPath(size));
-    reader.setScaledSize(QSize(size, size));
-    QImage image = reader.read();
+    const QSize square(size, size);
+    if (QImage prepared = PreparedPicture(BuiltInIconPath(size), square); !prepared.isNull())
+        return prepared;
+    QImage image = DrawIconPicture(size);
     if (image.isNull()) {
-        image = QImage(size, size, QImage::Format_ARGB32);
+        image = QImage(square, QImage::Format_ARGB32);
         image.fill(kStandInIcon);
     }
     return image;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assets/DrawnPictures.h"
 #include "content/Picture.h"
 #include "content/TreasureSet.h"
 #include "engine/Platform.h"
@@ -14,7 +15,8 @@
 namespace heartpost {
 
 // The pictures that ship inside the program, as Qt resources. Each view draws one from its
-// vector source at the view's own size in device pixels, its shape kept (BuiltInDrawingPlace).
+// vector source at the view's own size in device pixels, its shape kept (BuiltInDrawingPlace),
+// or shows the view the build prepared at that size (assets/PreparedViews.h).
 // A picture's own pixmap, at its file's size, is loaded through the platform's picture loader
 // like any picture file; one that cannot be loaded is replaced by a plain picture of its size,
 // so a broken build still plays.
@@ -31,17 +33,6 @@ TreasureSet BuiltInTreasures(Platform& platform);
 QImage BuiltInIconImage(int size);
 // The icon at the window's size, 32 pixels.
 QPixmap BuiltInIconPixmap();
-
-// The game's drawings are drawn on white, so a view of another shape shows white beside one.
-inline const QColor kBuiltInBackground(Qt::white);
-
-// A view stretches a drawing to its shape by at most this factor; past it the drawing is
-// centred, as large as fits, on the background.
-inline constexpr double kMostSqueeze = 1.1;
-
-// Where a drawing of size `drawing` goes in a view of size `view` (any unit, the same for
-// both).
-QRectF BuiltInDrawingPlace(QSizeF drawing, QSizeF view);
 
 // Draws a picture for a view of `deviceSize` device pixels, so that showing it there later
 // costs nothing.

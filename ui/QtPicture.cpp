@@ -44,7 +44,9 @@ QPixmap QtPictureData::pixmapForView(QSize deviceSize) const
     for (const QPixmap& view : views_)
         if (view.size() == deviceSize)
             return view;
-    QImage image = takeDrawnAhead(deviceSize);
+    QImage image = preparedFor(deviceSize);
+    if (image.isNull())
+        image = takeDrawnAhead(deviceSize);
     if (image.isNull())
         image = viewDrawing_(deviceSize);
     if (image.isNull())
@@ -58,9 +60,15 @@ QPixmap QtPictureData::pixmapForView(QSize deviceSize) const
 
 QtPictureData::ViewDrawing QtPictureData::drawingAheadFor(QSize deviceSize) const
 {
-    if (!viewDrawing_ || deviceSize.isEmpty() || drawnAhead_ || isDrawnFor(deviceSize))
+    if (!viewDrawing_ || deviceSize.isEmpty() || drawnAhead_ || isDrawnFor(deviceSize) ||
+        !preparedFor(deviceSize).isNull())
         return {};
     return viewDrawing_;
+}
+
+QImage QtPictureData::preparedFor(QSize deviceSize) const
+{
+    return prepared_ ? prepared_(deviceSize) : QImage();
 }
 
 void QtPictureData::willBeDrawnAhead(QSize deviceSize, std::future<QImage> image,
@@ -170,9 +178,11 @@ Picture MakePicture(QPixmap pixmap)
 }
 
 Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing,
-                                   QtPictureData::ViewDrawing viewDrawing)
+                                   QtPictureData::ViewDrawing viewDrawing,
+                                   QtPictureData::PreparedViews prepared)
 {
-    return Picture(std::make_shared<QtPictureData>(std::move(drawing), std::move(viewDrawing)));
+    return Picture(std::make_shared<QtPictureData>(std::move(drawing), std::move(viewDrawing),
+                                                   std::move(prepared)));
 }
 
 bool IsDrawn(const Picture& picture)

@@ -30,10 +30,15 @@ public:
     // Draws the picture to fill an image of the given size in device pixels; a null image
     // when it cannot, and the view falls back to stretching the pixmap.
     using ViewDrawing = std::function<QImage(QSize)>;
+    // The picture as the build prepared it for a view of the given size in device pixels; a
+    // null image for a size it did not prepare.
+    using PreparedViews = std::function<QImage(QSize)>;
 
     explicit QtPictureData(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
-    explicit QtPictureData(Drawing drawing, ViewDrawing viewDrawing = {})
-        : drawing_(std::move(drawing)), viewDrawing_(std::move(viewDrawing))
+    explicit QtPictureData(Drawing drawing, ViewDrawing viewDrawing = {},
+                           PreparedViews prepared = {})
+        : drawing_(std::move(drawing)), viewDrawing_(std::move(viewDrawing)),
+          prepared_(std::move(prepared))
     {
     }
 
@@ -45,7 +50,8 @@ public:
     bool isDrawn() const { return !drawing_ || !views_.empty(); }
     bool isDrawnFor(QSize deviceSize) const;
     // The drawing that draws the picture ahead for a view of `deviceSize` device pixels, away
-    // from the window's thread; none when there is nothing to draw ahead for that size.
+    // from the window's thread; none when there is nothing to draw ahead for that size (it is
+    // drawn already, or the build prepared it).
     ViewDrawing drawingAheadFor(QSize deviceSize) const;
     // The drawing for a view of `deviceSize` device pixels, being made on `thread`: the
     // view's first paint at that size takes it, waiting for the rest of it. A view of another
@@ -57,6 +63,7 @@ private:
     // The drawing for a view of `deviceSize` drawn ahead, or a null image; the one drawn
     // ahead is taken by the first view, of whatever size.
     QImage takeDrawnAhead(QSize deviceSize) const;
+    QImage preparedFor(QSize deviceSize) const;
 
     struct DrawnAhead {
         QSize deviceSize;
@@ -68,6 +75,7 @@ private:
     mutable QPixmap pixmap_;
     mutable Drawing drawing_;
     ViewDrawing viewDrawing_;
+    PreparedViews prepared_;
     // The newest last: a picture is shown at a few sizes at once (covers, found strip, zoom),
     // and a change of zoom or screen leaves the old sizes to fall out.
     mutable std::vector<QPixmap> views_;
@@ -94,9 +102,10 @@ void DrawAhead(const std::vector<ViewAhead>& views);
 Picture MakePicture(QPixmap pixmap);
 
 // A picture whose pixmap `drawing` makes the first time it is asked for, and which
-// `viewDrawing`, when given, draws for each view.
+// `viewDrawing`, when given, draws for each view that `prepared` has not prepared.
 Picture MakePictureDrawnOnFirstUse(QtPictureData::Drawing drawing,
-                                   QtPictureData::ViewDrawing viewDrawing = {});
+                                   QtPictureData::ViewDrawing viewDrawing = {},
+                                   QtPictureData::PreparedViews prepared = {});
 
 // Whether a picture has a pixmap yet, for its own size or for a view; no picture is never
 // drawn.

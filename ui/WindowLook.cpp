@@ -15,8 +15,6 @@
 
 #include <array>
 #include <cmath>
-#include <future>
-#include <system_error>
 #include <vector>
 
 namespace heartpost {
@@ -195,32 +193,13 @@ std::vector<QImage> DrawIconSizes()
     return made;
 }
 
-std::future<std::vector<QImage>>& IconDrawnAhead()
-{
-    static std::future<std::vector<QImage>> ahead;
-    return ahead;
-}
 } // namespace
-
-void DrawGameIconAhead()
-{
-    if (IconDrawnAhead().valid())
-        return;
-    try {
-        IconDrawnAhead() = std::async(std::launch::async, DrawIconSizes);
-    } catch (const std::system_error&) {
-        // No thread to spare: the icon is drawn when it is first asked for.
-    }
-}
 
 QIcon GameIcon()
 {
-    // The drawings are made once; the icon is made afresh for each window, since a static
-    // icon would outlive the application object.
-    static const std::vector<QImage> drawings = [] {
-        std::future<std::vector<QImage>>& ahead = IconDrawnAhead();
-        return ahead.valid() ? ahead.get() : DrawIconSizes();
-    }();
+    // The drawings are made once (the build prepared them); the icon is made afresh for each
+    // window, since a static icon would outlive the application object.
+    static const std::vector<QImage> drawings = DrawIconSizes();
     QIcon icon;
     for (const QImage& drawing : drawings)
         icon.addPixmap(QPixmap::fromImage(drawing));

@@ -81,8 +81,6 @@ QFont DesktopFontAtZoom(const QWidget& widget);
 
 // The game icon, shared by every window.
 QIcon GameIcon();
-// Starts drawing the game icon's sizes on a thread of their own, for GameIcon to take.
-void DrawGameIconAhead();
 
 // Marks the control that has the keyboard: a ring of white outside black just inside `area`,
 // so one of the two stands out from whatever colour lies beside it.

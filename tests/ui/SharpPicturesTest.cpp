@@ -2,10 +2,13 @@
 #include "UiTestSupport.h"
 
 #include "assets/BuiltInPictures.h"
+#include "assets/PreparedPictures.h"
 #include "ui/AboutWindow.h"
 #include "ui/BuiltInArt.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/PictureBox.h"
 #include "ui/QtPicture.h"
+#include "ui/WindowLook.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -135,6 +138,38 @@ TEST_F(SharpPictures, TheBoardIsDrawnAtTheClientAreasDevicePixels)
             DrawnDirectly(QString::fromLatin1(kBoardPicturePath), DevicePixels({640, 480}, ratio));
         EXPECT_LT(ShareVisiblyDifferent(shown, {0, 0}, board), 0.01);
     }
+}
+
+// What the first paint shows of the game's own pictures the build has drawn already, at one
+// and at two device pixels per pixel, and exactly as the game would draw it now: a drawing
+// edited since, or a layout that moved a view off the sizes prepared, fails here rather than
+// putting the drawing back in front of the first paint.
+TEST_F(SharpPictures, TheFirstPaintsPicturesComeReadyMadeFromTheBuild)
+{
+    for (const PreparedView& view : kPreparedViews) {
+        SCOPED_TRACE(std::string(view.source) + " at " + std::to_string(view.width));
+        const QImage prepared =
+            PreparedPicture(QString::fromLatin1(view.source), QSize(view.width, view.height));
+        ASSERT_FALSE(prepared.isNull());
+        EXPECT_TRUE(prepared == DrawPreparedView(view));
+    }
+    const auto* logo = find<PictureBox>("logo");
+    ASSERT_NE(logo, nullptr);
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        EXPECT_FALSE(
+            PreparedPicture(QString::fromLatin1(kBoardPicturePath),
+                            DevicePixels(Pixels(main_window_layout::kBoardPicture).size(), ratio))
+                .isNull());
+        EXPECT_FALSE(PreparedPicture(QString::fromLatin1(kLogoPicturePath),
+                                     logo->pictureDeviceSize(logo->hasBorder(), ratio))
+                         .isNull());
+    }
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(PreparedPicture(BuiltInIconPath(size), QSize(size, size)).isNull());
+    }
+    EXPECT_TRUE(PreparedPicture(QString::fromLatin1(kBoardPicturePath), QSize(960, 720)).isNull());
 }
 
 // The game's own pictures keep their shape in every view: a stretch of a tenth at most, and
