@@ -15,6 +15,9 @@ namespace heartpost {
 namespace {
 // Covers of two widths, the found strip and the zoom, with room for a change of zoom.
 constexpr std::size_t kViewsKept = 6;
+// Qt's raster engine copies up to this many rows on the painting thread (it shares out
+// copies of 96 rows and more).
+constexpr int kRowsCopiedAtOnce = 95;
 
 const QtPictureData* DataOf(const Picture& picture)
 {
@@ -106,9 +109,17 @@ void DrawInto(QPainter& painter, const QRectF& place, const QPixmap& pixmap, dou
 {
     if (pixmap.size() == DevicePixels(place.size(), ratio)) {
         // At a ratio of 1.5 a place may end half-way through a device pixel; stretching the
-        // drawing by that half pixel would soften all of it.
-        painter.drawPixmap(QRectF(place.topLeft(), QSizeF(pixmap.size()) / ratio), pixmap,
-                           QRectF(pixmap.rect()));
+        // drawing by that half pixel would soften all of it. Copied in bands: Qt's raster
+        // engine hands a copy of more rows than a band to threads of its pool and waits for
+        // each to wake, which costs more than the copy itself (0.65 ms against 0.15 ms for
+        // the board at the first paint).
+        for (int top = 0; top < pixmap.height(); top += kRowsCopiedAtOnce) {
+            const QRect band(0, top, pixmap.width(),
+                             std::min(kRowsCopiedAtOnce, pixmap.height() - top));
+            painter.drawPixmap(
+                QRectF(place.topLeft() + QPointF(0, top / ratio), QSizeF(band.size()) / ratio),
+                pixmap, QRectF(band));
+        }
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
