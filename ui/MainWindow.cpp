@@ -345,8 +345,12 @@ void MainWindow::buildStatusBar()
         FixSizeInTwips(*label, layout.place.width, layout.place.height);
         SetGameFont(*label, kPanelPoints, true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (layout.value)
+        if (layout.value) {
             labels_[static_cast<int>(*layout.value)] = label;
+            // A number fills its own box with the frame's face, so the frame behind it is not
+            // drawn again when it changes.
+            label->setAutoFillBackground(true);
+        }
         statusLabels_.push_back(label);
     }
     nameStatusLabels();

@@ -145,11 +145,14 @@ struct StatusLabel {
     std::optional<Label> value; // the labels the rules write
 };
 
+// Each box ends where the next on its line begins: a number that changes is drawn again
+// alone, where overlapping boxes would be drawn again with it. The texts stand where they
+// stood when three of these boxes ran 15 to 75 twips into their neighbours.
 inline const std::array<StatusLabel, 11> kStatusLabels = {{
     {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt},
-    {"minutesValue", texts::kZero, TwipsRect(5640, 120, 255, 210), Label::Minutes},
-    {"minutesCaption", texts::kMinutes, TwipsRect(5880, 120, 495, 195), std::nullopt},
-    {"secondsValue", texts::kZero, TwipsRect(6360, 120, 315, 240), Label::Seconds},
+    {"minutesValue", texts::kZero, TwipsRect(5640, 120, 240, 210), Label::Minutes},
+    {"minutesCaption", texts::kMinutes, TwipsRect(5880, 120, 480, 195), std::nullopt},
+    {"secondsValue", texts::kZero, TwipsRect(6360, 120, 240, 240), Label::Seconds},
     {"secondsCaption", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt},
     {"turnsLeftCaption", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt},
     {"turnsLeftValue", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::TurnsLeft},

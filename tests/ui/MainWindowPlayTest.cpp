@@ -246,7 +246,8 @@ private:
     QWidget& window_;
 };
 
-// A running game used to draw its status bar again every second, changed or not.
+// A running game used to draw its status bar again every second, changed or not, and then
+// the captions whose boxes ran into a changed number.
 TEST_F(MainWindowPlay, AClockTickRepaintsOnlyTheLabelsWhoseTextChanged)
 {
     ClickButton(button("beginButton"));
@@ -275,6 +276,9 @@ TEST_F(MainWindowPlay, AClockTickRepaintsOnlyTheLabelsWhoseTextChanged)
                 (recorder.painted - changed).isEmpty())
         << "painted " << recorder.widgets.join(", ").toStdString() << " beyond "
         << changedNames.join(", ").toStdString();
+    // Not even a neighbour's caption or the frame behind: each costs its text laid out again.
+    for (const QString& painted : recorder.widgets)
+        EXPECT_TRUE(changedNames.contains(painted)) << painted.toStdString() << " was drawn again";
 }
 
 // Layout requests that reach the main window or any widget inside it.
