@@ -79,7 +79,8 @@ constexpr double kXServerTimeout = 10;
 // After a program has ended the kernel may take some tens of milliseconds to let go of its
 // pages; until then a program started next shares its libraries' pages with it, and its
 // proportional set size reads about half of what it is. Measured: 10 ms is not always
-// enough, 300 ms always was.
+// enough, 300 ms always was. Under X the server's clean-up after the last client delays the
+// next one's connection by 3 to 10 ms.
 constexpr auto kSettleAfterRun = std::chrono::milliseconds(300);
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr double kMillisecondsPerSecond = 1000;
@@ -453,6 +454,9 @@ std::optional<double> Bench::firstFrame(const XServer& server, const std::string
     ChildProcess child({options_.firstFrame, Format("%.0f", kStartTimeout), program},
                        xEnvironment(server), folder.string());
     const ChildProcess::Exit exit = child.waitForExit(kStartTimeout + kQuitTimeout);
+    // The X server, too, takes its time over a client that has gone; the next program's
+    // start would wait for that.
+    std::this_thread::sleep_for(kSettleAfterRun);
     const std::optional<double> seconds = First(Values(child.output()), "first_frame_seconds");
     if (exit.killed || exit.status != 0 || !seconds) {
         why = "no first frame seen: " + Tail(child.output());
