@@ -11,7 +11,8 @@
 #      shared out over its four shards side by side;
 #   3. builds the fuzz targets with clang (in build-fuzz) and runs each file reader's target,
 #      and the picture loader's, for HEARTPOST_FUZZ_SECONDS from a copy of its seeds in
-#      fuzz/corpus, which it never changes;
+#      fuzz/corpus, which it never changes; fontconfig's own leaks are passed over
+#      (fuzz/lsan-suppressions.txt);
 #   4. prints one summary line per step. It exits non-zero when any step failed and then keeps
 #      the logs and any failing fuzz input in a scratch folder that it names; otherwise it
 #      removes that folder.
@@ -116,7 +117,9 @@ if CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDe
         cp "$repository/fuzz/corpus/$target/"* "$corpus/"
         echo "== Fuzzing $target for ${fuzz_seconds}s"
         # The target's own temporary files go to the scratch folder too.
-        if TMPDIR="$scratch/tmp/$target" "$fuzz_build/fuzz/fuzz_$target" \
+        if TMPDIR="$scratch/tmp/$target" \
+                LSAN_OPTIONS="suppressions=$repository/fuzz/lsan-suppressions.txt:print_suppressions=0" \
+                "$fuzz_build/fuzz/fuzz_$target" \
                 -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -max_len="$max_len" \
                 -timeout=10 -print_final_stats=1 \
                 -artifact_prefix="$scratch/artifacts/$target-" "$corpus" \
