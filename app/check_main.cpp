@@ -24,11 +24,8 @@ int main(int argc, char** argv)
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const heartpost::AnswerPanelFit fit;
-    // Read small: whether the picture can be read is all that counts.
     const auto readable = [](const std::string& path) {
-        return !heartpost::ReadPictureFile(QFile::decodeName(QByteArray::fromStdString(path)),
-                                           QSize(64, 64))
-                    .isNull();
+        return heartpost::PictureFileReadable(QFile::decodeName(QByteArray::fromStdString(path)));
     };
     return static_cast<int>(
         heartpost::RunContentCheck(arguments, fit, readable, std::cout, std::cerr));

@@ -48,12 +48,13 @@ inline double ProcessCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// A field of /proc/self/smaps_rollup in kB ("Pss", "Rss"); -1 when the kernel has none.
-inline long SmapsRollupKb(const char* field)
+// A field in kB of a file of /proc/self: "smaps_rollup" ("Pss", "Rss") or "status" ("VmRSS"
+// now, "VmHWM" the peak so far); -1 when the kernel has none.
+inline long ProcSelfKb(const char* file, const char* field)
 {
-    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::ifstream fields(std::string("/proc/self/") + file);
     const std::string wanted = std::string(field) + ":";
-    for (std::string line; std::getline(rollup, line);)
+    for (std::string line; std::getline(fields, line);)
         if (line.rfind(wanted, 0) == 0)
             return std::strtol(line.c_str() + wanted.size(), nullptr, 10);
     return -1;
@@ -61,7 +62,7 @@ inline long SmapsRollupKb(const char* field)
 
 inline void PrintPss()
 {
-    PrintFigure(kPssFigure, static_cast<double>(SmapsRollupKb("Pss")));
+    PrintFigure(kPssFigure, static_cast<double>(ProcSelfKb("smaps_rollup", "Pss")));
 }
 
 } // namespace heartpost::bench

@@ -42,6 +42,7 @@
 namespace {
 
 using heartpost::Picture;
+using heartpost::bench::ProcSelfKb;
 
 constexpr int kPhotoQuality = 90;
 // A photograph's detail: fine noise over broad shapes, so a JPEG of it is megabytes, as a
@@ -52,17 +53,6 @@ constexpr int kPhotoShapes = 60;
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// A line of /proc/self/status in kB: "VmRSS" now, "VmHWM" the peak so far.
-long StatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    const std::string wanted = std::string(field) + ":";
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(wanted, 0) == 0)
-            return std::strtol(line.c_str() + wanted.size(), nullptr, 10);
-    return -1;
 }
 
 QImage Photograph(int width, int height, unsigned seed)
@@ -156,14 +146,14 @@ int LoadTreasures(const std::string& listPath, bool parallel)
         };
 
     heartpost::TreasureSet set;
-    const long before = StatusKb("VmRSS");
+    const long before = ProcSelfKb("status", "VmRSS");
     const double cpuBefore = heartpost::bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     heartpost::LoadTreasureList(listPath, set, loader, prefetch);
     const double seconds = SecondsSince(start);
     const double cpuSeconds = heartpost::bench::ProcessCpuSeconds() - cpuBefore;
-    const long after = StatusKb("VmRSS");
-    const long peak = StatusKb("VmHWM");
+    const long after = ProcSelfKb("status", "VmRSS");
+    const long peak = ProcSelfKb("status", "VmHWM");
 
     int loaded = 0;
     for (const Picture& picture : set.treasurePicture)
@@ -222,7 +212,7 @@ int OpenOnFolder(const QString& window, const QString& folder, int runs)
         QCoreApplication::processEvents();
     }
 
-    const long before = StatusKb("VmRSS");
+    const long before = ProcSelfKb("status", "VmRSS");
     int listed = 0;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
@@ -254,7 +244,9 @@ int OpenOnFolder(const QString& window, const QString& folder, int runs)
         listed = list->model()->rowCount();
         std::printf("seconds=%.4f\n", seconds);
         if (run == 0)
-            std::printf("added_kb=%ld\n", std::max(StatusKb("VmHWM"), StatusKb("VmRSS")) - before);
+            std::printf("added_kb=%ld\n",
+                        std::max(ProcSelfKb("status", "VmHWM"), ProcSelfKb("status", "VmRSS")) -
+                            before);
         if (opened != floor.get()) {
             opened->close();
             delete opened;

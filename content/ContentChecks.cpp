@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/ContentChecks.h"
 
+#include "content/ChooserRules.h"
 #include "content/SettingsFile.h"
 #include "content/TextLines.h"
 #include "content/TreasureSet.h"
@@ -56,21 +57,31 @@ std::optional<std::string> CharacterProblem(const std::string& line)
 }
 
 // UTF-16 text, as some editors save it, is told by its byte-order mark or by a NUL beside
-// every plain letter.
+// every plain letter: the lines are given one by one, the file's first line first.
+class Utf16Signs {
+public:
+    void add(const std::string& line)
+    {
+        if (lines_++ == 0 && (line.rfind("\xFF\xFE", 0) == 0 || line.rfind("\xFE\xFF", 0) == 0))
+            marked_ = true;
+        bytes_ += line.size();
+        nuls_ += static_cast<std::size_t>(std::count(line.begin(), line.end(), '\0'));
+    }
+    bool found() const { return marked_ || (bytes_ > 0 && nuls_ * 4 >= bytes_); }
+
+private:
+    std::size_t lines_ = 0;
+    std::size_t bytes_ = 0;
+    std::size_t nuls_ = 0;
+    bool marked_ = false;
+};
+
 bool LooksLikeUtf16(const std::vector<std::string>& lines)
 {
-    if (lines.empty())
-        return false;
-    const std::string& first = lines.front();
-    if (first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0)
-        return true;
-    std::size_t bytes = 0;
-    std::size_t nuls = 0;
-    for (const std::string& line : lines) {
-        bytes += line.size();
-        nuls += static_cast<std::size_t>(std::count(line.begin(), line.end(), '\0'));
-    }
-    return bytes > 0 && nuls * 4 >= bytes;
+    Utf16Signs signs;
+    for (const std::string& line : lines)
+        signs.add(line);
+    return signs.found();
 }
 
 constexpr char kUtf16Sentence[] =
@@ -108,8 +119,7 @@ bool IsEmptyRecord(const QuestionRecord& record)
 
 bool IsAskable(const QuestionRecord& record)
 {
-    return CharacterCount(record.question()) >= kShortestAskedQuestion &&
-           !record.rightAnswer().empty();
+    return IsAskableQuestion(record.question(), record.rightAnswer());
 }
 
 int FirstLineOf(std::size_t recordIndex)
@@ -240,13 +250,6 @@ bool IsRegularFile(const std::string& path)
     return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ignored);
 }
 
-std::string Lowered(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The key a line seems meant for when it starts like a key but is none: a key in capitals,
 // or a word a teacher might guess for one. Other lines are comments.
 std::optional<std::string> MeantKey(const std::string& line)
@@ -319,22 +322,10 @@ CheckedFile CheckLines(const std::string& path, const LineChecks& check)
     return checked;
 }
 
-bool EndsWithAny(const std::string& name, std::initializer_list<const char*> endings)
-{
-    const std::string lowered = Lowered(name);
-    for (const char* ending : endings) {
-        const std::string e(ending);
-        if (lowered.size() >= e.size() &&
-            lowered.compare(lowered.size() - e.size(), e.size(), e) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool NamesAPicture(const std::string& line)
 {
-    return EndsWithAny(line, {".bmp", ".rle", ".dib", ".ico", ".cur", ".png", ".jpg", ".jpeg",
-                              ".gif", ".svg", ".svgz", ".wmf", ".emf", ".webp", ".tif", ".tiff"});
+    return MatchesFilePattern(line, "*.bmp;*.rle;*.dib;*.ico;*.cur;*.png;*.jpg;*.jpeg;*.gif;"
+                                    "*.svg;*.svgz;*.wmf;*.emf;*.webp;*.tif;*.tiff");
 }
 
 } // namespace
@@ -350,11 +341,11 @@ std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& rec
                                           const QuizMeasures& measures)
 {
     std::vector<Finding> findings;
-    std::vector<std::string> allLines;
+    Utf16Signs signs;
     for (const QuestionRecord& record : records)
-        allLines.insert(allLines.end(), record.lines.begin(),
-                        record.lines.begin() + record.linesInFile);
-    if (LooksLikeUtf16(allLines)) {
+        for (int line = 0; line < record.linesInFile; ++line)
+            signs.add(record.lines[line]);
+    if (signs.found()) {
         Add(findings, 1, Severity::Error, kUtf16Sentence);
         return findings;
     }
@@ -520,11 +511,11 @@ CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& re
 std::optional<ContentKind> ContentKindByName(const std::string& path)
 {
     const std::string name = std::filesystem::path(path).filename().string();
-    if (EndsWithAny(name, {".qtn", ".dat"}))
+    if (MatchesFilePattern(name, "*.qtn;*.dat"))
         return ContentKind::Questions;
-    if (EndsWithAny(name, {".ini"}))
+    if (MatchesFilePattern(name, "*.ini"))
         return ContentKind::Settings;
-    if (EndsWithAny(name, {".lst"}))
+    if (MatchesFilePattern(name, "*.lst"))
         return ContentKind::TreasureList;
     return std::nullopt;
 }

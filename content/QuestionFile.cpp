@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/QuestionFile.h"
 
+#include "content/Utf8.h"
+
 namespace heartpost {
 
 namespace {
@@ -81,6 +83,11 @@ std::string QuestionFileText(const std::vector<QuestionRecord>& records)
             text += "\r\n";
         }
     return text;
+}
+
+bool IsAskableQuestion(std::string_view question, std::string_view rightAnswer)
+{
+    return CharacterCount(question) >= kShortestAskedQuestion && !rightAnswer.empty();
 }
 
 } // namespace heartpost

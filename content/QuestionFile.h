@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace heartpost {
@@ -16,6 +17,10 @@ inline constexpr int kLinesPerQuestion = 5;
 // Shorter question texts (an empty last record, for one) are never asked; characters are
 // counted as the windows show them.
 inline constexpr std::size_t kShortestAskedQuestion = 5;
+
+// Whether a question can be asked: long enough, and with a right answer (a question without
+// one would take every answer as wrong and hold the player there until the clock runs out).
+bool IsAskableQuestion(std::string_view question, std::string_view rightAnswer);
 
 // The loaded questions. Question j (1 to questionCount) is questionText[j] with its answers
 // answerText[j][1..4], answer 1 being the right one; index 0 and column 0 are never used.

@@ -55,7 +55,11 @@ std::ptrdiff_t ReadSome(const FileHandle& file, char* buffer, std::size_t capaci
 
 std::optional<std::string> ReadWholeRegularFile(const std::string& path, std::size_t maxBytes)
 {
-    const FileHandle file = OpenRegularFile(path);
+    return ReadWholeRegularFile(OpenRegularFile(path), maxBytes);
+}
+
+std::optional<std::string> ReadWholeRegularFile(const FileHandle& file, std::size_t maxBytes)
+{
     const std::optional<std::size_t> size = FileSize(file);
     if (!size || *size > maxBytes)
         return std::nullopt;
@@ -87,14 +91,6 @@ namespace {
 // How many names a replacement tries for its new file before it gives up: each is taken only
 // if no file of that name exists, so another save into the same folder cannot collide with it.
 constexpr int kNewFileNameTries = 100;
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 void SyncFolder(const std::string& folder)
 {
@@ -152,6 +148,14 @@ Replacement ReplaceWithNewFile(const std::string& target, std::string_view bytes
         return Replacement::Failed;
     }
     return Replacement::FolderRefused;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace heartpost

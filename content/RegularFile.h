@@ -56,10 +56,15 @@ std::optional<std::size_t> FileSize(const FileHandle& file);
 // The whole regular file at `path`, or nothing when it is no regular file, cannot be read or
 // holds more than `maxBytes`.
 std::optional<std::string> ReadWholeRegularFile(const std::string& path, std::size_t maxBytes);
+// The same, from a file opened already.
+std::optional<std::string> ReadWholeRegularFile(const FileHandle& file, std::size_t maxBytes);
 
 // Reads up to `capacity` bytes; the count, 0 at the end, -1 on an error. Retries interrupted
 // reads.
 std::ptrdiff_t ReadSome(const FileHandle& file, char* buffer, std::size_t capacity);
+
+// The folder a path names its file in: "." for a bare name, "/" for a file at the root.
+std::string FolderOf(const std::string& path);
 
 // Writes all of `bytes` into the open file from offset `at`; false on an error. Retries
 // interrupted writes.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Game.h"
 
-#include "content/Utf8.h"
 #include "engine/GameSettings.h"
 #include "engine/Numbers.h"
 
@@ -17,12 +16,9 @@ namespace {
 // and the first askable question left is taken instead.
 constexpr int kMostQuestionDraws = 1000;
 
-// A question without a right answer would take every answer as wrong and hold the player
-// there until the clock runs out, so it is passed over like a short one.
 bool IsAskable(const QuestionBank& bank, int position)
 {
-    return CharacterCount(bank.questionText[position]) >= kShortestAskedQuestion &&
-           !bank.answerText[position][1].empty();
+    return IsAskableQuestion(bank.questionText[position], bank.answerText[position][1]);
 }
 
 // The first bank position from 1 to `last` that holds a question that can be asked, or 0.

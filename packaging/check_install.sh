@@ -13,12 +13,6 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/heartpost-install.XXXXXX")
 trap 'restore_install_notes; chmod -R u+w "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 . "$source/tests/check_lib.sh"
-need_tool() {
-    command -v "$1" >/dev/null 2>&1 || {
-        echo "FAIL: $1 is missing: install the Debian package $2" >&2
-        exit 1
-    }
-}
 need_tool desktop-file-validate desktop-file-utils
 need_tool appstreamcli appstream
 
@@ -94,10 +88,6 @@ exit 3
 STANDIN
 chmod +x "$root/$gamedir/heartpost"
 samples="$root/$datadir/heartpost/samples"
-mkdir -p "$samples"
-[ -f "$samples/Hpt.qtn" ] || printf 'Sample question\r\nA\r\nB\r\nC\r\nD\r\n' >"$samples/Hpt.qtn"
-[ -f "$samples/hpt.hlp" ] || printf '<html>help</html>\n' >"$samples/hpt.hlp"
-[ -f "$samples/Kids.qtn" ] || printf 'Kids question\r\nA\r\nB\r\nC\r\nD\r\n' >"$samples/Kids.qtn"
 
 launch() {
     rm -f "$report"

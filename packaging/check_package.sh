@@ -81,12 +81,6 @@ if [ "${inside:-}" = yes ]; then
     exit 0
 fi
 
-need_tool() {
-    command -v "$1" >/dev/null 2>&1 || {
-        echo "FAIL: $1 is missing: install the Debian package $2" >&2
-        exit 1
-    }
-}
 need_tool dpkg-shlibdeps dpkg-dev
 need_tool lintian lintian
 need_tool unshare util-linux

@@ -13,6 +13,14 @@ check() {
     shift
     if "$@"; then echo "ok: $what"; else fail "$what"; fi
 }
+# need_tool <command> <Debian package>: ends the script, saying which package to install,
+# when the command is missing.
+need_tool() {
+    command -v "$1" >/dev/null 2>&1 || {
+        echo "FAIL: $1 is missing: install the Debian package $2" >&2
+        exit 1
+    }
+}
 finish() {
     if [ "$failures" -ne 0 ]; then
         echo "$failures check(s) failed" >&2

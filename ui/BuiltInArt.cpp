@@ -2,6 +2,7 @@
 #include "ui/BuiltInArt.h"
 
 #include "assets/BuiltInPictures.h"
+#include "assets/DrawnPictures.h"
 #include "assets/PreparedPictures.h"
 #include "ui/QtPlatform.h"
 

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "assets/DrawnPictures.h"
 #include "content/Picture.h"
 #include "content/TreasureSet.h"
 #include "engine/Platform.h"
 
-#include <QColor>
 #include <QImage>
 #include <QPixmap>
-#include <QRectF>
-#include <QSizeF>
+#include <QSize>
 
 namespace heartpost {
 

@@ -169,6 +169,7 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     // The layout is built at the factor the player chose last; full screen waits for the show.
     const ZoomChoice chosen = LoadZoomChoice();
     windowedFactor_ = chosen.factor;
+    startFullScreen_ = chosen.fullScreen;
     SetZoomFactor(windowedFactor_);
     ground_ = new ClientGround(this);
     setCentralWidget(ground_);
@@ -353,7 +354,8 @@ void MainWindow::buildStatusBar()
         }
         statusLabels_.push_back(label);
     }
-    nameStatusLabels();
+    for (const Label readWith : {Label::Minutes, Label::TurnsLeft, Label::Score, Label::Bonus})
+        nameStatusLabels(readWith);
 
     beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
@@ -475,7 +477,7 @@ void MainWindow::showPicturesLoading(bool loading)
 
 void MainWindow::showAsChosen()
 {
-    if (LoadZoomChoice().fullScreen)
+    if (startFullScreen_)
         enterFullScreen();
     else
         show();
@@ -863,7 +865,7 @@ void MainWindow::setLabelText(Label label, const std::string& text)
     if (shown->text() != display) {
         shown->setText(display);
         if (label != Label::Message)
-            nameStatusLabels();
+            nameStatusLabels(label == Label::Seconds ? Label::Minutes : label);
     }
     if (label != Label::Message || display.isEmpty())
         return;
@@ -892,14 +894,16 @@ QString MainWindow::questionAnnouncement() const
     return told;
 }
 
-void MainWindow::nameStatusLabels()
+QString MainWindow::statusPhrase(Label readWith) const
 {
     const auto value = [this](Label label) { return labels_[static_cast<int>(label)]->text(); };
     const auto phrase = [](const QString& caption, const QString& number) {
         return number.isEmpty() ? caption : caption + QLatin1Char(' ') + number;
     };
-    QString time = tr("Time left:");
-    if (!value(Label::Minutes).isEmpty() || !value(Label::Seconds).isEmpty()) {
+    switch (readWith) {
+    case Label::Minutes: {
+        if (value(Label::Minutes).isEmpty() && value(Label::Seconds).isEmpty())
+            return tr("Time left:");
         // One of each is said in the singular.
         const QString minutes = value(Label::Minutes) == QLatin1String("1")
                                     ? tr("1 minute")
@@ -907,17 +911,27 @@ void MainWindow::nameStatusLabels()
         const QString seconds = value(Label::Seconds) == QLatin1String("1")
                                     ? tr("1 second")
                                     : tr("%1 seconds").arg(value(Label::Seconds));
-        time = tr("Time left: %1 %2").arg(minutes, seconds);
+        return tr("Time left: %1 %2").arg(minutes, seconds);
     }
-    const QString turns = phrase(tr("Turns left:"), value(Label::TurnsLeft));
-    const QString score = phrase(tr("Score:"), value(Label::Score));
-    const QString bonus = phrase(tr("Bonus:"), value(Label::Bonus));
-    // Caption and number are read as one, whichever of the two the reader lands on.
-    const std::array<QString, 11> names = {time,  time,  time,  time,  time, turns,
-                                           turns, score, score, bonus, bonus};
-    for (std::size_t i = 0; i < statusLabels_.size() && i < names.size(); ++i)
-        if (statusLabels_[i]->accessibleName() != names[i])
-            statusLabels_[i]->setAccessibleName(names[i]);
+    case Label::TurnsLeft:
+        return phrase(tr("Turns left:"), value(Label::TurnsLeft));
+    case Label::Score:
+        return phrase(tr("Score:"), value(Label::Score));
+    case Label::Bonus:
+        return phrase(tr("Bonus:"), value(Label::Bonus));
+    default:
+        return {};
+    }
+}
+
+void MainWindow::nameStatusLabels(Label readWith)
+{
+    // Caption and number are read as one, whichever of the two the reader lands on; a tick
+    // names again only the boxes of the number that changed.
+    const QString name = statusPhrase(readWith);
+    for (std::size_t i = 0; i < statusLabels_.size() && i < kStatusLabels.size(); ++i)
+        if (kStatusLabels[i].readWith == readWith && statusLabels_[i]->accessibleName() != name)
+            statusLabels_[i]->setAccessibleName(name);
 }
 
 void MainWindow::describeMailbox(int index)

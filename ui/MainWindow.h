@@ -163,7 +163,8 @@ private:
     bool answerByDigit(const QKeyEvent& event);
     // What a screen reader hears: the status labels read as one phrase each, a mailbox's
     // state, and the news of the game on the message line.
-    void nameStatusLabels();
+    QString statusPhrase(Label readWith) const;
+    void nameStatusLabels(Label readWith);
     void describeMailbox(int index);
     void announce(const QString& text);
     QString questionAnnouncement() const;
@@ -214,6 +215,8 @@ private:
 
     // The factor the window shows at when not full screen; full screen has its own.
     double windowedFactor_ = 1.0;
+    // As the player left it last time, read with the zoom when the window was built.
+    bool startFullScreen_ = false;
     QString questionText_;
     std::array<QAction*, 3> zoomEntries_{};
     QAction* fullScreenEntry_ = nullptr;

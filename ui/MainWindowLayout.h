@@ -143,23 +143,31 @@ struct StatusLabel {
     const char* caption;
     TwipsBox place;
     std::optional<Label> value; // the labels the rules write
+    // The phrase a screen reader hears on the box, caption and number as one: the number it
+    // is read with, the minutes for every box of the time left.
+    Label readWith;
 };
 
 // Each box ends where the next on its line begins: a number that changes is drawn again
 // alone, where overlapping boxes would be drawn again with it. The texts stand where they
 // stood when three of these boxes ran 15 to 75 twips into their neighbours.
 inline const std::array<StatusLabel, 11> kStatusLabels = {{
-    {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt},
-    {"minutesValue", texts::kZero, TwipsRect(5640, 120, 240, 210), Label::Minutes},
-    {"minutesCaption", texts::kMinutes, TwipsRect(5880, 120, 480, 195), std::nullopt},
-    {"secondsValue", texts::kZero, TwipsRect(6360, 120, 240, 240), Label::Seconds},
-    {"secondsCaption", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt},
-    {"turnsLeftCaption", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt},
-    {"turnsLeftValue", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::TurnsLeft},
-    {"scoreCaption", texts::kScore, TwipsRect(7320, 120, 810, 240), std::nullopt},
-    {"scoreValue", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::Score},
-    {"bonusCaption", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt},
-    {"bonusValue", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::Bonus},
+    {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt,
+     Label::Minutes},
+    {"minutesValue", texts::kZero, TwipsRect(5640, 120, 240, 210), Label::Minutes, Label::Minutes},
+    {"minutesCaption", texts::kMinutes, TwipsRect(5880, 120, 480, 195), std::nullopt,
+     Label::Minutes},
+    {"secondsValue", texts::kZero, TwipsRect(6360, 120, 240, 240), Label::Seconds, Label::Minutes},
+    {"secondsCaption", texts::kSeconds, TwipsRect(6600, 120, 420, 225), std::nullopt,
+     Label::Minutes},
+    {"turnsLeftCaption", texts::kTurnsLeft, TwipsRect(4440, 480, 1095, 255), std::nullopt,
+     Label::TurnsLeft},
+    {"turnsLeftValue", texts::kZero, TwipsRect(5640, 480, 495, 255), Label::TurnsLeft,
+     Label::TurnsLeft},
+    {"scoreCaption", texts::kScore, TwipsRect(7320, 120, 810, 240), std::nullopt, Label::Score},
+    {"scoreValue", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::Score, Label::Score},
+    {"bonusCaption", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt, Label::Bonus},
+    {"bonusValue", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::Bonus, Label::Bonus},
 }};
 
 // The answer buttons' faces are drawn in their own colour, raised like any button.

@@ -99,7 +99,6 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
     // Every choice is the game's as soon as it is marked, so Esc and Enter both close the
     // window as OK does.
     CloseOnEscape(*this);
-    SetAccessibleRole(*this, QAccessible::Dialog);
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), this);
         connect(enter, &QShortcut::activated, ok, &QPushButton::click);

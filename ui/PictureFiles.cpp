@@ -13,6 +13,9 @@ namespace heartpost {
 
 namespace {
 
+// Whether a picture can be read is told from a read this small.
+constexpr QSize kReadableCheckSize(64, 64);
+
 bool Exceeds(QSize size, QSize bound)
 {
     return size.width() > bound.width() || size.height() > bound.height();
@@ -42,6 +45,11 @@ QImage ReadPictureFile(const QString& name, std::optional<QSize> bound)
         image = image.scaled(image.size().boundedTo(*bound), Qt::IgnoreAspectRatio,
                              Qt::SmoothTransformation);
     return image;
+}
+
+bool PictureFileReadable(const QString& name)
+{
+    return !ReadPictureFile(name, kReadableCheckSize).isNull();
 }
 
 } // namespace heartpost

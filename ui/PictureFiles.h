@@ -15,4 +15,7 @@ namespace heartpost {
 // Safe to call from any thread: it touches no pixmap and no widget.
 QImage ReadPictureFile(const QString& name, std::optional<QSize> bound);
 
+// Whether the picture file `name` can be read, told from a small read of it.
+bool PictureFileReadable(const QString& name);
+
 } // namespace heartpost

@@ -70,8 +70,6 @@ const QColor kBackground(0xC0, 0x00, 0x00);
 // The headings' white on the dark red.
 const QColor kCaptionText(Qt::white);
 const QColor kTotalBackground(0xC0, 0xC0, 0xC0);
-// Whether a picture can be read is told from a small read of it.
-constexpr QSize kReadableCheckSize(64, 64);
 
 QString AskForListFile(QWidget& owner, QFileDialog::AcceptMode mode)
 {
@@ -300,7 +298,7 @@ void PictureLocator::OnAddClicked()
         std::vector<std::string> paths;
         bool leftOut = false;
         for (const QString& path : selected) {
-            if (ReadPictureFile(path, kReadableCheckSize).isNull())
+            if (!PictureFileReadable(path))
                 leftOut = true;
             else
                 paths.push_back(QFile::encodeName(path).toStdString());

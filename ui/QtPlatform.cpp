@@ -58,13 +58,20 @@ QString FileName(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// Read on the game's thread: the screen is not to be asked from a worker.
-std::optional<QSize> BoundFor(const QString& name)
+// The bound of a loaded picture as the screen and the game's zoom are now (the zoom grows
+// with the zoom factor, and so does the largest view). Read on the game's thread: the screen
+// is not to be asked from a worker.
+QSize CurrentLoadedBound()
+{
+    return LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
+}
+
+// The game's own pictures are drawn for their views, never cut down.
+std::optional<QSize> BoundFor(const QString& name, QSize bound)
 {
     if (name.startsWith(QLatin1String(kOwnPicturePrefix)))
         return std::nullopt;
-    // The zoom grows with the game's zoom factor, and so does the largest view.
-    return LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
+    return bound;
 }
 
 // Whether a picture decoded within `bound` came out at the bound on a side, so its file holds
@@ -191,7 +198,7 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
         return emptyPicture();
     const QString name = FileName(path);
     QImage image;
-    std::optional<QSize> bound = BoundFor(name);
+    std::optional<QSize> bound = BoundFor(name, CurrentLoadedBound());
     if (const std::optional<QFuture<QImage>> decoding = prefetch_.find(name)) {
         waitForDecoding(*decoding);
         image = decoding->result();
@@ -218,13 +225,13 @@ void QtPlatform::rememberLoaded(const std::shared_ptr<QtPictureData>& data, cons
     loaded_.push_back(
         std::make_shared<LoadedPicture>(LoadedPicture{data, name, bound, StampOf(name)}));
     // Decoded ahead for a zoom changed since.
-    if (Outgrows(*BoundFor(name), bound))
+    if (Outgrows(CurrentLoadedBound(), bound))
         sharpenLoadedPictures();
 }
 
 void QtPlatform::sharpenLoadedPictures()
 {
-    const QSize bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
+    const QSize bound = CurrentLoadedBound();
     std::vector<std::shared_ptr<LoadedPicture>> wanted;
     std::vector<QString> names;
     for (const std::shared_ptr<LoadedPicture>& picture : loaded_) {
@@ -270,11 +277,10 @@ void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
     for (const std::string& path : paths)
         names.push_back(FileName(path));
     // One bound for the whole list, as the screen and the game's zoom are now.
-    const QSize bound = LoadedPictureBound(PrimaryScreenPixelRatio() * ZoomFactor());
+    const QSize bound = CurrentLoadedBound();
     prefetchBound_ = bound;
     prefetch_.start(names, [bound](const QString& name) {
-        const bool own = name.startsWith(QLatin1String(kOwnPicturePrefix));
-        return ReadPictureFile(name, own ? std::nullopt : std::optional<QSize>(bound));
+        return ReadPictureFile(name, BoundFor(name, bound));
     });
 }
 

@@ -376,20 +376,18 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
 {
     // Opened without waiting and read only when it is a regular file: a pipe at the name would
     // hold the editor for ever, a device never end.
-    const FileHandle file = OpenRegularFile(QFile::encodeName(path).toStdString());
+    const FileHandle file = OpenRegularFile(Bytes(path));
     if (!file.isOpen()) {
         failed(tr("The spreadsheet file could not be opened."), path, {});
         return false;
     }
-    const std::optional<std::string> whole =
-        ReadWholeRegularFile(QFile::encodeName(path).toStdString(), kLargestSpreadsheetBytes);
+    const std::optional<std::string> whole = ReadWholeRegularFile(file, kLargestSpreadsheetBytes);
     if (!whole) {
         failed(tr("The spreadsheet file is too large for a quiz."), path, {});
         return false;
     }
-    const QByteArray bytes = QByteArray::fromStdString(*whole);
     // UTF-8 when the whole file is UTF-8, Windows-1252 otherwise, as the game reads its texts.
-    const std::string text = StoredText(DisplayText(bytes.toStdString()));
+    const std::string text = StoredText(DisplayText(*whole));
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char separator = suffix == QLatin1String("tsv") || suffix == QLatin1String("tab")
                                ? '\t'

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowLook.h"
 
-#include "assets/BuiltInPictures.h"
+#include "assets/PreparedViews.h"
 #include "ui/BuiltInArt.h"
 
 #include <QApplication>
@@ -31,9 +31,6 @@ constexpr char kFontPointsProperty[] = "heartpostFontPoints";
 constexpr char kFontBoldProperty[] = "heartpostFontBold";
 
 double zoomFactor = 1.0;
-
-// The sizes a task switcher or a dock may ask of a window's icon beyond the small ones.
-constexpr std::array<int, 2> kLargerIconSizes = {48, 64};
 
 QRect StoredBox(const TwipsBox& box)
 {
@@ -186,10 +183,11 @@ namespace {
 std::vector<QImage> DrawIconSizes()
 {
     std::vector<QImage> made;
-    for (const int size : kHandTunedIconSizes)
-        made.push_back(BuiltInIconImage(size));
-    for (const int size : kLargerIconSizes)
-        made.push_back(BuiltInIconImage(size));
+    // Every size the build prepares: the hand-tuned small ones, and those a task switcher or
+    // a dock may ask for beyond them.
+    for (const PreparedView& view : kPreparedViews)
+        if (!view.opaque)
+            made.push_back(BuiltInIconImage(view.width));
     return made;
 }
 

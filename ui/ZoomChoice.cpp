@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ZoomChoice.h"
 
+#include "ui/MainWindowLayout.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -11,7 +13,6 @@
 namespace heartpost {
 
 namespace {
-constexpr std::array<double, 3> kOfferedFactors = {1.0, 1.5, 2.0};
 constexpr char kOrganisation[] = "Heartpost";
 constexpr char kApplication[] = "Heartpost";
 constexpr char kFactorKey[] = "view/zoomPercent";
@@ -21,8 +22,10 @@ constexpr double kSmallestFactor = 0.01;
 
 bool IsOfferedZoomFactor(double factor)
 {
-    return std::any_of(kOfferedFactors.begin(), kOfferedFactors.end(),
-                       [factor](double offered) { return std::abs(offered - factor) < 1e-9; });
+    const auto& entries = main_window_layout::kZoomEntries;
+    return std::any_of(entries.begin(), entries.end(), [factor](const auto& entry) {
+        return std::abs(entry.factor - factor) < 1e-9;
+    });
 }
 
 ZoomChoice LoadZoomChoice()

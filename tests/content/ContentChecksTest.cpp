@@ -3,6 +3,7 @@
 #include "content/ByteSources.h"
 #include "engine/GameSettings.h"
 #include "fakes/TempFolder.h"
+#include "tests/fakes/CaseNames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"Utf16WithoutAByteOrderMark",
                      std::string("Q\0u\0i\0z\0z\0\r\0\n\0R\0\r\0\n\0", 20),
                      {{1, E, "UTF-16"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST(QuestionRecordsTest, CutTheFileAsTheGameLoadsItAndWriteItBackLineForLine)
 {
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "about: Take the quiz: it is fun\r\n",
                  {{1, E, "inside this line"}}},
         FileCase{"KeyAfterASpace", " quiz: quiz.qtn\r\n", {{1, E, "inside this line"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 using TreasureListChecksTest = NamedFileChecksTest;
 
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Lines("good.png", 4) + "nowhere.png\r\n" + Lines("good.png", 5) +
                      "broken.png\r\n" + Lines("good.png", 19),
                  {{5, E, "load stops here: pictures 5 to 30"}, {11, E, "cannot be read"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST(ContentKindTest, ToldByNameThenByWhatTheFileHolds)
 {

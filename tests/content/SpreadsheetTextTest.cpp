@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/SpreadsheetText.h"
+#include "tests/fakes/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SemicolonsAsSomeSpreadsheetsWrite", "a;b\nc;\"d;e\"\n", {{"a", "b"}, {"c", "d;e"}}},
         ReadCase{"UnclosedQuoteRunsToTheEnd", "a,\"b\nc", {{"a", "b\nc"}}},
         ReadCase{"QuoteInsideAnUnquotedCellIsKept", "5\" disk,x\n", {{"5\" disk", "x"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST(SpreadsheetWriteTest, WrittenTextReadsBackCellForCell)
 {

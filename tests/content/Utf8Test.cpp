@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/Utf8.h"
 #include "content/ChooserRules.h"
+#include "tests/fakes/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"BeyondTheLastCharacter", "\xF4\x90\x80\x80", false, 4},
                       TextCase{"CutOffAtTheEnd", "ab\xE2\x82", false, 4},
                       TextCase{"StrayContinuation", "\x80x", false, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST(Utf8CharacterLength, GivesTheBytesOfAValidCharacterOrNone)
 {

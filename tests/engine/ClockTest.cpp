@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameFixture.h"
 #include "scores/ScoreFile.h"
+#include "tests/fakes/CaseNames.h"
 
 namespace heartpost::testing {
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"ThreeMinutes", 180, 37, "0", "37", 1850, false},
                       TickCase{"FiveMinutes", 300, 100, "1", "40", 2500, false},
                       TickCase{"TenMinutes", 600, 600, "10", "0", 6000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST_F(ClockTest, LengthShortenedDuringAGameCannotRaiseTheBonusBeyondItsLargest)
 {

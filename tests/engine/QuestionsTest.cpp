@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameFixture.h"
+#include "tests/fakes/CaseNames.h"
 
 #include <algorithm>
 #include <map>
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoQuestionCase{"Missing", nullptr}, NoQuestionCase{"Empty", ""},
                       NoQuestionCase{"OnlyShort", "Hi\r\nA\r\n"},
                       NoQuestionCase{"OnlyWithoutRightAnswers", "Long question\r\n\r\nB\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 struct ShuffleCase {
     const char* name;
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Red", "", "", ""},
                                   {0.0},
                                   {"", "Red", "", "", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 struct ReshowCase {
     const char* name;
@@ -318,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ReshowTest,
     ::testing::Values(ReshowCase{"FourthEmpty", {"Red", "Blue", "Green", ""}, {4}},
                       ReshowCase{"SecondEmpty", {"Red", "", "Green", "Blue"}, {1, 2, 3, 4}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST_F(QuestionsTest, RightFirstAnswerSetsTheScoreAndEarnsAnOpening)
 {

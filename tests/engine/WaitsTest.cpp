@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GameFixture.h"
+#include "tests/fakes/CaseNames.h"
 
 namespace heartpost::testing {
 namespace {
@@ -137,7 +138,7 @@ TEST_P(NestedEndTest, EndGameInsideEndGameLeavesAtMostOneOffer)
 INSTANTIATE_TEST_SUITE_P(Nested, NestedEndTest,
                          ::testing::Values(NestedEndCase{"SecondTick", true, 1},
                                            NestedEndCase{"MenuEntry", false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 TEST_F(WaitsTest, FoundSlotClickDuringAZoomZoomsThatSlotAndBothSlotsShowAfterwards)
 {
@@ -353,7 +354,7 @@ TEST_P(WrongAnswerBoxTest, AnswerWhoseGameEndedOrWasReplacedWhileTheBoxWasOpenAs
 INSTANTIATE_TEST_SUITE_P(Box, WrongAnswerBoxTest,
                          ::testing::Values(WhileBoxOpenCase{"NewGameBegun", true},
                                            WhileBoxOpenCase{"TimeRunsOut", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 } // namespace
 } // namespace heartpost::testing

@@ -6,6 +6,7 @@
 #include "fakes/ChildProcess.h"
 #include "fakes/TempFolder.h"
 #include "scores/ScoreFile.h"
+#include "tests/fakes/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -121,12 +122,7 @@ INSTANTIATE_TEST_SUITE_P(ScoreFileFault, DiskFillsDuringSave,
                                            DiskFull{"inside the fifth pair", 0, 200},
                                            DiskFull{"one byte short", 0, -1},
                                            DiskFull{"inside a long file", 1000, 8 * 1024}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return TestNameOf(info.param.what); });
 
 TEST(ScoreFileFault, TheSameSaveWithRoomEnoughReplacesTheFile)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
+#include "tests/fakes/CaseNames.h"
 
 #include "app/GameProgram.h"
 
@@ -185,9 +186,7 @@ TEST_P(ParallelTreasureList, ComesOutAsTheOneByOneLoadDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ParallelTreasureList, ::testing::ValuesIn(kListCases),
-                         [](const ::testing::TestParamInfo<ListCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         ByCaseName());
 
 TEST(ParallelPictureLoader, DecodesOnAsManyWorkerThreadsAsTheMachineHasCores)
 {

@@ -6,6 +6,7 @@
 // already started threads, waits for ever on threads it does not have.
 
 #include "fakes/TempFolder.h"
+#include "tests/fakes/CaseNames.h"
 #include "ui/HelpWindow.h"
 #include "ui/PictureFileChecks.h"
 #include "ui/PictureFiles.h"
@@ -274,7 +275,7 @@ const PictureCase kPictureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PictureFault, HostilePicture, ::testing::ValuesIn(kPictureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 TEST(PictureFault, TheJpegBombDeclaresTheSizeItIsMadeFor)
 {
@@ -348,8 +349,7 @@ const HelpCase kHelpCases[] = {
      "Help text"},
 };
 
-INSTANTIATE_TEST_SUITE_P(PictureFault, HostileHelp, ::testing::ValuesIn(kHelpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PictureFault, HostileHelp, ::testing::ValuesIn(kHelpCases), ByCaseName());
 
 TEST(PictureFault, TheHelpStillShowsAPictureBesideIt)
 {

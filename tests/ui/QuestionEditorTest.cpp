@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
+#include "tests/fakes/CaseNames.h"
 
 #include "ui/HelpWindow.h"
 #include "ui/QuestionEditor.h"
@@ -294,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedSaveCase{
             "FolderGone",
             [](const TempFolder& folder) { return folder.file("no such folder/quiz.qtn"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 TEST_F(QuestionEditorTest, ASpreadsheetThatIsAPipeOrADeviceIsRefusedAtOnce)
 {
@@ -630,7 +631,7 @@ TEST_P(ExitWithAnUnsavedQuiz, AsksOnceAndCancelKeepsTheGameAndTheEditorWhileSave
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, ExitWithAnUnsavedQuiz, ::testing::ValuesIn(kExitWays),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 TEST_F(ExitWithAnUnsavedQuiz, CancelledInAGameTheGameGoesOnAndDiscardedNothingOfItResumes)
 {

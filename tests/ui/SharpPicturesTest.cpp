@@ -2,6 +2,7 @@
 #include "UiTestSupport.h"
 
 #include "assets/BuiltInPictures.h"
+#include "assets/DrawnPictures.h"
 #include "assets/PreparedPictures.h"
 #include "ui/AboutWindow.h"
 #include "ui/BuiltInArt.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindowPlaces.h"
 #include "UiTestSupport.h"
+#include "tests/fakes/CaseNames.h"
 
 #include "ui/AboutWindow.h"
 #include "ui/HelpWindow.h"
@@ -250,8 +251,7 @@ TEST_P(EachZoom, TheHelpsTextGrowsWithTheFactorWhenOpenedAndWhileOpen)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, EachZoom, ::testing::ValuesIn(kZoomCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Zoom, EachZoom, ::testing::ValuesIn(kZoomCases), ByCaseName());
 
 TEST_F(ZoomedWindow, FullScreenShowsTheClientAreaAtTheLargestFactorThatFitsCentredOnWhite)
 {
@@ -348,7 +348,7 @@ TEST_P(PhotoThroughAZoom, APhotoLoadedAtOneHundredPerCentIsShownSharpAfterAZoomT
 INSTANTIATE_TEST_SUITE_P(Zoom, PhotoThroughAZoom,
                          ::testing::Values(SharpeningCase{"LoadedAlone", false},
                                            SharpeningCase{"DecodedAheadWithItsList", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 TEST_F(ZoomedWindow, APhotoSmallerThanTheZoomOrChangedOnDiskSinceIsNotDecodedAgain)
 {
