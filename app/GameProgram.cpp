@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameProgram.h"
 
-#include "ui/BuiltInArt.h"
-#include "ui/FocusRingStyle.h"
-#include "ui/Translations.h"
-#include "ui/WindowLook.h"
+#include "ui/look/FocusRingStyle.h"
+#include "ui/look/WindowLook.h"
+#include "ui/pictures/BuiltInArt.h"
+#include "ui/words/Translations.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/MainWindow.h"
-#include "ui/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QObject>
 

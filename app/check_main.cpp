@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContentCheckCommand.h"
 
-#include "ui/AnswerPanelFit.h"
-#include "ui/PictureFiles.h"
+#include "ui/look/AnswerPanelFit.h"
+#include "ui/pictures/PictureFiles.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -12,10 +12,10 @@
 
 #include "bench/ReportLines.h"
 #include "content/TreasureListFile.h"
-#include "ui/ContentChooser.h"
-#include "ui/MainWindow.h"
-#include "ui/PictureLocator.h"
-#include "ui/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/windows/ContentChooser.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/PictureLocator.h"
 
 #include <unistd.h>
 

@@ -3,8 +3,8 @@
 // bytes, the load ends, is bounded to the size asked for, and never reads outside the file.
 
 #include "FuzzSupport.h"
-#include "ui/PictureFileChecks.h"
-#include "ui/PictureFiles.h"
+#include "ui/pictures/PictureFileChecks.h"
+#include "ui/pictures/PictureFiles.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "content/QuestionFile.h"
 #include "content/Utf8.h"
 #include "engine/GameSettings.h"
-#include "ui/AnswerPanelFit.h"
+#include "ui/look/AnswerPanelFit.h"
 
 #include <QFile>
 #include <QFont>

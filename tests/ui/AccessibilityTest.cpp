@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
-#include "ui/AboutWindow.h"
-#include "ui/HelpWindow.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/OptionsWindow.h"
-#include "ui/QuestionEditor.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/HighScoreWindow.h"
+#include "ui/windows/OptionsWindow.h"
+#include "ui/windows/QuestionEditor.h"
 
 #include <QAccessible>
 #include <QLabel>

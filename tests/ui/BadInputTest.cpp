@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
-#include "ui/BuiltInArt.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/PictureBox.h"
+#include "ui/pictures/BuiltInArt.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/HighScoreWindow.h"
 
 #include <QLabel>
 

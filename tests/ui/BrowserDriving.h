@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/FileBrowser.h"
+#include "ui/widgets/FileBrowser.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "tests/fakes/FakeWindow.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/BrowserDriving.h"
-#include "ui/ContentChooser.h"
+#include "ui/windows/ContentChooser.h"
 
 #include <QLabel>
 #include <QPointer>

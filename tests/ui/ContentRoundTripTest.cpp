@@ -2,9 +2,9 @@
 #include "UiTestSupport.h"
 
 #include "tests/ui/BrowserDriving.h"
-#include "ui/ContentChooser.h"
-#include "ui/PictureBox.h"
-#include "ui/PictureLocator.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/ContentChooser.h"
+#include "ui/windows/PictureLocator.h"
 
 #include <QFileDialog>
 #include <QImage>

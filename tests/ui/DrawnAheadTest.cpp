@@ -4,9 +4,9 @@
 
 #include "UiTestSupport.h"
 
-#include "ui/BuiltInArt.h"
-#include "ui/QtPicture.h"
-#include "ui/QtPlatform.h"
+#include "ui/pictures/BuiltInArt.h"
+#include "ui/pictures/QtPicture.h"
+#include "ui/platform/QtPlatform.h"
 
 #include <QThread>
 

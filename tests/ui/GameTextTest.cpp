@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/GameText.h"
+#include "ui/words/GameText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "tests/content/ByteSources.h"
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/BrowserDriving.h"
-#include "ui/DraggableFrame.h"
-#include "ui/PictureBox.h"
-#include "ui/PictureLocator.h"
-#include "ui/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/widgets/DraggableFrame.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/PictureLocator.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 #include "MainWindowPlaces.h"
 #include "UiTestSupport.h"
 
-#include "ui/PictureBox.h"
+#include "ui/widgets/PictureBox.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
-#include "ui/AboutWindow.h"
-#include "ui/DraggableFrame.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/PictureBox.h"
+#include "ui/widgets/DraggableFrame.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HighScoreWindow.h"
 
 #include <QLabel>
 #include <QPaintEvent>

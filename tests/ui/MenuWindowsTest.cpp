@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
-#include "ui/AboutWindow.h"
-#include "ui/HelpWindow.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/OptionsWindow.h"
-#include "ui/PictureBox.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/HighScoreWindow.h"
+#include "ui/windows/OptionsWindow.h"
 
 #include <QLabel>
 #include <QRadioButton>

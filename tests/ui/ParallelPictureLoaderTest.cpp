@@ -6,10 +6,10 @@
 
 #include "assets/BuiltInPictures.h"
 #include "content/TreasureListFile.h"
-#include "ui/MainWindowLayout.h"
-#include "ui/ParallelPictureLoader.h"
-#include "ui/QtPicture.h"
-#include "ui/QtPlatform.h"
+#include "ui/look/MainWindowLayout.h"
+#include "ui/pictures/ParallelPictureLoader.h"
+#include "ui/pictures/QtPicture.h"
+#include "ui/platform/QtPlatform.h"
 
 #include <QFile>
 #include <QImage>

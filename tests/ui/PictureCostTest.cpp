@@ -3,10 +3,10 @@
 #include "tests/fakes/TempFolder.h"
 #include "tests/ui/BrowserDriving.h"
 #include "tests/ui/UiTestSupport.h"
-#include "ui/BuiltInArt.h"
-#include "ui/PictureBox.h"
-#include "ui/PictureLocator.h"
-#include "ui/QtPlatform.h"
+#include "ui/pictures/BuiltInArt.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/PictureLocator.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -7,9 +7,9 @@
 
 #include "fakes/TempFolder.h"
 #include "tests/fakes/CaseNames.h"
-#include "ui/HelpWindow.h"
-#include "ui/PictureFileChecks.h"
-#include "ui/PictureFiles.h"
+#include "ui/pictures/PictureFileChecks.h"
+#include "ui/pictures/PictureFiles.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 // Either exits 2 when the load took more than 100 MB more memory than the process began with.
 
 #include "ScratchHome.h"
-#include "ui/HelpWindow.h"
-#include "ui/PictureFiles.h"
+#include "ui/pictures/PictureFiles.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QApplication>
 #include <QDir>

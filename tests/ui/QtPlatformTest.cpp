@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
-#include "ui/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,8 +2,8 @@
 #include "UiTestSupport.h"
 #include "tests/fakes/CaseNames.h"
 
-#include "ui/HelpWindow.h"
-#include "ui/QuestionEditor.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/QuestionEditor.h"
 
 #include <QAction>
 #include <QLabel>

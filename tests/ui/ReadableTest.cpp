@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
-#include "ui/AboutWindow.h"
-#include "ui/HelpWindow.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/OptionsWindow.h"
-#include "ui/WindowLook.h"
+#include "ui/look/WindowLook.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/HighScoreWindow.h"
+#include "ui/windows/OptionsWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -4,12 +4,12 @@
 #include "assets/BuiltInPictures.h"
 #include "assets/DrawnPictures.h"
 #include "assets/PreparedPictures.h"
-#include "ui/AboutWindow.h"
-#include "ui/BuiltInArt.h"
-#include "ui/MainWindowLayout.h"
-#include "ui/PictureBox.h"
-#include "ui/QtPicture.h"
-#include "ui/WindowLook.h"
+#include "ui/look/MainWindowLayout.h"
+#include "ui/look/WindowLook.h"
+#include "ui/pictures/BuiltInArt.h"
+#include "ui/pictures/QtPicture.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/AboutWindow.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
-#include "ui/AboutWindow.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/MainWindowLayout.h"
-#include "ui/OptionsWindow.h"
-#include "ui/QuestionEditor.h"
-#include "ui/RulesTexts.h"
-#include "ui/Translations.h"
+#include "ui/look/MainWindowLayout.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HighScoreWindow.h"
+#include "ui/windows/OptionsWindow.h"
+#include "ui/windows/QuestionEditor.h"
+#include "ui/words/RulesTexts.h"
+#include "ui/words/Translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

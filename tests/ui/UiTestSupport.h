@@ -2,12 +2,12 @@
 #pragma once
 
 #include "fakes/TempFolder.h"
-#include "ui/AboutWindow.h"
-#include "ui/HelpWindow.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/OptionsWindow.h"
-#include "ui/QtPlatform.h"
+#include "ui/platform/QtPlatform.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/HighScoreWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/OptionsWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,15 +3,15 @@
 #include "UiTestSupport.h"
 #include "tests/fakes/CaseNames.h"
 
-#include "ui/AboutWindow.h"
-#include "ui/HelpWindow.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/OptionsWindow.h"
-#include "ui/PictureBox.h"
-#include "ui/PictureLocator.h"
-#include "ui/QtPicture.h"
-#include "ui/WindowLook.h"
-#include "ui/ZoomChoice.h"
+#include "ui/look/WindowLook.h"
+#include "ui/look/ZoomChoice.h"
+#include "ui/pictures/QtPicture.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/HighScoreWindow.h"
+#include "ui/windows/OptionsWindow.h"
+#include "ui/windows/PictureLocator.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UiTestSupport.h"
 
-#include "ui/DraggableFrame.h"
-#include "ui/HighScoreWindow.h"
-#include "ui/PictureBox.h"
-#include "ui/PictureLocator.h"
+#include "ui/widgets/DraggableFrame.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/windows/HighScoreWindow.h"
+#include "ui/windows/PictureLocator.h"
 
 #include <QLabel>
 

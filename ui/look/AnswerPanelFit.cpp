@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/look/AnswerPanelFit.h"
+
+#include "ui/look/MainWindowLayout.h"
+#include "ui/words/GameText.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include <cmath>
+
+namespace heartpost {
+using namespace main_window_layout;
+
+namespace {
+
+// The answer buttons' 2-pixel border, and a little air so that no text touches it.
+constexpr int kButtonBorderPixels = 2;
+constexpr int kButtonAirPixels = 4;
+
+bool Fits(const QFont& font, const QString& text, QSize label)
+{
+    const QRect room(0, 0, label.width(), QWIDGETSIZE_MAX);
+    return QFontMetrics(font)
+               .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text)
+               .height() <= label.height();
+}
+
+} // namespace
+
+QuestionLayout FitQuestion(QString text, QSize label)
+{
+    QuestionLayout layout{GameFont(kPanelPoints, true), std::move(text)};
+    if (!Fits(layout.font, layout.text, label))
+        while (layout.text.startsWith(QLatin1Char('\n')))
+            layout.text.remove(0, 1);
+    if (Fits(layout.font, layout.text, label))
+        return layout;
+    layout.fit = PanelTextFit::QuestionFit::SmallerType;
+    // The smallest type grows with the game's zoom, as the label does.
+    const int smallest = static_cast<int>(std::lround(kSmallestQuestionPixels * ZoomFactor()));
+    while (!Fits(layout.font, layout.text, label) && layout.font.pixelSize() > smallest)
+        layout.font.setPixelSize(layout.font.pixelSize() - 1);
+    if (!Fits(layout.font, layout.text, label))
+        layout.fit = PanelTextFit::QuestionFit::Cut;
+    return layout;
+}
+
+PanelTextFit::QuestionFit AnswerPanelFit::questionFit(const std::string& question) const
+{
+    return FitQuestion(WithLineBreaks(DisplayText("\r" + question)), Pixels(kQuestionLabel).size())
+        .fit;
+}
+
+bool AnswerPanelFit::answerFits(const std::string& answer) const
+{
+    const int room = Pixels(kAnswerWidth) - 2 * kButtonBorderPixels - 2 * kButtonAirPixels;
+    return QFontMetrics(GameFont(kPanelPoints, true)).horizontalAdvance(DisplayText(answer)) <=
+           room;
+}
+
+} // namespace heartpost

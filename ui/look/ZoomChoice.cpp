@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/look/ZoomChoice.h"
+
+#include "ui/look/MainWindowLayout.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace heartpost {
+
+namespace {
+constexpr char kOrganisation[] = "Heartpost";
+constexpr char kApplication[] = "Heartpost";
+constexpr char kFactorKey[] = "view/zoomPercent";
+constexpr char kFullScreenKey[] = "view/fullScreen";
+constexpr double kSmallestFactor = 0.01;
+} // namespace
+
+bool IsOfferedZoomFactor(double factor)
+{
+    const auto& entries = main_window_layout::kZoomEntries;
+    return std::any_of(entries.begin(), entries.end(), [factor](const auto& entry) {
+        return std::abs(entry.factor - factor) < 1e-9;
+    });
+}
+
+ZoomChoice LoadZoomChoice()
+{
+    const QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+    ZoomChoice choice;
+    bool number = false;
+    const double percent = settings.value(QString::fromLatin1(kFactorKey)).toInt(&number);
+    if (number && IsOfferedZoomFactor(percent / 100))
+        choice.factor = percent / 100;
+    choice.fullScreen = settings.value(QString::fromLatin1(kFullScreenKey), false).toBool();
+    return choice;
+}
+
+void StoreZoomChoice(const ZoomChoice& choice)
+{
+    QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+    settings.setValue(QString::fromLatin1(kFactorKey),
+                      static_cast<int>(std::lround(choice.factor * 100)));
+    settings.setValue(QString::fromLatin1(kFullScreenKey), choice.fullScreen);
+}
+
+double FittingZoomFactor(QSize client, QSize room)
+{
+    if (client.isEmpty() || room.isEmpty())
+        return 1.0;
+    const double across = static_cast<double>(room.width()) / client.width();
+    const double down = static_cast<double>(room.height()) / client.height();
+    return std::max(kSmallestFactor, std::min(across, down));
+}
+
+} // namespace heartpost

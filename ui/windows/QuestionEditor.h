@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "content/ContentChecks.h"
+#include "content/QuestionFile.h"
+#include "ui/look/AnswerPanelFit.h"
+
+#include <QMainWindow>
+#include <QUndoStack>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace heartpost {
+
+// The file names the editor asks the teacher for, empty when the teacher cancels. Tests answer
+// them without a dialog.
+struct EditorDialogs {
+    using AskForFile = std::function<QString(QWidget& owner, const QString& caption,
+                                             const QString& start, const QString& filter)>;
+    AskForFile fileToOpen;
+    AskForFile fileToSave;
+};
+
+// Qt's own file dialogs.
+EditorDialogs SystemEditorDialogs();
+
+// The question editor: a quiz as a table, one row a question with its right answer and three
+// wrong answers, each row marked with what the content checks find in it as the teacher
+// types. It opens and saves question files, imports and exports spreadsheet text, and hands
+// a saved quiz to the game to be played.
+class QuestionEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    // The question file the game plays now, as the game names it.
+    using CurrentQuestionFile = std::function<std::string()>;
+    // Makes a saved quiz the game's question file: its full path and its file name, as bytes.
+    using PlayQuiz = std::function<void(const std::string& fullPath, const std::string& name)>;
+
+    static constexpr int kColumns = kLinesPerQuestion;
+
+    QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidget* owner,
+                   EditorDialogs dialogs = SystemEditorDialogs());
+
+    // Each says whether it did what it says; a failure is told in a message box.
+    bool openFile(const QString& path);
+    bool saveTo(const QString& path);
+    bool importSpreadsheet(const QString& path);
+    bool exportSpreadsheet(const QString& path);
+    // An empty quiz of one empty row, with no file yet.
+    void startNewQuiz();
+
+    // Asks once, before the program ends, about unsaved changes: true when they are saved or
+    // given up, and the editor then closes without asking again; false when the teacher
+    // cancels or the save fails, and the editor stays as it is.
+    bool settleUnsavedChanges();
+
+    // The file the quiz was opened from or last saved to; empty for a new one.
+    QString filePath() const { return filePath_; }
+    const std::vector<QuestionRecord>& records() const { return records_; }
+    // What the checks find in a row (0-based), sentences in line order.
+    QStringList rowFindings(int row) const;
+    QTableWidget* table() const { return table_; }
+    QUndoStack& undoStack() { return undoStack_; }
+
+    // The menu entries and buttons.
+    void OnNewChosen();
+    void OnOpenCurrentChosen();
+    void OnOpenChosen();
+    void OnSaveChosen();
+    void OnSaveAsChosen();
+    void OnImportChosen();
+    void OnExportChosen();
+    void OnPlayChosen();
+    void OnAddQuestionChosen();
+    void OnInsertQuestionChosen();
+    void OnDeleteQuestionChosen();
+    void OnMoveUpChosen();
+    void OnMoveDownChosen();
+
+    // A cell's text while it is being typed, before it is committed.
+    void OnCellTyped(int row, int column, const QString& text);
+
+    // The file a quiz belongs to: where it saves, and the name a first save suggests.
+    struct QuizFile {
+        QString path;
+        QString suggestedName;
+    };
+    QuizFile quizFile() const { return {filePath_, suggestedName_}; }
+
+    // Replaces the quiz in the table; the undo stack's commands call this.
+    void setRecords(std::vector<QuestionRecord> records, int currentRow);
+    // Moves the quiz from one file to another, as undoing or redoing an import does; a quiz
+    // that has been saved elsewhere since keeps its new file.
+    void changeQuizFile(const QuizFile& from, const QuizFile& to);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildButtons(QWidget& panel);
+    void OnCellChanged(QTableWidgetItem* item);
+    // Pushes an undoable change from the current records to `after`, and from the current
+    // file to `file` when one is given.
+    void change(const QString& what, std::vector<QuestionRecord> after, int currentRow,
+                std::optional<QuizFile> file = std::nullopt);
+    void fillTable();
+    void showFindings();
+    void setFilePath(const QString& path);
+    // A cell still being typed in is a change like any other: its text joins the quiz before
+    // the quiz is saved, played or given up, as it does when the cell is left.
+    void commitTyping();
+    // With unsaved changes, asks whether to save them; false when the teacher cancels.
+    bool mayDiscardChanges();
+    int currentRow() const;
+    void failed(const QString& what, const QString& path, const QString& reason);
+
+    CurrentQuestionFile currentQuestionFile_;
+    PlayQuiz playQuiz_;
+    EditorDialogs dialogs_;
+    AnswerPanelFit fit_;
+    QUndoStack undoStack_;
+    std::vector<QuestionRecord> records_;
+    std::vector<Finding> findings_;
+    // The cell being typed in, with its text so far.
+    struct Draft {
+        int row;
+        int column;
+        std::string text;
+    };
+    std::optional<Draft> draft_;
+    QString filePath_;
+    QString suggestedName_;
+    bool filling_ = false;
+    // The unsaved-changes question is on screen.
+    bool asking_ = false;
+    // The changes are saved or given up for the end of the program.
+    bool settled_ = false;
+
+    QTableWidget* table_ = nullptr;
+    QLabel* rowCount_ = nullptr;
+    QLabel* summary_ = nullptr;
+};
+
+} // namespace heartpost
