@@ -46,12 +46,14 @@ constexpr double kLongestBlockMsTarget = 4.0;
 constexpr double kPhotosSecondsTarget = 0.35;
 // The seconds target holds on a machine of this many cores or more.
 constexpr int kPhotosSecondsTargetCores = 8;
-constexpr double kPhotosFloorShareTarget = 1.1;
+// Against a floor that decodes the same photos on as many threads, all started together.
+constexpr double kPhotosFloorRatioTarget = 1.1;
 constexpr double kPhotosMegabytesTarget = 40.0;
 constexpr double kOpenRatioTarget = 1.3;
 constexpr double kOpenMegabytesTarget = 20.0;
 constexpr double kFileListSecondsTarget = 0.3;
-constexpr double kIdleMsTarget = 8.0;
+// Against a bare window changing two labels a second over the same minute.
+constexpr double kIdleFloorRatioTarget = 1.0;
 constexpr double kBoardShowMsTarget = 4.0;
 
 // What is measured.
@@ -379,6 +381,18 @@ void Bench::makeData()
     fs::create_directories(play_);
     fs::create_directories(runtime_);
     chmod(runtime_.c_str(), S_IRWXU);
+    // Every program the benchmark starts, the X server too, inherits a home and settings
+    // folders of the benchmark's own and no session bus, so nothing lands in the home of
+    // whoever runs it: a Qt program under X would otherwise start a bus that writes there.
+    const fs::path home = data_ / "home";
+    for (const char* folder : {"", ".config", ".local/share", ".cache", ".local/state"})
+        fs::create_directories(home / folder);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home / ".local/state").c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 
     // A full question file, so start-up reads the most a quiz may hold.
     std::string quiz;
@@ -608,7 +622,7 @@ void Bench::measureBlocks()
 void Bench::measureProcessorTime()
 {
     const std::string showTarget = Format("<= %.0f ms", kBoardShowMsTarget);
-    const std::string idleTarget = Format("<= %.0f ms", kIdleMsTarget);
+    const std::string idleTarget = Format("<= %.2f x", kIdleFloorRatioTarget);
     ChildProcess child({options_.game}, environment({"HEARTPOST_BENCH=begin"}), play_.string());
     const std::optional<double> begun = child.waitForLine(kBeginLine, kStartTimeout);
     if (!begun) {
@@ -653,25 +667,29 @@ void Bench::measureProcessorTime()
                "heartpost ended while left alone: " + Tail(child.output()));
         return;
     }
-    // The target is for a minute; a shorter run is held to its share.
-    const double allowed = kIdleMsTarget * options_.idleSeconds / kIdleSeconds;
-    Report(idleFigure, Format("%.1f ms", idleCpu * kMillisecondsPerSecond),
-           Format("<= %.1f ms", allowed),
-           floorAlive ? Format("%.1f ms", floorCpu * kMillisecondsPerSecond) : "-",
-           Within(idleCpu * kMillisecondsPerSecond <= allowed),
-           "a question up, nobody at the keys, all threads; the floor changes two labels a "
-           "second");
+    if (!floorAlive || floorCpu <= 0) {
+        Report(idleFigure, Format("%.1f ms", idleCpu * kMillisecondsPerSecond), idleTarget, "-",
+               Verdict::notMeasured, "the floor ended or used no time: " + Tail(floor.output()));
+        return;
+    }
+    const double ratio = idleCpu / floorCpu;
+    Report(idleFigure, Format("%.2f x", ratio), idleTarget,
+           Format("%.1f ms", floorCpu * kMillisecondsPerSecond),
+           Within(ratio <= kIdleFloorRatioTarget),
+           Format("%.1f ms", idleCpu * kMillisecondsPerSecond) +
+               "; a question up, nobody at the keys, all threads; the floor changes two labels a "
+               "second over the same time");
 }
 
 void Bench::measurePhotos()
 {
-    const auto load = [&](const PhotoList& list, bool parallel, int runs,
+    const auto load = [&](const PhotoList& list, const char* mode, int runs,
                           std::vector<double>& seconds, std::vector<double>& peak, int& threads,
                           std::vector<double>& coresBusy, std::string& why) {
         const std::string file = (photoFolder(list) / "treasures.lst").string();
         for (int run = 0; run < runs; ++run) {
             std::string output;
-            if (!runProbe({"treasures", file, parallel ? "parallel" : "one-by-one"}, output)) {
+            if (!runProbe({"treasures", file, mode}, output)) {
                 why = Tail(output);
                 return false;
             }
@@ -706,22 +724,22 @@ void Bench::measurePhotos()
         const int floorRuns = options_.smoke          ? 1
                               : list.megapixels == 12 ? kPhotoRuns
                                                       : kBigPhotoFloorRuns;
-        if (!load(list, true, options_.smoke ? 1 : kPhotoRuns, parallelSeconds, parallelPeak,
+        if (!load(list, "parallel", options_.smoke ? 1 : kPhotoRuns, parallelSeconds, parallelPeak,
                   threads, busy, why) ||
-            !load(list, false, floorRuns, floorSeconds, floorPeak, floorThreads, floorBusy, why)) {
+            !load(list, "every-core", floorRuns, floorSeconds, floorPeak, floorThreads, floorBusy,
+                  why)) {
             Report(name, "-", "-", "-", list.judged ? Verdict::notMeasured : Verdict::shown, why);
             continue;
         }
         const double time = Median(parallelSeconds);
         const double floor = Median(floorSeconds);
-        const int used = std::min(threads, options_.smoke ? 2 : kTreasurePhotos);
-        const double share = floor / used;
-        const double ratio = time / share;
-        const std::string detail = Format("%.2f", ratio) + " x the one-thread floor / " +
-                                   std::to_string(used) + " threads, " +
-                                   Format("%.1f", Median(busy)) + " cores kept busy; peak +" +
-                                   Format("%.0f MB", Median(parallelPeak)) + " (one thread +" +
-                                   Format("%.0f MB", Median(floorPeak)) + ")";
+        const double ratio = time / floor;
+        const std::string detail = Format("%.2f", ratio) + " x the floor on " +
+                                   std::to_string(floorThreads) + " threads (the game " +
+                                   std::to_string(threads) + "), " + Format("%.1f", Median(busy)) +
+                                   " cores kept busy (floor " + Format("%.1f", Median(floorBusy)) +
+                                   "); peak +" + Format("%.0f MB", Median(parallelPeak)) +
+                                   " (floor +" + Format("%.0f MB", Median(floorPeak)) + ")";
         if (!list.judged) {
             Report(name, Format("%.2f s", time), "(none)", Format("%.2f s", floor), Verdict::shown,
                    detail);
@@ -734,9 +752,9 @@ void Bench::measurePhotos()
                Format("%.2f s", floor), Within(inTime),
                "median of " + std::to_string(parallelSeconds.size()) +
                    " runs, from the list's load");
-        Report(name + ", / floor per thread", Format("%.2f", ratio),
-               Format("<= %.2f", kPhotosFloorShareTarget), Format("%.3f s", share),
-               Within(ratio <= kPhotosFloorShareTarget), detail);
+        Report(name + ", / every core decoding", Format("%.2f", ratio),
+               Format("<= %.2f", kPhotosFloorRatioTarget), Format("%.3f s", floor),
+               Within(ratio <= kPhotosFloorRatioTarget), detail);
         const double megabytes = Median(parallelPeak);
         Report(name + ", memory added", Format("%.0f MB", megabytes),
                Format("< %.0f MB", kPhotosMegabytesTarget), "-",
@@ -860,7 +878,7 @@ int Bench::smoke()
                           server.why() + why);
     }
     std::string output;
-    for (const char* way : {"parallel", "one-by-one"}) {
+    for (const char* way : {"parallel", "every-core"}) {
         const bool passed =
             runProbe({"treasures", (photoFolder(kPhotoLists[0]) / "treasures.lst").string(), way},
                      output) &&

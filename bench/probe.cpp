@@ -2,9 +2,12 @@
 // Measures inside one process what the benchmark cannot see from outside, through the game's
 // own code, beside the floors it is held against, and makes the pictures the benchmark loads:
 //   heartpost_bench_probe photos <folder> <count> <distinct> <width> <height> <jpeg|png>
-//   heartpost_bench_probe treasures <list file> <parallel|one-by-one>
+//   heartpost_bench_probe treasures <list file> <parallel|one-by-one|every-core>
 //   heartpost_bench_probe open <locator|chooser|floor-pictures|floor-questions> <folder> <runs>
-// Each prints its figures as "name=value" lines. "photos" makes <distinct> photographs and
+// Each prints its figures as "name=value" lines. "every-core" is the floor of a parallel load:
+// as many threads as the game decodes on, started together, each reading the list's next
+// picture through the same decoder and bound until none is left, with nothing of the game's
+// hand-over in order around them. "photos" makes <distinct> photographs and
 // names each of them in turn, as hard links, until the list has <count> files of its own.
 // "open" opens the window on <folder> (the current folder of the program) until its file list
 // is drawn; a floor is a plain window that lists the folder once with Qt's own folder listing
@@ -12,6 +15,7 @@
 
 #include "bench/ReportLines.h"
 #include "content/TreasureListFile.h"
+#include "ui/pictures/PictureFiles.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/windows/ContentChooser.h"
 #include "ui/windows/MainWindow.h"
@@ -30,6 +34,7 @@
 #include <QStringListModel>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +42,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -152,16 +158,49 @@ int LoadTreasures(const std::string& listPath, bool parallel)
     heartpost::LoadTreasureList(listPath, set, loader, prefetch);
     const double seconds = SecondsSince(start);
     const double cpuSeconds = heartpost::bench::ProcessCpuSeconds() - cpuBefore;
-    const long after = ProcSelfKb("status", "VmRSS");
     const long peak = ProcSelfKb("status", "VmHWM");
 
     int loaded = 0;
     for (const Picture& picture : set.treasurePicture)
         loaded += !picture.isNone() && !heartpost::PixmapOf(picture).isNull();
-    std::printf("seconds=%.4f\ncpu_seconds=%.4f\nretained_kb=%ld\npeak_kb=%ld\nloaded=%d\n"
-                "threads=%d\n",
-                seconds, cpuSeconds, after - before, std::max(peak, after) - before, loaded,
+    std::printf("seconds=%.4f\ncpu_seconds=%.4f\npeak_kb=%ld\nloaded=%d\nthreads=%d\n", seconds,
+                cpuSeconds, std::max(peak, before) - before, loaded,
                 parallel ? platform.pictureThreads() : 1);
+    return 0;
+}
+
+// The floor of a parallel load: every decoder thread busy from the start, no order kept.
+int DecodeOnEveryCore(const std::string& listPath)
+{
+    heartpost::QtPlatform platform;
+    std::vector<QString> paths;
+    std::ifstream list(listPath);
+    for (std::string line; std::getline(list, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            paths.push_back(QFile::decodeName(QByteArray::fromStdString(line)));
+    }
+    const int threads = platform.pictureThreads();
+    const QSize bound = heartpost::LoadedPictureBound(1.0);
+    std::atomic<size_t> next{0};
+    std::atomic<int> loaded{0};
+    const long before = ProcSelfKb("status", "VmRSS");
+    const double cpuBefore = heartpost::bench::ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> decoders;
+        for (int thread = 0; thread < threads; ++thread)
+            decoders.emplace_back([&] {
+                for (size_t index = next++; index < paths.size(); index = next++)
+                    loaded += !heartpost::ReadPictureFile(paths[index], bound).isNull();
+            });
+    }
+    const double seconds = SecondsSince(start);
+    const double cpuSeconds = heartpost::bench::ProcessCpuSeconds() - cpuBefore;
+    const long peak = ProcSelfKb("status", "VmHWM");
+    std::printf("seconds=%.4f\ncpu_seconds=%.4f\npeak_kb=%ld\nloaded=%d\nthreads=%d\n", seconds,
+                cpuSeconds, std::max(peak, before) - before, loaded.load(), threads);
     return 0;
 }
 
@@ -268,6 +307,9 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("photos") && arguments.size() == 8)
         return MakePhotos(arguments[2], arguments[3].toInt(), arguments[4].toInt(),
                           arguments[5].toInt(), arguments[6].toInt(), arguments[7]);
+    if (mode == QLatin1String("treasures") && arguments.size() == 4 &&
+        arguments[3] == QLatin1String("every-core"))
+        return DecodeOnEveryCore(argv[2]);
     if (mode == QLatin1String("treasures") && arguments.size() == 4)
         return LoadTreasures(argv[2], arguments[3] == QLatin1String("parallel"));
     if (mode == QLatin1String("open") && arguments.size() == 5)
