@@ -22,7 +22,11 @@ esac
 tools/install-packages.sh build test
 [ "$what" != deps ] || exit 0
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_TESTS=ON >/dev/null
+# Under CI every warning fails the build.
+werror=OFF
+[ -z "${CI:-}" ] || werror=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_TESTS=ON \
+    -DHEARTPOST_WERROR="$werror" >/dev/null
 cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 case $what in

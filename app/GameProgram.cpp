@@ -4,6 +4,7 @@
 #include "ui/look/FocusRingStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/BuiltInArt.h"
+#include "ui/platform/FailureCategories.h"
 #include "ui/words/Translations.h"
 
 #include <QApplication>
@@ -158,6 +159,7 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     }
     qtHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
+    RouteFailuresToCategories();
     PassOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("Heartpost"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));

@@ -3,6 +3,7 @@
 
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/pictures/PictureFiles.h"
+#include "ui/platform/FailureCategories.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -15,12 +16,16 @@ int main(int argc, char** argv)
     // machines without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The toolkit's own notes (a missing runtime folder and the like) are no findings.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << text.toLocal8Bit().constData() << '\n';
-    });
+    // The toolkit's own notes (a missing runtime folder and the like) are no findings; the
+    // game's own categories speak when they are turned on.
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg ||
+                QByteArray(context.category).startsWith("heartpost."))
+                std::cerr << text.toLocal8Bit().constData() << '\n';
+        });
     QGuiApplication application(argc, argv);
+    heartpost::RouteFailuresToCategories();
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const heartpost::AnswerPanelFit fit;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/SettingsFile.h"
 
+#include "content/FailureLog.h"
+
+#include <unistd.h>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -47,6 +51,11 @@ SettingsLine ParseSettingsLine(const std::string& line)
 Settings ReadSettings(const std::string& path, const PictureLoader& loadPicture)
 {
     TextLines file(path);
+    // No settings file is the usual case; one that is there but cannot be read is worth a line.
+    if (!file.isOpen() && ::access(path.c_str(), F_OK) == 0)
+        LogFailure(LogArea::Content, "the settings file " + path +
+                                         " cannot be read (not a regular file, or no "
+                                         "permission): the game plays with its defaults");
     return ReadSettings(file, loadPicture);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/ScoreFile.h"
 
+#include "content/FailureLog.h"
+
 #include "content/RegularFile.h"
 
 #include <cerrno>
@@ -139,8 +141,12 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
         const Locked locked = LockWhole(scoreFile, F_WRLCK);
         if (locked == Locked::Unsupported)
             break;
-        if (locked == Locked::Busy)
+        if (locked == Locked::Busy) {
+            LogFailure(LogArea::Scores, "the score file " + path +
+                                            " stayed locked by someone else: saving without "
+                                            "the lock");
             return SaveLock{};
+        }
         // Another save may have replaced the file while this one waited: the lock then guards
         // a file that is no longer the score file.
         struct stat now {};
@@ -161,6 +167,10 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
         (::fstat(lock.lockFile.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
          LockWhole(lock.lockFile, F_WRLCK) != Locked::Held))
         lock.lockFile.reset();
+    if (!lock.lockFile.isOpen())
+        LogFailure(LogArea::Scores, "neither the score file " + path +
+                                        " nor a lock file beside "
+                                        "it can be locked: saving without a lock");
     scoreFile = OpenForSave(path, status);
     if (!scoreFile.isOpen())
         return std::nullopt;
@@ -261,15 +271,22 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     FileHandle scoreFile;
     struct stat status {};
     const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status);
-    if (!lock)
+    if (!lock) {
+        LogFailure(LogArea::Scores, "the score file " + path +
+                                        " cannot be opened for writing: the score is not saved");
         return std::nullopt;
+    }
     const HighScoreTable table = compose(ReadTable(scoreFile));
     const std::string text = HighScoreFileText(table);
 
     // A link named by the path is written where it leads, so that the link goes on naming it.
     std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
-    if (!resolved)
+    if (!resolved) {
+        LogFailure(LogArea::Scores, "the score file " + path +
+                                        " cannot be found again to be written: the score is "
+                                        "not saved");
         return std::nullopt;
+    }
     const std::string target = resolved.get();
     // Replacing a file the player does not own would make it theirs, and replacing one with
     // other links would cut them off: those are rewritten where they are.
@@ -279,8 +296,12 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
         replaced = ReplaceWhole(target, status, text);
     if (replaced == Replacement::FolderRefused && RewriteInPlace(scoreFile, status, text))
         replaced = Replacement::Done;
-    if (replaced != Replacement::Done)
+    if (replaced != Replacement::Done) {
+        LogFailure(LogArea::Scores, "the score file " + target +
+                                        " could be neither replaced nor rewritten: the score "
+                                        "is not saved");
         return std::nullopt;
+    }
     return table;
 }
 
@@ -339,7 +360,9 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table)
     try {
         SaveLocked(path, [&table](const HighScoreTable&) { return table; });
     } catch (...) {
-        // Saving is quiet: out of memory here leaves the previous file as it was.
+        // Out of memory here leaves the previous file as it was.
+        LogFailure(LogArea::Scores, "saving the score file " + path +
+                                        " failed part-way (out of memory): the file is as it was");
     }
 }
 
@@ -355,6 +378,8 @@ void SaveHighScores(const std::string& path, const HighScoreEntry& entered, High
             table = *saved;
     } catch (...) {
         // As above: the table in memory still holds the entry.
+        LogFailure(LogArea::Scores, "saving the score file " + path +
+                                        " failed part-way (out of memory): the file is as it was");
     }
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/look/ZoomChoice.h"
 
+#include "content/FailureLog.h"
+
 #include "ui/look/MainWindowLayout.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QString>
 
@@ -31,6 +34,10 @@ bool IsOfferedZoomFactor(double factor)
 ZoomChoice LoadZoomChoice()
 {
     const QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+    if (settings.status() != QSettings::NoError)
+        LogFailure(LogArea::Content, "the player's settings " +
+                                         QFile::encodeName(settings.fileName()).toStdString() +
+                                         " cannot be read: the window opens at 100 %");
     ZoomChoice choice;
     bool number = false;
     const double percent = settings.value(QString::fromLatin1(kFactorKey)).toInt(&number);

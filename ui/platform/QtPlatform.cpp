@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/QtPlatform.h"
 
+#include "content/FailureLog.h"
+
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/PictureFiles.h"
 #include "ui/words/GameText.h"
@@ -207,8 +209,10 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
     } else {
         image = ReadPictureFile(name, bound);
     }
-    if (image.isNull())
+    if (image.isNull()) {
+        LogFailure(LogArea::Pictures, "the picture " + path + " is refused or cannot be read");
         return std::nullopt;
+    }
     const bool cutDown = bound && ReachesBound(image.size(), *bound);
     auto data = std::make_shared<QtPictureData>(QPixmap::fromImage(std::move(image)));
     if (cutDown)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/HelpWindow.h"
 
+#include "content/FailureLog.h"
+
 #include "content/RegularFile.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
@@ -84,6 +86,8 @@ protected:
                 return DisplayText(*bytes);
             }
         }
+        LogFailure(LogArea::Help, "the help's " + QFile::encodeName(path).toStdString() +
+                                      " is refused or cannot be read: it shows blank");
         return unreadable;
     }
 };
@@ -144,6 +148,8 @@ void HelpWindow::showContents()
         browser_->scrollToAnchor(QString::fromLatin1(kContentsAnchor));
         return;
     }
+    LogFailure(LogArea::Help,
+               "no readable " + name.toStdString() + " in any of the help's folders");
     QString missing = tr(texts::kMissing).arg(name);
     for (const QString& folder : folders)
         missing += QStringLiteral("\n") + QDir::toNativeSeparators(folder);
