@@ -34,8 +34,8 @@ case $what in
         # The game reads and writes in its current folder: play there, on the sample content,
         # so that rebuilding never touches the high scores.
         mkdir -p play
-        # Every sample quiz and the help, each only when play/ lacks it.
-        for sample in assets/content/*.qtn assets/content/hpt.hlp; do
+        # Every sample quiz and the help in each language, each only when play/ lacks it.
+        for sample in assets/content/*.qtn assets/content/hpt*.hlp; do
             [ -f "$sample" ] || continue
             [ -e "play/${sample##*/}" ] || cp "$sample" "play/${sample##*/}"
         done

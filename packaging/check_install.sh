@@ -29,9 +29,9 @@ check_tree() {
     head -n 1 "$root/$bindir/heartpost" | grep -q '^#!/bin/sh' || fail "launcher is not a sh script"
     check "game program is installed" test -x "$root/$gamedir/heartpost"
     check "content checker is installed" test -x "$root/$bindir/heartpost-check"
-    # Every sample quiz in assets/content and the help: one missing from the install list
-    # in packaging/CMakeLists.txt shows here.
-    for sample in "$source"/assets/content/*.qtn "$source/assets/content/hpt.hlp"; do
+    # Every sample quiz in assets/content and the help in each language: one missing from the
+    # install list in packaging/CMakeLists.txt shows here.
+    for sample in "$source"/assets/content/*.qtn "$source"/assets/content/hpt*.hlp; do
         file=${sample##*/}
         check "sample $file is installed" cmp -s "$sample" "$root/$datadir/heartpost/samples/$file"
     done
@@ -106,6 +106,9 @@ launch -u XDG_DATA_HOME HOME="$home"
     fail "launcher did not pass its arguments on unchanged"
 check "sample quiz copied into a new play folder" cmp -s "$samples/Hpt.qtn" "$play/Hpt.qtn"
 check "help copied into a new play folder" cmp -s "$samples/hpt.hlp" "$play/hpt.hlp"
+for help in "$source"/assets/content/hpt_*.hlp; do
+    check "${help##*/} copied into a new play folder" cmp -s "$help" "$play/${help##*/}"
+done
 check "children's quiz copied into a new play folder" cmp -s "$samples/Kids.qtn" "$play/Kids.qtn"
 
 # The player's own files stay; only a missing one is copied again.

@@ -63,6 +63,9 @@ if [ "${inside:-}" = yes ]; then
     play=$root/tmp/pupil/.local/share/heartpost
     check "the installed game seeded the pupil's play folder" test -f "$play/Hpt.qtn"
     check "the installed game found its help" test -f "$play/hpt.hlp"
+    for language in de es fr; do
+        check "the installed game found its help in $language" test -f "$play/hpt_$language.hlp"
+    done
     ! grep -qi 'error\|cannot\|could not' "$scratch/game.log" ||
         fail "the installed game complained: $(cat "$scratch/game.log")"
 

@@ -42,6 +42,7 @@ install_game
 launch
 check "first start seeds the quiz" cmp -s "$source/assets/content/Hpt.qtn" "$play/Hpt.qtn"
 check "first start seeds the help" cmp -s "$source/assets/content/hpt.hlp" "$play/hpt.hlp"
+check "first start seeds the French help" cmp -s "$source/assets/content/hpt_fr.hlp" "$play/hpt_fr.hlp"
 
 # The player edits the quiz and keeps the help; the game is installed again and started.
 printf 'My own question\r\n1\r\n2\r\n3\r\n4\r\n' >"$play/Hpt.qtn"
@@ -55,6 +56,17 @@ install_game
 printf '<html><body>Newer help</body></html>\n' >"$installed_help"
 launch
 check "a newer help replaces the player's unchanged copy" grep -q 'Newer help' "$play/hpt.hlp"
+
+# Each language's page is the game's in the same way: a newer German page reaches the player
+# while the French one, which the player changed, stays theirs.
+installed_german="$prefix/share/heartpost/samples/hpt_de.hlp"
+printf '<html><body>Meine Hilfe</body></html>\n' >"$play/hpt_fr.hlp"
+install_game
+printf '<html><body>Neuere Hilfe</body></html>\n' >"$installed_german"
+printf '<html><body>Aide plus récente</body></html>\n' >"$prefix/share/heartpost/samples/hpt_fr.hlp"
+launch
+check "a newer German help replaces the player's unchanged copy" grep -q 'Neuere Hilfe' "$play/hpt_de.hlp"
+check "the player's edited French help survives a newer one" grep -q 'Meine Hilfe' "$play/hpt_fr.hlp"
 
 # Once the player changed the help, it is theirs, whatever is installed later.
 printf '<html><body>The class help</body></html>\n' >"$play/hpt.hlp"

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>

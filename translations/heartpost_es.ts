@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation>&amp;Archivos</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Begin New Game</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Number of Mailboxes to Open</source>
-        <translation>Buzones que abrir</translation>
+        <translation>Buzones por abrir</translation>
     </message>
     <message>
         <source>Length of Game</source>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation>&amp;Fichiers</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Begin New Game</source>

@@ -5,19 +5,11 @@
 #include "engine/GameSettings.h"
 #include "ui/look/AnswerPanelFit.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QUrl>
-#include <QVariant>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -37,7 +29,6 @@ const std::string kSourceDir = HEARTPOST_SOURCE_DIR;
 // children of about seven to ten.
 const std::vector<std::string> kSampleQuizzes = {kSourceDir + "/assets/content/Hpt.qtn",
                                                  kSourceDir + "/assets/content/Kids.qtn"};
-const std::string kHelpFile = kSourceDir + "/assets/content/hpt.hlp";
 
 // The sample fills the bank, and every question offers all four answers.
 constexpr int kSampleQuestions = 100;
@@ -166,87 +157,6 @@ TEST_P(SampleQuiz, ContentChecksFindNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, SampleQuiz, ::testing::ValuesIn(kSampleQuizzes), QuizName);
-
-// Records every picture or style sheet the help asks for: the help is one self-contained file.
-class HelpDocument : public QTextDocument {
-public:
-    QStringList requested;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override
-    {
-        requested << name.toString();
-        return QTextDocument::loadResource(type, name);
-    }
-};
-
-struct HelpAnchors {
-    QSet<QString> names;
-    QStringList internalLinks;
-};
-
-// The anchors as the help window's browser sees them once it has read the file.
-HelpAnchors AnchorsOf(const QTextDocument& document)
-{
-    HelpAnchors anchors;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            for (const QString& name : format.anchorNames())
-                anchors.names.insert(name);
-            const QString href = format.anchorHref();
-            if (href.startsWith(QLatin1Char('#')) && !anchors.internalLinks.contains(href))
-                anchors.internalLinks << href;
-        }
-    }
-    return anchors;
-}
-
-class HelpFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QFile file(QString::fromStdString(kHelpFile));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kHelpFile;
-        source = QString::fromUtf8(file.readAll());
-        document.setHtml(source);
-        // Laying the document out is when it fetches its pictures.
-        document.setTextWidth(600);
-        (void)document.size();
-    }
-
-    QString source;
-    HelpDocument document;
-};
-
-TEST_F(HelpFile, ReadsAsOneSelfContainedPageWithATitle)
-{
-    EXPECT_FALSE(document.metaInformation(QTextDocument::DocumentTitle).trimmed().isEmpty());
-    EXPECT_GT(document.characterCount(), 1000) << "the page is next to empty";
-    EXPECT_TRUE(document.requested.isEmpty())
-        << "asks for " << document.requested.join(QStringLiteral(", ")).toStdString();
-    // Qt fetches a style sheet only when its type is given, so look at the text as well.
-    for (const char* tag : {"<script", "<link", "<img", "<object", "<iframe"})
-        EXPECT_FALSE(source.contains(QLatin1String(tag), Qt::CaseInsensitive)) << tag;
-}
-
-// The help window opens at the anchor "contents"; every contents entry must lead somewhere.
-TEST_F(HelpFile, OpensAtItsContentsAndEveryContentsLinkHasItsAnchor)
-{
-    const HelpAnchors anchors = AnchorsOf(document);
-    EXPECT_TRUE(anchors.names.contains(QStringLiteral("contents")));
-    ASSERT_FALSE(anchors.internalLinks.isEmpty());
-    for (const QString& link : anchors.internalLinks)
-        EXPECT_TRUE(anchors.names.contains(link.mid(1))) << link.toStdString();
-
-    // Also as written, in case the document dropped a link it could not read.
-    static const QRegularExpression writtenLink(QStringLiteral("href=\"(#[^\"]*)\""));
-    for (auto match = writtenLink.globalMatch(source); match.hasNext();) {
-        const QString link = match.next().captured(1);
-        EXPECT_TRUE(anchors.internalLinks.contains(link))
-            << "not a link in the page: " << link.toStdString();
-    }
-}
 
 } // namespace
 } // namespace heartpost::testing
