@@ -65,8 +65,12 @@ QuestionRecord RecordOf(std::string question, std::string right, std::vector<std
     QuestionRecord record;
     record.lines[0] = OneLine(std::move(question));
     record.lines[1] = OneLine(std::move(right));
-    for (int i = 0; i < kWrongAnswers && i < static_cast<int>(wrong.size()); ++i)
-        record.lines[2 + i] = OneLine(std::move(wrong[i]));
+    // An empty answer is no answer: the ones there move up, as the game's files keep them.
+    int line = 2;
+    for (std::string& answer : wrong)
+        if (std::string text = OneLine(std::move(answer));
+            !text.empty() && line < kLinesPerQuestion)
+            record.lines[line++] = std::move(text);
     return record;
 }
 
@@ -115,6 +119,13 @@ std::string GiftEscaped(std::string_view text)
         escaped += c;
     }
     return escaped;
+}
+
+// An answer that begins with "%" would read as a weight ("~%50%half right").
+std::string GiftAnswerEscaped(std::string_view text)
+{
+    const std::string escaped = GiftEscaped(text);
+    return escaped.rfind('%', 0) == 0 ? "\\" + escaped : escaped;
 }
 
 struct GiftAnswer {
@@ -235,8 +246,14 @@ void ReadGiftQuestion(const std::vector<Line>& block, BankImport& bank)
             answer.right ? answer.percent.value_or(100) == 100 : answer.percent.value_or(0) == 100;
         (isRight ? right : wrong).push_back(answer.text);
     }
+    std::erase_if(wrong, [](const std::string& answer) { return answer.empty(); });
     if (right.empty()) {
         bank.notes.push_back({line, BankNoteKind::NoRightAnswer});
+        return;
+    }
+    // A right answer alone is a question to answer in words, which the game cannot ask.
+    if (wrong.empty()) {
+        bank.notes.push_back({line, BankNoteKind::NotMultipleChoice});
         return;
     }
     if (right.size() > 1)
@@ -312,12 +329,14 @@ std::string GiftText(const std::vector<QuestionRecord>& records)
     std::string text;
     int number = 0;
     for (const QuestionRecord& record : records) {
-        text +=
-            "::Q" + std::to_string(++number) + ":: " + GiftEscaped(record.question()) + " {\r\n";
-        text += "\t=" + GiftEscaped(record.rightAnswer()) + "\r\n";
+        // A question that begins with "[" would read as a format mark: it is given one.
+        const std::string mark = record.question().rfind('[', 0) == 0 ? "[plain]" : "";
+        text += "::Q" + std::to_string(++number) + ":: " + mark + GiftEscaped(record.question()) +
+                " {\r\n";
+        text += "\t=" + GiftAnswerEscaped(record.rightAnswer()) + "\r\n";
         for (int i = 2; i < kLinesPerQuestion; ++i)
             if (!record.lines[i].empty())
-                text += "\t~" + GiftEscaped(record.lines[i]) + "\r\n";
+                text += "\t~" + GiftAnswerEscaped(record.lines[i]) + "\r\n";
         text += "}\r\n\r\n";
     }
     return text;
