@@ -261,9 +261,13 @@ TEST_F(ZoomedWindow, FullScreenShowsTheClientAreaAtTheLargestFactorThatFitsCentr
     EXPECT_TRUE(action("fullScreenEntry")->isChecked());
 
     const QSize screen = window->screen()->geometry().size();
+    // The menu bar, grown with the game, and the client area share the screen's height; the
+    // factor is the largest whole per cent at which they fit.
+    const double fits = ZoomFactor();
     const int menu = window->menuBar()->heightForWidth(screen.width());
-    const double fits = std::min(screen.width() / 724.0, (screen.height() - menu) / 542.0);
-    EXPECT_NEAR(ZoomFactor(), fits, 1e-9);
+    EXPECT_LE(Scaled(542, fits) + menu, screen.height());
+    EXPECT_LE(Scaled(724, fits), screen.width());
+    EXPECT_GT(Scaled(542, fits + 0.02) + menu * (fits + 0.02) / fits, screen.height());
     QWidget* ground = find("ClientGround");
     QWidget* client = find("ClientArea");
     ASSERT_TRUE(WaitUntil([&] { return ground->width() == screen.width(); }));

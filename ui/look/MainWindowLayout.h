@@ -33,6 +33,7 @@ inline constexpr char kNewPictures[] =
     QT_TRANSLATE_NOOP("heartpost::MainWindow", "Select New &Pictures");
 inline constexpr char kZoom[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Zoom");
 inline constexpr char kFullScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Full Screen");
+inline constexpr char kFitToScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Fit to &Screen");
 inline constexpr char kScores[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&High Scores");
 inline constexpr char kHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
 inline constexpr char kLovecardHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
@@ -59,8 +60,9 @@ inline constexpr TwipsBox kClientArea = TwipsRect(0, 0, 10860, 8130);
 inline constexpr TwipsBox kBoardPicture = TwipsRect(0, 0, 9600, 7200);
 inline const QColor kClientBackground(Qt::white);
 
-// The zoom menu's fixed factors; its last entry, full screen, takes the largest factor that
-// fits the screen.
+// The zoom menu's fixed factors, each offered while its window fits the screen; "Fit to
+// Screen" takes the largest factor whose window fits, full screen the largest that fits the
+// whole screen.
 struct ZoomEntry {
     const char* name;
     const char* caption;
