@@ -172,6 +172,18 @@ inline const std::array<StatusLabel, 11> kStatusLabels = {{
     {"bonusValue", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::Bonus, Label::Bonus},
 }};
 
+// The numbers that stand before their captions, each with the widest text it shows in play
+// (the game's longest is ten minutes; a minute has 59 seconds).
+struct NumberBeforeCaption {
+    const char* number;
+    const char* caption;
+    const char* widest;
+};
+inline constexpr std::array<NumberBeforeCaption, 2> kNumbersBeforeCaptions = {{
+    {"minutesValue", "minutesCaption", "10"},
+    {"secondsValue", "secondsCaption", "59"},
+}};
+
 // The answer buttons' faces are drawn in their own colour, raised like any button.
 inline constexpr char kAnswerButtonLook[] = "QPushButton { background-color: #FF0000; color: black;"
                                             " border: 2px outset #FF8080; }"

@@ -4,6 +4,7 @@
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/look/MainWindowLayout.h"
+#include "ui/look/StatusNumberGap.h"
 #include "ui/look/WindowLook.h"
 #include "ui/look/ZoomControl.h"
 #include "ui/pictures/BuiltInArt.h"
@@ -355,6 +356,7 @@ void MainWindow::buildStatusBar()
     }
     for (const Label readWith : {Label::Minutes, Label::TurnsLeft, Label::Score, Label::Bonus})
         nameStatusLabels(readWith);
+    keepNumberGaps();
 
     beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
@@ -475,6 +477,16 @@ void MainWindow::OnLeaveFullScreenChosen()
     zoomControl_->OnLeaveFullScreenChosen();
 }
 
+void MainWindow::keepNumberGaps()
+{
+    for (const NumberBeforeCaption& pair : kNumbersBeforeCaptions) {
+        auto* number = statusFrame_->findChild<QLabel*>(Latin(pair.number));
+        auto* caption = statusFrame_->findChild<QLabel*>(Latin(pair.caption));
+        if (number && caption)
+            KeepNumberBeforeCaption(*number, *caption, Latin(pair.widest));
+    }
+}
+
 void MainWindow::zoomEverythingElse(double previous)
 {
     for (QWidget* window : {static_cast<QWidget*>(locator_), static_cast<QWidget*>(options_),
@@ -484,6 +496,7 @@ void MainWindow::zoomEverythingElse(double previous)
             ApplyZoom(*window, previous);
     if (help_)
         help_->applyZoom(previous);
+    keepNumberGaps();
     platform_.sharpenLoadedPictures();
     ground_->placeClientArea();
     if (!questionText_.isNull())

@@ -154,6 +154,8 @@ private:
     // Places again at the game's new zoom, which was `previous`, what the zoom control does
     // not reach: the other windows, the loaded pictures, the question.
     void zoomEverythingElse(double previous);
+    // The minutes and seconds keep their gap from their captions at every value and zoom.
+    void keepNumberGaps();
     void applyTimer();
     // Keeps the keyboard on a control that is on show and right for the moment: off a control
     // before it hides or is disabled, on the first answer when a question appears.
