@@ -441,5 +441,16 @@ TEST(ZoomChoiceFile, TheFittingFactorIsTheSmallerOfTheTwoWaysAndNeverZero)
     EXPECT_DOUBLE_EQ(FittingZoomFactor({724, 542}, {0, 0}), 1.0);
 }
 
+// The window's frame stays its size at every factor; its client area and menu bar grow.
+TEST(ZoomChoiceFile, TheFittingWindowFactorIsAWholePerCentThatLeavesRoomForTheFrame)
+{
+    // 1040 pixels down for 542 + 20 at 100 %: 185 %, where the width would allow 264 %.
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 20, {8, 40}, {1920, 1080}), 1.85);
+    // Across and down nearly alike: the smaller, rounded down.
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 20, {8, 40}, {1280, 1024}), 1.75);
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 0, {0, 0}, {1448, 1084}), 2.0);
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 20, {8, 40}, {10, 10}), 0.01);
+}
+
 } // namespace
 } // namespace heartpost::testing

@@ -223,12 +223,13 @@ double ZoomControl::fittingFactor() const
     const QRect room = availableArea();
     if (room.isEmpty())
         return 1.0;
-    double factor = FittingWindowFactor(Pixels(kClientArea, 1.0).size(), menuHeightAtHundred(),
-                                        frameExtent(), room.size());
+    const double largest = FittingWindowFactor(Pixels(kClientArea, 1.0).size(),
+                                               menuHeightAtHundred(), frameExtent(), room.size());
     // The layout rounds each side on its own: a per cent less until the rounded window fits.
-    while (factor > 0.01 + kSameFactor && !fits(factor))
-        factor -= 0.01;
-    return factor;
+    auto percent = static_cast<int>(std::lround(largest * 100));
+    while (percent > 1 && !fits(percent / 100.0))
+        --percent;
+    return percent / 100.0;
 }
 
 double ZoomControl::windowedFactor() const
