@@ -6,14 +6,17 @@
 
 #include "ui/look/WindowLook.h"
 #include "ui/look/ZoomChoice.h"
+#include "ui/words/Translations.h"
 
 #include <QAction>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 namespace heartpost::testing {
@@ -21,6 +24,7 @@ namespace {
 
 struct StatusNumberCase {
     const char* name;
+    const char* language; // the player's, or nullptr for English
     const char* zoomEntry;
     Label number;
     const char* numberBox;
@@ -33,11 +37,18 @@ void PrintTo(const StatusNumberCase& shown, std::ostream* out)
 }
 
 constexpr StatusNumberCase kCases[] = {
-    {"SecondsAt100", "zoom100Entry", Label::Seconds, "secondsValue", "secondsCaption"},
-    {"MinutesAt100", "zoom100Entry", Label::Minutes, "minutesValue", "minutesCaption"},
-    {"SecondsAt150", "zoom150Entry", Label::Seconds, "secondsValue", "secondsCaption"},
-    {"MinutesAt150", "zoom150Entry", Label::Minutes, "minutesValue", "minutesCaption"},
-    {"SecondsAt200", "zoom200Entry", Label::Seconds, "secondsValue", "secondsCaption"},
+    {"SecondsAt100", nullptr, "zoom100Entry", Label::Seconds, "secondsValue", "secondsCaption"},
+    {"MinutesAt100", nullptr, "zoom100Entry", Label::Minutes, "minutesValue", "minutesCaption"},
+    {"SecondsAt150", nullptr, "zoom150Entry", Label::Seconds, "secondsValue", "secondsCaption"},
+    {"MinutesAt150", nullptr, "zoom150Entry", Label::Minutes, "minutesValue", "minutesCaption"},
+    {"SecondsAt200", nullptr, "zoom200Entry", Label::Seconds, "secondsValue", "secondsCaption"},
+    // "Sek." nearly fills the box that "sec." was drawn for; "s" is one letter.
+    {"GermanSecondsAt100", "de_DE", "zoom100Entry", Label::Seconds, "secondsValue",
+     "secondsCaption"},
+    {"GermanMinutesAt150", "de_DE", "zoom150Entry", Label::Minutes, "minutesValue",
+     "minutesCaption"},
+    {"FrenchSecondsAt100", "fr_FR", "zoom100Entry", Label::Seconds, "secondsValue",
+     "secondsCaption"},
 };
 
 bool Ink(QRgb pixel)
@@ -79,12 +90,21 @@ int InkWidthOfWhole(const QString& text, const QFont& font)
 class StatusNumbers : public GameWindowTest,
                       public ::testing::WithParamInterface<StatusNumberCase> {
 protected:
+    void SetUp() override
+    {
+        if (GetParam().language)
+            translations.emplace(QLocale(QString::fromLatin1(GetParam().language)));
+        GameWindowTest::SetUp();
+    }
     void TearDown() override
     {
         GameWindowTest::TearDown();
+        translations.reset();
         StoreZoomChoice(ZoomChoice{});
         SetZoomFactor(1.0);
     }
+
+    std::optional<GameTranslations> translations;
 };
 
 TEST_P(StatusNumbers, KeepASpacesGapFromTheirCaptionAtEveryValueWithinTheirBoxes)
@@ -95,6 +115,8 @@ TEST_P(StatusNumbers, KeepASpacesGapFromTheirCaptionAtEveryValueWithinTheirBoxes
     auto* number = find<QLabel>(GetParam().numberBox);
     auto* caption = find<QLabel>(GetParam().captionBox);
     ASSERT_TRUE(bar && number && caption);
+    if (translations)
+        ASSERT_TRUE(translations->gameWordsLoaded());
     // A space of the caption's font, as "0 sec." is set in running text.
     const int space =
         static_cast<int>(std::floor(QFontMetricsF(caption->font()).horizontalAdvance(' ')));
