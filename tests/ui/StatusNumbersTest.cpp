@@ -115,8 +115,9 @@ TEST_P(StatusNumbers, KeepASpacesGapFromTheirCaptionAtEveryValueWithinTheirBoxes
     auto* number = find<QLabel>(GetParam().numberBox);
     auto* caption = find<QLabel>(GetParam().captionBox);
     ASSERT_TRUE(bar && number && caption);
-    if (translations)
+    if (translations) {
         ASSERT_TRUE(translations->gameWordsLoaded());
+    }
     // A space of the caption's font, as "0 sec." is set in running text.
     const int space =
         static_cast<int>(std::floor(QFontMetricsF(caption->font()).horizontalAdvance(' ')));
