@@ -367,6 +367,13 @@ bool ZoomControl::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &ZoomControl::onScreenChanged);
         }
     }
+    // A window manager tells the frame it gives the window some time after the show, as the
+    // window is placed: a fit reckoned with a typical frame is reckoned again with the real one.
+    if (watched == &window_ && event->type() == QEvent::Move && !window_.isFullScreen() &&
+        frameExtent() != lastFrame_) {
+        lastFrame_ = frameExtent();
+        QTimer::singleShot(0, this, &ZoomControl::onScreenChanged);
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -95,6 +95,8 @@ private:
     QAction* fullScreenEntry_ = nullptr;
     QAction* leaveFullScreenEntry_ = nullptr;
     QPointer<QScreen> watchedScreen_;
+    // The frame the window had when it last moved.
+    QSize lastFrame_;
     bool watchingWindow_ = false;
 };
 
