@@ -55,9 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries do not tell: the faces the game's windows name, and Qt's Wayland platform
-# so that a Wayland desktop shows the game natively rather than through XWayland.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+# What the libraries do not tell: the faces the game's windows name, and Qt's readers of the
+# WebP and TIFF photos a treasure list may name, which are plugins no library links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-image-formats-plugins")
 # Qt's own words (the buttons of a message box, the file dialogs) in the player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 

@@ -107,7 +107,7 @@ summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' \
 [ "$(field Section)" = games ] || fail "Section is $(field Section), not games"
 [ "$(field Description | head -n 1)" = "$summary" ] || fail "the synopsis is not the metainfo's summary"
 depends=$(field Depends)
-for package in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libc6; do
+for package in fonts-liberation2 fonts-dejavu-core qt6-image-formats-plugins libqt6widgets6 libc6; do
     case ", $depends," in
         *", $package"[\ ,]*) ;;
         *) fail "Depends lacks $package: $depends" ;;

@@ -232,6 +232,10 @@
         <translation>&amp;Vollbild</translation>
     </message>
     <message>
+        <source>Fit to &amp;Screen</source>
+        <translation>An den &amp;Bildschirm anpassen</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Bestenliste</translation>
     </message>

@@ -232,6 +232,10 @@
         <translation>Pantalla &amp;completa</translation>
     </message>
     <message>
+        <source>Fit to &amp;Screen</source>
+        <translation>&amp;Ajustar a la pantalla</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Mejores puntuaciones</translation>
     </message>

@@ -232,6 +232,10 @@
         <translation>&amp;Plein écran</translation>
     </message>
     <message>
+        <source>Fit to &amp;Screen</source>
+        <translation>&amp;Ajuster à l’écran</translation>
+    </message>
+    <message>
         <source>&amp;High Scores</source>
         <translation>&amp;Meilleurs scores</translation>
     </message>

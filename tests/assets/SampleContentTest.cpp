@@ -144,6 +144,30 @@ TEST_P(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
     }
 }
 
+// The quizzes are written for British schools: a date reads "14 February", never "February 14",
+// and the spelling is British.
+TEST_P(SampleQuiz, DatesAreWrittenDayFirstAndTheSpellingIsBritish)
+{
+    const QRegularExpression monthFirst(
+        QStringLiteral("\\b(January|February|March|April|May|June|July|August|September|"
+                       "October|November|December) \\d"));
+    const QRegularExpression american(
+        QStringLiteral("\\b(colors?|favors?|honors?|center|theater|candy|neighbors?|gray|"
+                       "jewelry|mom)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const LoadedQuiz quiz = LoadSampleQuiz(GetParam());
+    for (int j = 1; j <= quiz.questionCount; ++j)
+        for (int i = 0; i <= 4; ++i) {
+            const std::string& text =
+                i == 0 ? quiz.bank->questionText[j] : quiz.bank->answerText[j][i];
+            const QString line = QString::fromStdString(text);
+            EXPECT_FALSE(monthFirst.match(line).hasMatch()) << "month first: " << text;
+            const QRegularExpressionMatch spelled = american.match(line);
+            EXPECT_FALSE(spelled.hasMatch())
+                << "American spelling " << spelled.captured().toStdString() << ": " << text;
+        }
+}
+
 // What a teacher's quiz is held to, the bundled ones are too: the content checks, measuring
 // in the game's own fonts, find nothing.
 TEST_P(SampleQuiz, ContentChecksFindNothing)

@@ -172,7 +172,8 @@ TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndOnlyF1AsAShortcut)
     QStringList zoomCaptions;
     for (const QAction* entry : bar[1]->menu()->actions()[2]->menu()->actions())
         zoomCaptions << entry->text();
-    EXPECT_EQ(zoomCaptions, (QStringList{"100 %", "150 %", "200 %", "", "&Full Screen"}));
+    EXPECT_EQ(zoomCaptions,
+              (QStringList{"100 %", "150 %", "200 %", "Fit to &Screen", "", "&Full Screen"}));
     // F1 opens the help in one key, F11 toggles full screen and Esc leaves it; every other
     // entry is reached by its access keys alone.
     for (const QAction* entry : window->findChildren<QAction*>()) {

@@ -261,9 +261,13 @@ TEST_F(ZoomedWindow, FullScreenShowsTheClientAreaAtTheLargestFactorThatFitsCentr
     EXPECT_TRUE(action("fullScreenEntry")->isChecked());
 
     const QSize screen = window->screen()->geometry().size();
+    // The menu bar, grown with the game, and the client area share the screen's height; the
+    // factor is the largest whole per cent at which they fit.
+    const double fits = ZoomFactor();
     const int menu = window->menuBar()->heightForWidth(screen.width());
-    const double fits = std::min(screen.width() / 724.0, (screen.height() - menu) / 542.0);
-    EXPECT_NEAR(ZoomFactor(), fits, 1e-9);
+    EXPECT_LE(Scaled(542, fits) + menu, screen.height());
+    EXPECT_LE(Scaled(724, fits), screen.width());
+    EXPECT_GT(Scaled(542, fits + 0.02) + menu * (fits + 0.02) / fits, screen.height());
     QWidget* ground = find("ClientGround");
     QWidget* client = find("ClientArea");
     ASSERT_TRUE(WaitUntil([&] { return ground->width() == screen.width(); }));
@@ -435,6 +439,17 @@ TEST(ZoomChoiceFile, TheFittingFactorIsTheSmallerOfTheTwoWaysAndNeverZero)
     EXPECT_DOUBLE_EQ(FittingZoomFactor({724, 542}, {3000, 1084}), 2.0);
     EXPECT_GT(FittingZoomFactor({724, 542}, {1, 1}), 0.0);
     EXPECT_DOUBLE_EQ(FittingZoomFactor({724, 542}, {0, 0}), 1.0);
+}
+
+// The window's frame stays its size at every factor; its client area and menu bar grow.
+TEST(ZoomChoiceFile, TheFittingWindowFactorIsAWholePerCentThatLeavesRoomForTheFrame)
+{
+    // 1040 pixels down for 542 + 20 at 100 %: 185 %, where the width would allow 264 %.
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 20, {8, 40}, {1920, 1080}), 1.85);
+    // Across and down nearly alike: the smaller, rounded down.
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 20, {8, 40}, {1280, 1024}), 1.75);
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 0, {0, 0}, {1448, 1084}), 2.0);
+    EXPECT_DOUBLE_EQ(FittingWindowFactor({724, 542}, 20, {8, 40}, {10, 10}), 0.01);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ inline constexpr char kNewPictures[] =
     QT_TRANSLATE_NOOP("heartpost::MainWindow", "Select New &Pictures");
 inline constexpr char kZoom[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Zoom");
 inline constexpr char kFullScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Full Screen");
+inline constexpr char kFitToScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Fit to &Screen");
 inline constexpr char kScores[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&High Scores");
 inline constexpr char kHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
 inline constexpr char kLovecardHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
@@ -59,8 +60,9 @@ inline constexpr TwipsBox kClientArea = TwipsRect(0, 0, 10860, 8130);
 inline constexpr TwipsBox kBoardPicture = TwipsRect(0, 0, 9600, 7200);
 inline const QColor kClientBackground(Qt::white);
 
-// The zoom menu's fixed factors; its last entry, full screen, takes the largest factor that
-// fits the screen.
+// The zoom menu's fixed factors, each offered while its window fits the screen; "Fit to
+// Screen" takes the largest factor whose window fits, full screen the largest that fits the
+// whole screen.
 struct ZoomEntry {
     const char* name;
     const char* caption;
@@ -168,6 +170,18 @@ inline const std::array<StatusLabel, 11> kStatusLabels = {{
     {"scoreValue", texts::kZero, TwipsRect(8160, 120, 810, 225), Label::Score, Label::Score},
     {"bonusCaption", texts::kBonus, TwipsRect(7320, 480, 780, 255), std::nullopt, Label::Bonus},
     {"bonusValue", texts::kZero, TwipsRect(8160, 480, 825, 210), Label::Bonus, Label::Bonus},
+}};
+
+// The numbers that stand before their captions, each with the widest text it shows in play
+// (the game's longest is ten minutes; a minute has 59 seconds).
+struct NumberBeforeCaption {
+    const char* number;
+    const char* caption;
+    const char* widest;
+};
+inline constexpr std::array<NumberBeforeCaption, 2> kNumbersBeforeCaptions = {{
+    {"minutesValue", "minutesCaption", "10"},
+    {"secondsValue", "secondsCaption", "59"},
 }};
 
 // The answer buttons' faces are drawn in their own colour, raised like any button.

@@ -19,6 +19,7 @@ namespace {
 constexpr char kOrganisation[] = "Heartpost";
 constexpr char kApplication[] = "Heartpost";
 constexpr char kFactorKey[] = "view/zoomPercent";
+constexpr char kFitToScreenKey[] = "view/fitToScreen";
 constexpr char kFullScreenKey[] = "view/fullScreen";
 constexpr double kSmallestFactor = 0.01;
 } // namespace
@@ -43,6 +44,7 @@ ZoomChoice LoadZoomChoice()
     const double percent = settings.value(QString::fromLatin1(kFactorKey)).toInt(&number);
     if (number && IsOfferedZoomFactor(percent / 100))
         choice.factor = percent / 100;
+    choice.fitToScreen = settings.value(QString::fromLatin1(kFitToScreenKey), false).toBool();
     choice.fullScreen = settings.value(QString::fromLatin1(kFullScreenKey), false).toBool();
     return choice;
 }
@@ -52,6 +54,7 @@ void StoreZoomChoice(const ZoomChoice& choice)
     QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     settings.setValue(QString::fromLatin1(kFactorKey),
                       static_cast<int>(std::lround(choice.factor * 100)));
+    settings.setValue(QString::fromLatin1(kFitToScreenKey), choice.fitToScreen);
     settings.setValue(QString::fromLatin1(kFullScreenKey), choice.fullScreen);
 }
 
@@ -62,6 +65,18 @@ double FittingZoomFactor(QSize client, QSize room)
     const double across = static_cast<double>(room.width()) / client.width();
     const double down = static_cast<double>(room.height()) / client.height();
     return std::max(kSmallestFactor, std::min(across, down));
+}
+
+double FittingWindowFactor(QSize client, int menuHeight, QSize frame, QSize room)
+{
+    if (client.isEmpty())
+        return 1.0;
+    const QSize inner = room - frame;
+    const double across = static_cast<double>(inner.width()) / client.width();
+    const double down = static_cast<double>(inner.height()) / (client.height() + menuHeight);
+    // Whole per cents, rounded down, so the window's rounded pixels stay inside the room.
+    const double percent = std::floor(std::min(across, down) * 100 + 1e-9);
+    return std::max(kSmallestFactor, percent / 100);
 }
 
 } // namespace heartpost

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace heartpost {
@@ -90,12 +92,121 @@ qint64 Pixels(QSize size)
     return static_cast<qint64>(size.width()) * size.height();
 }
 
+// The picture formats the game reads: Qt's own readers, and the WebP and TIFF of the image
+// format plugins. The plugins' other readers (Apple icons, MNG, Targa, WAP bitmaps) are
+// nobody's treasure pictures, and their declared sizes go unchecked here: refused.
+bool IsReadFormat(const QByteArray& format)
+{
+    static const char* const kReadFormats[] = {"bmp", "cur", "gif", "ico",  "jpeg", "jpg",
+                                               "pbm", "pgm", "png", "ppm",  "svg",  "svgz",
+                                               "xbm", "xpm", "tif", "tiff", "webp"};
+    return std::any_of(std::begin(kReadFormats), std::end(kReadFormats),
+                       [&format](const char* read) { return format == read; });
+}
+
+quint64 Unsigned(const QByteArray& bytes, qsizetype at, int size, bool bigEndian)
+{
+    quint64 value = 0;
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[at + (bigEndian ? i : size - 1 - i)]);
+        value = (value << 8) | byte;
+    }
+    return value;
+}
+
+// The width times the height that a TIFF's first picture (the one Qt reads) declares, from
+// its first directory, in classic or BigTIFF form; nothing when either is missing.
+std::optional<qint64> DeclaredTiffPixels(QIODevice& device)
+{
+    if (!device.seek(0))
+        return std::nullopt;
+    const QByteArray head = device.read(16);
+    if (head.size() < 8 || (!head.startsWith("II") && !head.startsWith("MM")))
+        return std::nullopt;
+    const bool big = head.startsWith("MM");
+    const quint64 version = Unsigned(head, 2, 2, big);
+    const bool bigTiff = version == 43;
+    if (version != 42 && !(bigTiff && head.size() == 16))
+        return std::nullopt;
+    const quint64 directory = bigTiff ? Unsigned(head, 8, 8, big) : Unsigned(head, 4, 4, big);
+    const int countSize = bigTiff ? 8 : 2;
+    const int entrySize = bigTiff ? 20 : 12;
+    const int valueAt = bigTiff ? 12 : 8;
+    if (directory > static_cast<quint64>(device.size()) || !device.seek(directory))
+        return std::nullopt;
+    const QByteArray countBytes = device.read(countSize);
+    if (countBytes.size() < countSize)
+        return std::nullopt;
+    // A directory holds one entry per tag, in tag order: a few dozen at most.
+    const quint64 entries = std::min<quint64>(Unsigned(countBytes, 0, countSize, big), 1024);
+    const QByteArray table = device.read(static_cast<qint64>(entries) * entrySize);
+    quint64 width = 0;
+    quint64 height = 0;
+    for (qsizetype at = 0; at + entrySize <= table.size(); at += entrySize) {
+        const quint64 tag = Unsigned(table, at, 2, big);
+        const quint64 type = Unsigned(table, at + 2, 2, big);
+        // SHORT, LONG or (BigTIFF) LONG8, held in the entry itself.
+        const int size = type == 3 ? 2 : type == 4 ? 4 : type == 16 ? 8 : 0;
+        if ((tag != 256 && tag != 257) || size == 0)
+            continue;
+        (tag == 256 ? width : height) = Unsigned(table, at + valueAt, size, big);
+    }
+    if (width == 0 || height == 0)
+        return std::nullopt;
+    // One side beyond the limit is enough to refuse, and the product of two within it fits.
+    const auto limit = static_cast<quint64>(kMaxPicturePixels);
+    if (width > limit || height > limit)
+        return kMaxPicturePixels + 1;
+    return static_cast<qint64>(width * height);
+}
+
+// The canvas a WebP declares, from the header of its one picture ("VP8 ", "VP8L") or of its
+// extended form ("VP8X", which animations and pictures with transparency use).
+std::optional<qint64> DeclaredWebpPixels(QIODevice& device)
+{
+    if (!device.seek(0))
+        return std::nullopt;
+    const QByteArray head = device.read(30);
+    if (head.size() < 30 || !head.startsWith("RIFF") || head.mid(8, 4) != "WEBP")
+        return std::nullopt;
+    const QByteArray chunk = head.mid(12, 4);
+    quint64 width = 0;
+    quint64 height = 0;
+    if (chunk == "VP8X") {
+        width = Unsigned(head, 24, 3, false) + 1;
+        height = Unsigned(head, 27, 3, false) + 1;
+    } else if (chunk == "VP8L" && static_cast<unsigned char>(head[20]) == 0x2f) {
+        const quint64 bits = Unsigned(head, 21, 4, false);
+        width = (bits & 0x3fff) + 1;
+        height = ((bits >> 14) & 0x3fff) + 1;
+    } else if (chunk == "VP8 " && head.mid(23, 3) == QByteArray("\x9d\x01\x2a", 3)) {
+        width = Unsigned(head, 26, 2, false) & 0x3fff;
+        height = Unsigned(head, 28, 2, false) & 0x3fff;
+    } else {
+        return std::nullopt;
+    }
+    if (width == 0 || height == 0)
+        return std::nullopt;
+    return static_cast<qint64>(width * height);
+}
+
 bool DeclaredSizeAllowed(QIODevice& device, const QByteArray& format)
 {
     QImageReader reader(&device, format);
     const QSize declared = reader.size();
     if (declared.isValid() && Pixels(declared) > kMaxPicturePixels)
         return false;
+    // A TIFF or a WebP whose header declares no size is not read either.
+    if (format == "tiff" || format == "tif") {
+        const std::optional<qint64> pixels = DeclaredTiffPixels(device);
+        if (!pixels || *pixels > kMaxPicturePixels)
+            return false;
+    }
+    if (format == "webp") {
+        const std::optional<qint64> pixels = DeclaredWebpPixels(device);
+        if (!pixels || *pixels > kMaxPicturePixels)
+            return false;
+    }
     if (format == "jpeg" || format == "jpg") {
         // The reader's size comes from the same header; a JPEG with no frame header found is
         // left to the reader, which refuses it.
@@ -217,7 +328,7 @@ std::unique_ptr<QIODevice> OpenCheckedPicture(const QString& name)
     handle.release();
 
     const QByteArray format = QImageReader::imageFormat(file.get());
-    if (format.isEmpty())
+    if (!IsReadFormat(format))
         return nullptr;
     if (format.startsWith("svg")) {
         // Compressed SVG cannot be checked without unpacking it whole: a player's is refused.

@@ -4,8 +4,9 @@
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/look/MainWindowLayout.h"
+#include "ui/look/StatusNumberGap.h"
 #include "ui/look/WindowLook.h"
-#include "ui/look/ZoomChoice.h"
+#include "ui/look/ZoomControl.h"
 #include "ui/pictures/BuiltInArt.h"
 #include "ui/pictures/QtPicture.h"
 #include "ui/platform/QtPlatform.h"
@@ -19,7 +20,6 @@
 #include "ui/words/GameText.h"
 #include "ui/words/RulesTexts.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -167,10 +166,10 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowIcon(GameIcon());
     // The layout is built at the factor the player chose last; full screen waits for the show.
-    const ZoomChoice chosen = LoadZoomChoice();
-    windowedFactor_ = chosen.factor;
-    startFullScreen_ = chosen.fullScreen;
-    SetZoomFactor(windowedFactor_);
+    zoomControl_ =
+        new ZoomControl(*this, {[this](double previous) { zoomEverythingElse(previous); },
+                                [this](bool centred) { ground_->setCentred(centred); },
+                                [this] { return ended(); }});
     ground_ = new ClientGround(this);
     setCentralWidget(ground_);
     const Picture board = BuiltInBoardPicture(platform_);
@@ -192,10 +191,11 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     buildAnswerPanel();
     buildStatusBar();
     buildMenus();
-    scaleMenus();
+    zoomControl_->scaleMenus();
     menuBar()->ensurePolished();
     const QSize client = Pixels(kClientArea).size();
     resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
+    zoomControl_->settle();
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, [this] {
         if (!ended())
@@ -356,6 +356,7 @@ void MainWindow::buildStatusBar()
     }
     for (const Label readWith : {Label::Minutes, Label::TurnsLeft, Label::Score, Label::Bonus})
         nameStatusLabels(readWith);
+    keepNumberGaps();
 
     beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
@@ -411,31 +412,7 @@ void MainWindow::buildMenus()
                  &MainWindow::OnPictureLocatorChosen);
     QMenu* zoom = options->addMenu(tr(texts::kZoom));
     zoom->setObjectName(QStringLiteral("zoomMenu"));
-    auto* factors = new QActionGroup(this);
-    for (std::size_t i = 0; i < kZoomEntries.size(); ++i) {
-        const ZoomEntry& entry = kZoomEntries[i];
-        auto* action = new QAction(Latin(entry.caption), factors);
-        action->setObjectName(Latin(entry.name));
-        action->setCheckable(true);
-        action->setChecked(std::abs(entry.factor - windowedFactor_) < 1e-9);
-        connect(action, &QAction::triggered, this, [this, factor = entry.factor] {
-            if (!ended())
-                OnZoomChosen(factor);
-        });
-        zoom->addAction(action);
-        zoomEntries_[i] = action;
-    }
-    zoom->addSeparator();
-    fullScreenEntry_ =
-        addMenuEntry(zoom, "fullScreenEntry", texts::kFullScreen, &MainWindow::OnFullScreenChosen);
-    fullScreenEntry_->setCheckable(true);
-    fullScreenEntry_->setShortcut(QKeySequence(Qt::Key_F11));
-    // Esc leaves full screen and is the window's own only while it is full screen, so the
-    // game and the windows it opens hear it otherwise.
-    leaveFullScreenEntry_ =
-        addMenuEntry(this, "leaveFullScreenEntry", "", &MainWindow::OnLeaveFullScreenChosen);
-    leaveFullScreenEntry_->setShortcut(QKeySequence(Qt::Key_Escape));
-    leaveFullScreenEntry_->setEnabled(false);
+    zoomControl_->buildMenu(*zoom);
 
     // A bar entry that is itself a command.
     addMenuEntry(bar, "highScoresEntry", texts::kScores, &MainWindow::OnHighScoresChosen);
@@ -477,71 +454,41 @@ void MainWindow::showPicturesLoading(bool loading)
 
 void MainWindow::showAsChosen()
 {
-    if (startFullScreen_)
-        enterFullScreen();
-    else
-        show();
+    zoomControl_->showAsChosen();
 }
 
 void MainWindow::OnZoomChosen(double factor)
 {
-    windowedFactor_ = factor;
-    if (isFullScreen())
-        leaveFullScreen();
-    else
-        applyZoomFactor(factor);
-    storeZoomChoice();
+    zoomControl_->OnZoomChosen(factor);
+}
+
+void MainWindow::OnFitToScreenChosen()
+{
+    zoomControl_->OnFitToScreenChosen();
 }
 
 void MainWindow::OnFullScreenChosen()
 {
-    if (isFullScreen())
-        leaveFullScreen();
-    else
-        enterFullScreen();
-    storeZoomChoice();
+    zoomControl_->OnFullScreenChosen();
 }
 
 void MainWindow::OnLeaveFullScreenChosen()
 {
-    if (!isFullScreen())
-        return;
-    leaveFullScreen();
-    storeZoomChoice();
+    zoomControl_->OnLeaveFullScreenChosen();
 }
 
-void MainWindow::enterFullScreen()
+void MainWindow::keepNumberGaps()
 {
-    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize room = shownOn ? shownOn->geometry().size() : size();
-    const int menuHeight = menuBar()->heightForWidth(room.width());
-    const double factor = FittingZoomFactor(Pixels(kClientArea, 1.0).size(),
-                                            room - QSize(0, std::max(0, menuHeight)));
-    applyZoomFactor(factor);
-    ground_->setCentred(true);
-    fullScreenEntry_->setChecked(true);
-    leaveFullScreenEntry_->setEnabled(true);
-    // Placed on the whole screen as well: a desktop without a window manager (a kiosk, a
-    // projector's bare X session) would otherwise keep the window's last size.
-    if (shownOn)
-        setGeometry(shownOn->geometry());
-    showFullScreen();
+    for (const NumberBeforeCaption& pair : kNumbersBeforeCaptions) {
+        auto* number = statusFrame_->findChild<QLabel*>(Latin(pair.number));
+        auto* caption = statusFrame_->findChild<QLabel*>(Latin(pair.caption));
+        if (number && caption)
+            KeepNumberBeforeCaption(*number, *caption, Latin(pair.widest));
+    }
 }
 
-void MainWindow::leaveFullScreen()
+void MainWindow::zoomEverythingElse(double previous)
 {
-    ground_->setCentred(false);
-    fullScreenEntry_->setChecked(false);
-    leaveFullScreenEntry_->setEnabled(false);
-    showNormal();
-    applyZoomFactor(windowedFactor_);
-}
-
-void MainWindow::applyZoomFactor(double factor)
-{
-    const double previous = ZoomFactor();
-    SetZoomFactor(factor);
-    ApplyZoom(*this, previous);
     for (QWidget* window : {static_cast<QWidget*>(locator_), static_cast<QWidget*>(options_),
                             static_cast<QWidget*>(chooser_), static_cast<QWidget*>(highScores_),
                             static_cast<QWidget*>(about_)})
@@ -549,36 +496,11 @@ void MainWindow::applyZoomFactor(double factor)
             ApplyZoom(*window, previous);
     if (help_)
         help_->applyZoom(previous);
+    keepNumberGaps();
     platform_.sharpenLoadedPictures();
     ground_->placeClientArea();
-    scaleMenus();
     if (!questionText_.isNull())
         showQuestion(questionText_);
-    if (!isFullScreen()) {
-        const QSize client = Pixels(kClientArea).size();
-        resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
-    }
-    update();
-}
-
-void MainWindow::scaleMenus()
-{
-    // The menus keep the desktop's face and grow with the game, so they stay as easy to read
-    // on a projector as the board; at 100 % they are the desktop's own.
-    const QFont font = DesktopFontAtZoom(*menuBar());
-    menuBar()->setFont(font);
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        menu->setFont(font);
-}
-
-void MainWindow::storeZoomChoice()
-{
-    ZoomChoice choice;
-    choice.factor = windowedFactor_;
-    choice.fullScreen = isFullScreen() || fullScreenEntry_->isChecked();
-    StoreZoomChoice(choice);
-    for (std::size_t i = 0; i < kZoomEntries.size(); ++i)
-        zoomEntries_[i]->setChecked(std::abs(kZoomEntries[i].factor - windowedFactor_) < 1e-9);
 }
 
 namespace {

@@ -29,6 +29,7 @@ class ClientGround;
 class PictureBox;
 class QuestionEditor;
 class QtPlatform;
+class ZoomControl;
 
 // The main window: the board, the answer panel, the found strip, the status bar and the
 // menus. Its handlers forward to the game; the windows it opens are created on first use and
@@ -54,8 +55,10 @@ public:
     // Shows the window as the player left it: full screen or at the zoom last chosen.
     void showAsChosen();
 
-    // The Zoom menu: the game at a fixed factor, or full screen (F11; Esc leaves it).
+    // The Zoom menu: the game at a fixed factor, at the largest that fits the screen, or full
+    // screen (F11; Esc leaves it).
     void OnZoomChosen(double factor);
+    void OnFitToScreenChosen();
     void OnFullScreenChosen();
     void OnLeaveFullScreenChosen();
 
@@ -148,11 +151,11 @@ private:
                           void (MainWindow::*handler)());
     void forwardKey(const QKeyEvent& event);
     void showQuestion(QString text);
-    void applyZoomFactor(double factor);
-    void enterFullScreen();
-    void leaveFullScreen();
-    void storeZoomChoice();
-    void scaleMenus();
+    // Places again at the game's new zoom, which was `previous`, what the zoom control does
+    // not reach: the other windows, the loaded pictures, the question.
+    void zoomEverythingElse(double previous);
+    // The minutes and seconds keep their gap from their captions at every value and zoom.
+    void keepNumberGaps();
     void applyTimer();
     // Keeps the keyboard on a control that is on show and right for the moment: off a control
     // before it hides or is disabled, on the first answer when a question appears.
@@ -213,14 +216,8 @@ private:
     bool busyWanted_ = false;
     std::string messageWanted_;
 
-    // The factor the window shows at when not full screen; full screen has its own.
-    double windowedFactor_ = 1.0;
-    // As the player left it last time, read with the zoom when the window was built.
-    bool startFullScreen_ = false;
+    ZoomControl* zoomControl_ = nullptr;
     QString questionText_;
-    std::array<QAction*, 3> zoomEntries_{};
-    QAction* fullScreenEntry_ = nullptr;
-    QAction* leaveFullScreenEntry_ = nullptr;
 
     // PictureLocator (picture locator) and ContentChooser (content-file chooser) belong to the
     // content menus.

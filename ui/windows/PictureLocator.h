@@ -24,7 +24,8 @@ class PictureBox;
 
 // The picture files the locator lists: the bitmaps and icons of old, and the pictures that
 // cameras and drawing programs make today, all of which the game loads.
-inline constexpr char kPicturePattern[] = "*.bmp;*.rle;*.ico;*.ccc;*.png;*.jpg;*.jpeg;*.gif;*.svg";
+inline constexpr char kPicturePattern[] =
+    "*.bmp;*.rle;*.ico;*.ccc;*.png;*.jpg;*.jpeg;*.gif;*.svg;*.webp;*.tif;*.tiff";
 
 // What the locator asks of the desktop: the list file to load or to save (empty when the
 // player cancels), the system beep and a message for the player. Tests answer these without a
