@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 #include <gtest/gtest.h>

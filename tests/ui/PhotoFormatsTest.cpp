@@ -177,8 +177,9 @@ TEST_P(DeclaredSize, IsCheckedBeforeTheReaderDecodesAnything)
     const QString name = QString::fromStdString(path);
     // The checks hand the reader the file, or nothing at all.
     EXPECT_EQ(OpenCheckedPicture(name) != nullptr, GetParam().opened);
-    if (!GetParam().opened)
+    if (!GetParam().opened) {
         EXPECT_TRUE(ReadPictureFile(name, QSize(1024, 768)).isNull());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhotoFormats, DeclaredSize, ::testing::ValuesIn(kDeclaredCases),
