@@ -42,19 +42,10 @@ std::vector<PictureCase> AllBuiltInPictures()
         {"logo", kLogoPicturePath, {263, 100}},
         {"empty", kEmptyPicturePath, {63, 70}},
     };
-    // The sizes the thirty treasures are drawn at, picture 1 first.
-    const std::array<QSize, 30> treasureSizes = {{
-        {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {200, 150},
-        {200, 155}, {200, 111}, {200, 135}, {200, 135}, {200, 150}, {250, 159},
-        {200, 110}, {200, 150}, {300, 164}, {235, 139}, {200, 150}, {200, 115},
-        {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
-        {209, 143}, {247, 162}, {250, 204}, {200, 150}, {267, 131}, {219, 138},
-    }};
-    for (std::size_t slot = 0; slot < treasureSizes.size(); ++slot) {
-        const int number = static_cast<int>(slot) + 1;
-        cases.push_back({"treasure" + std::to_string(number), BuiltInTreasurePath(number),
-                         treasureSizes[slot]});
-    }
+    // Every treasure is drawn at 4:3, the shape that fills a mailbox.
+    for (int number = 1; number <= 30; ++number)
+        cases.push_back(
+            {"treasure" + std::to_string(number), BuiltInTreasurePath(number), {200, 150}});
     return cases;
 }
 
