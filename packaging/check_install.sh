@@ -107,6 +107,10 @@ launch -u XDG_DATA_HOME HOME="$home"
 check "sample quiz copied into a new play folder" cmp -s "$samples/Hpt.qtn" "$play/Hpt.qtn"
 check "help copied into a new play folder" cmp -s "$samples/hpt.hlp" "$play/hpt.hlp"
 check "children's quiz copied into a new play folder" cmp -s "$samples/Kids.qtn" "$play/Kids.qtn"
+check "children's picture list copied into a new play folder" cmp -s "$samples/Kids.lst" "$play/Kids.lst"
+check "children's settings copied into a new play folder" cmp -s "$samples/Kids.ini" "$play/Kids.ini"
+check "children's pictures copied into a new play folder" \
+    diff -r "$source/assets/kids/kids-pictures" "$play/kids-pictures"
 
 # The player's own files stay; only a missing one is copied again.
 printf 'My own question\r\n1\r\n2\r\n3\r\n4\r\n' >"$play/Hpt.qtn"
