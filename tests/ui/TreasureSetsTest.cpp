@@ -223,10 +223,14 @@ TEST_F(ChildrensTreasures, TheSampleSettingsLoadTheChildrensQuizAndAllThirtyPict
     for (int number = 1; number <= kTreasures; ++number) {
         SCOPED_TRACE(paths[number - 1]);
         const QImage loaded = PixmapOf(set.picture(number)).toImage();
-        const QImage file = QImageReader(QString::fromStdString(paths[number - 1])).read();
+        // The game reads a picture at no more than the size its largest view shows.
+        QImageReader reader(QString::fromStdString(paths[number - 1]));
+        ASSERT_FALSE(loaded.isNull());
+        reader.setScaledSize(loaded.size());
+        const QImage file = reader.read();
         ASSERT_FALSE(file.isNull());
-        EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32),
-                  file.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_TRUE(loaded.convertToFormat(QImage::Format_ARGB32) ==
+                    file.convertToFormat(QImage::Format_ARGB32));
     }
 }
 
