@@ -110,10 +110,12 @@ double SilhouetteDifference(const Look& a, const Look& b)
 
 // Two pictures a player mixes up in a memory game share both their main colour and their
 // shape. Below a tenth of the colour cube two main colours are one colour to a child (two reds,
-// two pinks), and silhouettes that overlap by more than 70 % are one shape at 82 x 73 (two hearts,
-// a heart and a heart with a face): pictures closer than both are near-duplicates. These limits
-// find the look-alike hearts of a set of hearts (a pink heart with words and a pink heart with a
-// face come to 0.07 and 0.16) and pass an apple and a frog, both green (0.09 and 0.33).
+// two pinks), and silhouettes that overlap by more than 70 % are one shape at 82 x 73 (two
+// hearts): pictures closer than both are near-duplicates. These limits find hearts that differ
+// only in what is drawn on them (an arrow-pierced red heart and a red heart dotted with hearts
+// come to 0.06 and 0.27, a pink lace heart and a pink candy heart to 0.02 and 0.28), and pass a
+// green apple and a green frog (0.10 and 0.33) or a teddy bear and a sunflower, both brown at
+// the middle (0.10 and 0.28).
 constexpr double kLeastColourDifference = 0.10;
 constexpr double kLeastSilhouetteDifference = 0.30;
 
