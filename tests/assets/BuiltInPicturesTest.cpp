@@ -266,6 +266,50 @@ TEST(Icon, TheSmallSizesAreTheBoardsMailboxDrawnOnThePixelGrid)
     EXPECT_GT(soft * 10, drawn);
 }
 
+// The logo's word reads as set on its ribbon: the lettering's middle is the ribbon's middle.
+// The ribbon is the pale yellow band; the lettering, the dark red inside it.
+TEST(Logo, TheWordStandsInTheMiddleOfItsRibbon)
+{
+    const QImage logo = ReadPicture(kLogoPicturePath).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(logo.isNull());
+    const auto ribbon = [](QRgb pixel) {
+        return qRed(pixel) > 240 && qGreen(pixel) > 200 && qBlue(pixel) > 110 && qBlue(pixel) < 170;
+    };
+    const auto lettering = [](QRgb pixel) {
+        return qRed(pixel) > 100 && qRed(pixel) - qGreen(pixel) > 80 && qGreen(pixel) < 80;
+    };
+    // The rows where the ribbon runs the furthest: its band, without the forked ends.
+    int longest = 0;
+    QRect band;
+    for (int y = 0; y < logo.height(); ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < logo.width(); ++x)
+            if (ribbon(logo.pixel(x, y))) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first < 0)
+            continue;
+        if (last - first > longest) {
+            longest = last - first;
+            band = QRect(QPoint(first, y), QPoint(last, y));
+        } else if (last - first == longest) {
+            band |= QRect(QPoint(first, y), QPoint(last, y));
+        }
+    }
+    ASSERT_GT(longest, logo.width() / 2);
+    QRect word;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (lettering(logo.pixel(x, y)) && ribbon(logo.pixel(band.left() + 2, y)))
+                word |= QRect(x, y, 1, 1);
+    ASSERT_GT(word.width(), longest / 3) << "no lettering found on the ribbon";
+    const double ribbonMiddle = (band.left() + band.right()) / 2.0;
+    const double wordMiddle = (word.left() + word.right()) / 2.0;
+    EXPECT_NEAR(wordMiddle, ribbonMiddle, 1.5);
+}
+
 // --- The board against the main window's layout -------------------------------------------
 
 // Mailbox i is the letter A + i, in row i / 5 and column i % 5.
