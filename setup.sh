@@ -34,10 +34,12 @@ case $what in
         # The game reads and writes in its current folder: play there, on the sample content,
         # so that rebuilding never touches the high scores.
         mkdir -p play
-        # Every sample quiz and the help in each language, each only when play/ lacks it.
-        for sample in assets/content/*.qtn assets/content/hpt*.hlp; do
-            [ -f "$sample" ] || continue
-            [ -e "play/${sample##*/}" ] || cp "$sample" "play/${sample##*/}"
+        # Every sample quiz, the help in each language and the children's pictures with their
+        # list and settings, each only when play/ lacks it.
+        for sample in assets/content/*.qtn assets/content/hpt*.hlp assets/kids/Kids.lst \
+            assets/kids/Kids.ini assets/kids/kids-pictures; do
+            [ -e "$sample" ] || continue
+            [ -e "play/${sample##*/}" ] || cp -R "$sample" "play/${sample##*/}"
         done
         cd play
         exec ../build/heartpost

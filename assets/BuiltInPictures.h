@@ -16,7 +16,7 @@ inline constexpr char kIconPicturePath[] = ":/heartpost/icon.svg";
 
 // The icon has a drawing of its own, set on the pixel grid, for each of the small sizes the
 // desktop asks for; the larger sizes are drawn from kIconPicturePath.
-inline constexpr std::array<int, 4> kHandTunedIconSizes = {16, 22, 24, 32};
+inline constexpr std::array<int, 5> kHandTunedIconSizes = {16, 22, 24, 32, 48};
 // The drawing for an icon of `size` pixels: its own for a hand-tuned size, else the vector.
 QString BuiltInIconPath(int size);
 

@@ -30,13 +30,13 @@ inline constexpr std::array<PreparedView, 10> kPreparedViews = {{
     {kBoardPicturePath, 1280, 960, true},
     {kLogoPicturePath, 209, 73, true},
     {kLogoPicturePath, 418, 146, true},
-    // The window's icon at every size it is given: the hand-tuned small ones, then two a task
-    // switcher or a dock may ask for.
+    // The window's icon at every size it is given: the hand-tuned ones, then the vector at the
+    // size a task switcher or a dock may ask for.
     {":/heartpost/icon16.svg", 16, 16, false},
     {":/heartpost/icon22.svg", 22, 22, false},
     {":/heartpost/icon24.svg", 24, 24, false},
     {":/heartpost/icon32.svg", 32, 32, false},
-    {kIconPicturePath, 48, 48, false},
+    {":/heartpost/icon48.svg", 48, 48, false},
     {kIconPicturePath, 64, 64, false},
 }};
 

@@ -110,6 +110,10 @@ for help in "$source"/assets/content/hpt_*.hlp; do
     check "${help##*/} copied into a new play folder" cmp -s "$help" "$play/${help##*/}"
 done
 check "children's quiz copied into a new play folder" cmp -s "$samples/Kids.qtn" "$play/Kids.qtn"
+check "children's picture list copied into a new play folder" cmp -s "$samples/Kids.lst" "$play/Kids.lst"
+check "children's settings copied into a new play folder" cmp -s "$samples/Kids.ini" "$play/Kids.ini"
+check "children's pictures copied into a new play folder" \
+    diff -r "$source/assets/kids/kids-pictures" "$play/kids-pictures"
 
 # The player's own files stay; only a missing one is copied again.
 printf 'My own question\r\n1\r\n2\r\n3\r\n4\r\n' >"$play/Hpt.qtn"

@@ -49,6 +49,21 @@ for quiz in "$source"/assets/content/*.qtn; do
     fi
 done
 
+# The children's sample as a new play folder holds it: the settings, the picture list and its
+# pictures check clean beside the children's quiz they name.
+mkdir "$scratch/kids"
+cp -R "$source"/assets/kids/Kids.ini "$source"/assets/kids/Kids.lst \
+    "$source"/assets/kids/kids-pictures "$source"/assets/content/Kids.qtn "$scratch/kids"
+status=0
+(cd "$scratch/kids" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch" \
+    timeout 60 "$check" Kids.ini Kids.lst </dev/null >"$scratch/out" 2>&1) || status=$?
+if [ "$status" -eq 0 ] && [ "$(grep -c 'no errors, no warnings$' "$scratch/out")" -eq 2 ]; then
+    echo "ok: the children's settings and picture list"
+else
+    fail "the children's settings and picture list: exit status $status"
+    cat "$scratch/out" >&2
+fi
+
 # The kind said on the command line wins over the name.
 printf 'quiz: nowhere.qtn\r\n' >"$scratch/notes.txt"
 if run "--kind settings" 1 --kind settings "$scratch/notes.txt"; then

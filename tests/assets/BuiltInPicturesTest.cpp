@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/BuiltInPictures.h"
 
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -9,7 +10,9 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <ostream>
@@ -42,19 +45,10 @@ std::vector<PictureCase> AllBuiltInPictures()
         {"logo", kLogoPicturePath, {263, 100}},
         {"empty", kEmptyPicturePath, {63, 70}},
     };
-    // The sizes the thirty treasures are drawn at, picture 1 first.
-    const std::array<QSize, 30> treasureSizes = {{
-        {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {200, 150},
-        {200, 155}, {200, 111}, {200, 135}, {200, 135}, {200, 150}, {250, 159},
-        {200, 110}, {200, 150}, {300, 164}, {235, 139}, {200, 150}, {200, 115},
-        {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
-        {209, 143}, {247, 162}, {250, 204}, {200, 150}, {267, 131}, {219, 138},
-    }};
-    for (std::size_t slot = 0; slot < treasureSizes.size(); ++slot) {
-        const int number = static_cast<int>(slot) + 1;
-        cases.push_back({"treasure" + std::to_string(number), BuiltInTreasurePath(number),
-                         treasureSizes[slot]});
-    }
+    // Every treasure is drawn at 4:3, the shape that fills a mailbox.
+    for (int number = 1; number <= 30; ++number)
+        cases.push_back(
+            {"treasure" + std::to_string(number), BuiltInTreasurePath(number), {200, 150}});
     return cases;
 }
 
@@ -112,11 +106,18 @@ QImage IconAt(int size)
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The colours of the board's mailboxes (assets/board.svg), which the icon repeats.
+constexpr QRgb kMailboxRed = qRgb(0xE8, 0x41, 0x4F);
+constexpr QRgb kDoorCream = qRgb(0xFF, 0xF4, 0xE8);
+constexpr QRgb kFlagHeart = qRgb(0xFF, 0x2D, 0x55);
+
+constexpr std::array<int, 8> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
 // The icon is its shape on a transparent ground at every size the desktop asks for: the
 // corners, outside the mailbox, are clear, and the mailbox itself is solid.
 TEST(Icon, IsTheMailboxOnATransparentGroundAtEverySizeTheDesktopUses)
 {
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : kIconSizes) {
         SCOPED_TRACE(size);
         const QImage image = IconAt(size);
         ASSERT_EQ(image.size(), QSize(size, size));
@@ -127,9 +128,103 @@ TEST(Icon, IsTheMailboxOnATransparentGroundAtEverySizeTheDesktopUses)
     }
 }
 
-// At the small sizes each drawing is set on its own pixel grid, so the box's edges are sharp
-// rather than smeared across two pixels, and the heart is there in solid red.
-TEST(Icon, TheSmallSizesAreDrawnOnThePixelGridAndTheHeartStillReadsAtSixteen)
+// The drawn pixels that touch the clear ground (or the image's edge): the icon's outline.
+std::vector<QPoint> OutlinePixels(const QImage& image)
+{
+    const auto drawn = [&image](int x, int y) {
+        return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) >= 128;
+    };
+    std::vector<QPoint> outline;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (drawn(x, y) &&
+                (!drawn(x - 1, y) || !drawn(x + 1, y) || !drawn(x, y - 1) || !drawn(x, y + 1)))
+                outline.push_back({x, y});
+    return outline;
+}
+
+double Luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines reckon it, 1 to 21.
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A task bar may be light or dark. The icon's outline stands out from both, all round: a
+// near-black edge melts into a dark panel (#2A2A2A comes to 1.1 on this one) and a white one
+// into a light panel. 1.6 is about where a shape still reads at a glance.
+TEST(Icon, ItsOutlineStandsOutOnALightAndOnADarkPanel)
+{
+    constexpr double kLeastContrast = 1.6;
+    const QRgb panels[] = {qRgb(0xF2, 0xF2, 0xF2), qRgb(0x20, 0x20, 0x24)};
+    for (const int size : kIconSizes) {
+        const QImage image = IconAt(size);
+        const std::vector<QPoint> outline = OutlinePixels(image);
+        ASSERT_FALSE(outline.empty());
+        for (const QRgb panel : panels) {
+            SCOPED_TRACE(std::to_string(size) + " on " + QColor(panel).name().toStdString());
+            std::size_t faint = 0;
+            for (const QPoint& p : outline)
+                faint += Contrast(image.pixel(p) | 0xFF000000u, panel) < kLeastContrast;
+            // Each pixel is judged by its own colour: a smoothed curve's half-covered pixels are
+            // that colour, thinned.
+            EXPECT_EQ(faint, 0u) << faint << " faint of " << outline.size();
+        }
+    }
+}
+
+// One drawing, no strays: every drawn pixel joins the mailbox through its neighbours, so no
+// dot of colour stands apart at the top or under the box.
+TEST(Icon, EveryDrawnPixelBelongsToTheOneDrawing)
+{
+    for (const int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage image = IconAt(size);
+        std::vector<bool> seen(static_cast<std::size_t>(size * size), false);
+        const auto drawn = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < size && y < size && qAlpha(image.pixel(x, y)) > 0;
+        };
+        int pieces = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                if (!drawn(x, y) || seen[static_cast<std::size_t>(y * size + x)])
+                    continue;
+                ++pieces;
+                std::vector<QPoint> todo = {{x, y}};
+                seen[static_cast<std::size_t>(y * size + x)] = true;
+                while (!todo.empty()) {
+                    const QPoint p = todo.back();
+                    todo.pop_back();
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = p.x() + dx;
+                            const int ny = p.y() + dy;
+                            if (drawn(nx, ny) && !seen[static_cast<std::size_t>(ny * size + nx)]) {
+                                seen[static_cast<std::size_t>(ny * size + nx)] = true;
+                                todo.push_back({nx, ny});
+                            }
+                        }
+                }
+            }
+        EXPECT_EQ(pieces, 1);
+    }
+}
+
+// At the small sizes each drawing is set on its own pixel grid: up to 32 every pixel is whole
+// (solid or clear), and at 48 only the arch and the heart's curves are smoothed. Each is the
+// board's mailbox in the board's colours: red box, cream door, the heart flag.
+TEST(Icon, TheSmallSizesAreTheBoardsMailboxDrawnOnThePixelGrid)
 {
     for (const int size : kHandTunedIconSizes) {
         SCOPED_TRACE(size);
@@ -139,17 +234,23 @@ TEST(Icon, TheSmallSizesAreDrawnOnThePixelGridAndTheHeartStillReadsAtSixteen)
         const QImage image = IconAt(size);
         int partial = 0;
         int drawn = 0;
-        int heart = 0;
+        std::map<QRgb, int> colours;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const QRgb pixel = image.pixel(x, y);
                 drawn += qAlpha(pixel) > 0;
                 partial += qAlpha(pixel) > 0 && qAlpha(pixel) < 255;
-                heart += pixel == qRgb(0xE0, 0x00, 0x00);
+                ++colours[pixel];
             }
-        // Only the two slanted edges of the lid may be soft.
-        EXPECT_LT(partial * 10, drawn) << partial << " soft of " << drawn;
-        EXPECT_GE(heart, size == 16 ? 12 : 24);
+        if (size <= 32)
+            EXPECT_EQ(partial, 0);
+        else
+            EXPECT_LT(partial * 8, drawn) << partial << " soft of " << drawn;
+        // The red box is the largest part; the door and the flag are there, the flag at least
+        // a heart of 3 by 3 even at 16.
+        EXPECT_GT(colours[kMailboxRed] * 6, drawn);
+        EXPECT_GT(colours[kDoorCream] * 10, drawn);
+        EXPECT_GE(colours[kFlagHeart], 9);
     }
     // Drawn from the vector, 16 pixels are soft all round: the reason for a drawing of its own.
     QImageReader vector{QString::fromLatin1(kIconPicturePath)};
@@ -163,6 +264,50 @@ TEST(Icon, TheSmallSizesAreDrawnOnThePixelGridAndTheHeartStillReadsAtSixteen)
             soft += qAlpha(blurred.pixel(x, y)) > 0 && qAlpha(blurred.pixel(x, y)) < 255;
         }
     EXPECT_GT(soft * 10, drawn);
+}
+
+// The logo's word reads as set on its ribbon: the lettering's middle is the ribbon's middle.
+// The ribbon is the pale yellow band; the lettering, the dark red inside it.
+TEST(Logo, TheWordStandsInTheMiddleOfItsRibbon)
+{
+    const QImage logo = ReadPicture(kLogoPicturePath).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(logo.isNull());
+    const auto ribbon = [](QRgb pixel) {
+        return qRed(pixel) > 240 && qGreen(pixel) > 200 && qBlue(pixel) > 110 && qBlue(pixel) < 170;
+    };
+    const auto lettering = [](QRgb pixel) {
+        return qRed(pixel) > 100 && qRed(pixel) - qGreen(pixel) > 80 && qGreen(pixel) < 80;
+    };
+    // The rows where the ribbon runs the furthest: its band, without the forked ends.
+    int longest = 0;
+    QRect band;
+    for (int y = 0; y < logo.height(); ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < logo.width(); ++x)
+            if (ribbon(logo.pixel(x, y))) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first < 0)
+            continue;
+        if (last - first > longest) {
+            longest = last - first;
+            band = QRect(QPoint(first, y), QPoint(last, y));
+        } else if (last - first == longest) {
+            band |= QRect(QPoint(first, y), QPoint(last, y));
+        }
+    }
+    ASSERT_GT(longest, logo.width() / 2);
+    QRect word;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (lettering(logo.pixel(x, y)) && ribbon(logo.pixel(band.left() + 2, y)))
+                word |= QRect(x, y, 1, 1);
+    ASSERT_GT(word.width(), longest / 3) << "no lettering found on the ribbon";
+    const double ribbonMiddle = (band.left() + band.right()) / 2.0;
+    const double wordMiddle = (word.left() + word.right()) / 2.0;
+    EXPECT_NEAR(wordMiddle, ribbonMiddle, 1.5);
 }
 
 // --- The board against the main window's layout -------------------------------------------

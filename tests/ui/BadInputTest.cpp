@@ -31,7 +31,7 @@ TEST(BuiltInArt, PicturesThatCannotBeLoadedGiveStandInsOfTheirSize)
         distinct.insert(treasures.picture(number).data());
     }
     EXPECT_EQ(distinct.size(), std::size_t(kTreasurePictures));
-    EXPECT_EQ(PixmapOf(treasures.picture(1)).size(), QSize(250, 160));
+    EXPECT_EQ(PixmapOf(treasures.picture(1)).size(), QSize(200, 150));
     EXPECT_EQ(PixmapOf(BuiltInBoardPicture(platform)).size(), QSize(640, 480));
     EXPECT_EQ(PixmapOf(BuiltInLogoPicture(platform)).size(), QSize(263, 100));
     EXPECT_EQ(PixmapOf(BuiltInEmptyPicture(platform)).size(), QSize(63, 70));

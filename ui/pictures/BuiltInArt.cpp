@@ -22,13 +22,9 @@ constexpr QSize kLogoSize(263, 100);
 constexpr QSize kEmptySize(63, 70);
 constexpr QSize kIconSize(32, 32);
 
-// The sizes the thirty built-in treasures were drawn at, picture 1 first.
-constexpr std::array<QSize, kTreasurePictures> kTreasureSizes = {{
-    {250, 160}, {300, 179}, {200, 100}, {250, 119}, {200, 105}, {200, 150}, {200, 155}, {200, 111},
-    {200, 135}, {200, 135}, {200, 150}, {250, 159}, {200, 110}, {200, 150}, {300, 164}, {235, 139},
-    {200, 150}, {200, 115}, {300, 163}, {200, 100}, {200, 100}, {250, 140}, {263, 117}, {242, 131},
-    {209, 143}, {247, 162}, {250, 204}, {200, 150}, {267, 131}, {219, 138},
-}};
+// The size every built-in treasure is drawn at: 4:3, so that each fills its mailbox, its found
+// slot and the zoom.
+constexpr QSize kTreasureSize(200, 150);
 
 // Stand-ins are grey, so a treasure that is missing still differs from an empty mailbox.
 const QColor kStandInTreasure(0xE0, 0xE0, 0xE0);
@@ -99,9 +95,8 @@ TreasureSet BuiltInTreasures(Platform& platform)
 {
     TreasureSet set;
     for (int number = 1; number <= kTreasurePictures; ++number)
-        set.treasurePicture[number - 1] =
-            DrawnOnFirstUse(platform, BuiltInTreasurePath(number).toStdString(),
-                            kTreasureSizes[number - 1], kStandInTreasure);
+        set.treasurePicture[number - 1] = DrawnOnFirstUse(
+            platform, BuiltInTreasurePath(number).toStdString(), kTreasureSize, kStandInTreasure);
     return set;
 }
 
