@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
-        <translation>Beantworte Multiple-Choice-Fragen über Liebeskarten und die Liebe, um in Briefkästen nach Liebeskarten zu suchen.</translation>
+        <translation>Beantworte Multiple-Choice-Fragen über Valentinskarten und die Liebe, um in Briefkästen nach Valentinskarten zu suchen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -88,6 +88,19 @@
     <message>
         <source>Help text</source>
         <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of this language in the name of its help page, hpt_CODE.hlp</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -209,7 +222,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -280,16 +293,8 @@
         <translation>1 Minute</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 Sekunde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>Time left: %1 %2</source>
@@ -299,6 +304,20 @@
         <source>Loading the treasure pictures...</source>
         <translation>Schätze werden geladen...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
@@ -307,28 +326,20 @@
         <translation>--Optionen</translation>
     </message>
     <message>
-        <source>Number of Mailboxes to Open</source>
-        <translation>Zu öffnende Briefkästen</translation>
-    </message>
-    <message>
-        <source>Length of Game</source>
-        <translation>Spieldauer</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source> 5 Mailboxes</source>
-        <translation> 5 Kästen</translation>
+        <translation> 5 Briefkästen</translation>
     </message>
     <message>
         <source>10 Mailboxes</source>
-        <translation>10 Kästen</translation>
+        <translation>10 Briefkästen</translation>
     </message>
     <message>
         <source>15 Mailboxes</source>
-        <translation>15 Kästen</translation>
+        <translation>15 Briefkästen</translation>
     </message>
     <message>
         <source> 1 minute</source>
@@ -345,6 +356,14 @@
     <message>
         <source>10 minutes</source>
         <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Mailboxes to Open</source>
+        <translation>&amp;Zu öffnende Briefkästen</translation>
+    </message>
+    <message>
+        <source>&amp;Length of Game</source>
+        <translation>&amp;Spieldauer</translation>
     </message>
 </context>
 <context>
@@ -513,30 +532,6 @@
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Anfügen</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Play This Quiz</source>
-        <translation>Dieses Quiz spielen</translation>
-    </message>
-    <message>
         <source>The question file could not be opened.</source>
         <translation>Die Fragendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -618,7 +613,7 @@
     </message>
     <message>
         <source>typing</source>
-        <translation>Tippen</translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>%1 questions: the game reads the first %2, the rest never.</source>
@@ -626,7 +621,7 @@
     </message>
     <message>
         <source>No findings: the game can use every question as it stands.</source>
-        <translation>Keine Befunde: Das Spiel kann jede Frage so verwenden, wie sie ist.</translation>
+        <translation>Keine Hinweise: Das Spiel kann jede Frage so verwenden, wie sie ist.</translation>
     </message>
     <message>
         <source>New quiz</source>
@@ -658,7 +653,7 @@
     </message>
     <message>
         <source>Findings</source>
-        <translation>Befunde</translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>The file holds %1 questions, far more than the %2 the game reads.</source>
@@ -685,10 +680,6 @@
         <translation>1 Frage</translation>
     </message>
     <message>
-        <source>%1 questions</source>
-        <translation>%1 Fragen</translation>
-    </message>
-    <message>
         <source>%1, %2: point at a marked row to read them.</source>
         <translation>%1, %2: Zeige auf eine markierte Zeile, um sie zu lesen.</translation>
     </message>
@@ -697,16 +688,45 @@
         <translation>1 Fehler</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 Fehler</translation>
-    </message>
-    <message>
         <source>1 warning</source>
         <translation>1 Warnung</translation>
     </message>
     <message>
-        <source>%1 warnings</source>
-        <translation>%1 Warnungen</translation>
+        <source>&amp;Add</source>
+        <translation>&amp;Anfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y This Quiz</source>
+        <translation>Dieses Quiz s&amp;pielen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -737,7 +757,7 @@
     </message>
     <message>
         <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Mit deinem Ergebnis von %1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
+        <translation>Mit deinem Ergebnis von%1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
     </message>
     <message>
         <source> Scores--</source>

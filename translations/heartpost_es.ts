@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
-        <translation>Responde preguntas de opción múltiple sobre tarjetas de amor y sobre el amor para buscar tarjetas de amor en los buzones.</translation>
+        <translation>Responde preguntas de opción múltiple sobre tarjetas de San Valentín y sobre el amor para buscar tarjetas de San Valentín en los buzones.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>quiz: </source>
-        <translation>quiz: </translation>
+        <translation>cuestionario: </translation>
     </message>
     <message>
         <source>piclist: </source>
@@ -89,6 +89,19 @@
         <source>Help text</source>
         <translation>Texto de ayuda</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of this language in the name of its help page, hpt_CODE.hlp</comment>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::HighScoreWindow</name>
@@ -125,7 +138,7 @@
     </message>
     <message>
         <source>Found treasure %1</source>
-        <translation>Tesoro encontrado %1</translation>
+        <translation>Tesoro encontrado n.º %1</translation>
     </message>
     <message>
         <source>Enlarged treasure</source>
@@ -169,7 +182,7 @@
     </message>
     <message>
         <source>covered</source>
-        <translation>cubierto</translation>
+        <translation>cerrado</translation>
     </message>
     <message>
         <source>open, empty</source>
@@ -193,7 +206,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation>&amp;Archivos</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Begin New Game</source>
@@ -280,16 +293,8 @@
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Time left: %1 %2</source>
@@ -299,20 +304,26 @@
         <source>Loading the treasure pictures...</source>
         <translation>Cargando los tesoros...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>
     <message>
         <source>--Options</source>
         <translation>--Opciones</translation>
-    </message>
-    <message>
-        <source>Number of Mailboxes to Open</source>
-        <translation>Buzones que abrir</translation>
-    </message>
-    <message>
-        <source>Length of Game</source>
-        <translation>Duración de la partida</translation>
     </message>
     <message>
         <source>OK</source>
@@ -345,6 +356,14 @@
     <message>
         <source>10 minutes</source>
         <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Mailboxes to Open</source>
+        <translation>&amp;Buzones por abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Length of Game</source>
+        <translation>&amp;Duración de la partida</translation>
     </message>
 </context>
 <context>
@@ -513,36 +532,12 @@
         <translation>Ba&amp;jar</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Insertar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
-        <source>Play This Quiz</source>
-        <translation>Jugar este cuestionario</translation>
-    </message>
-    <message>
         <source>The question file could not be opened.</source>
         <translation>No se pudo abrir el archivo de preguntas.</translation>
     </message>
     <message>
         <source>It does not exist, or it is no file you may read.</source>
-        <translation>No existe, o no es un archivo que puedas leer.</translation>
+        <translation>No existe o no es un archivo que puedas leer.</translation>
     </message>
     <message>
         <source>The question file could not be read to its end.</source>
@@ -685,10 +680,6 @@
         <translation>1 pregunta</translation>
     </message>
     <message>
-        <source>%1 questions</source>
-        <translation>%1 preguntas</translation>
-    </message>
-    <message>
         <source>%1, %2: point at a marked row to read them.</source>
         <translation>%1, %2: señala una fila marcada para leerlos.</translation>
     </message>
@@ -697,16 +688,45 @@
         <translation>1 error</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 errores</translation>
-    </message>
-    <message>
         <source>1 warning</source>
         <translation>1 aviso</translation>
     </message>
     <message>
-        <source>%1 warnings</source>
-        <translation>%1 avisos</translation>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insertar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y This Quiz</source>
+        <translation>Ju&amp;gar este cuestionario</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -729,7 +749,7 @@
     </message>
     <message>
         <source>High Score</source>
-        <translation>Puntuación récord</translation>
+        <translation>¡Nuevo récord!</translation>
     </message>
     <message>
         <source>The question file %1 holds no question to ask.</source>
@@ -737,7 +757,7 @@
     </message>
     <message>
         <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Tu puntuación de %1 pone tu nombre en la lista de mejores puntuaciones<byte value="xd"/>Escribe tu nombre:</translation>
+        <translation>Tu puntuación de%1 pone tu nombre en la lista de mejores puntuaciones<byte value="xd"/>Escribe tu nombre:</translation>
     </message>
     <message>
         <source> Scores--</source>

@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
-        <translation>Répondez à des questions à choix multiple sur les cartes d’amour et sur l’amour pour chercher des cartes d’amour dans les boîtes aux lettres.</translation>
+        <translation>Réponds à des questions à choix multiple sur les cartes de la Saint-Valentin et sur l’amour pour chercher des cartes de la Saint-Valentin dans les boîtes aux lettres.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>quiz: </source>
-        <translation>quiz : </translation>
+        <translation>quiz : </translation>
     </message>
     <message>
         <source>piclist: </source>
-        <translation>liste d’images : </translation>
+        <translation>liste d’images : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -83,11 +83,24 @@
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found. It is looked for in:</source>
-        <translation>Le fichier d’aide « %1 » est introuvable. Il est cherché dans :</translation>
+        <translation>Le fichier d’aide « %1 » est introuvable. Il est cherché dans :</translation>
     </message>
     <message>
         <source>Help text</source>
         <translation>Texte de l’aide</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of this language in the name of its help page, hpt_CODE.hlp</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -125,7 +138,7 @@
     </message>
     <message>
         <source>Found treasure %1</source>
-        <translation>Trésor trouvé %1</translation>
+        <translation>Trésor trouvé nº %1</translation>
     </message>
     <message>
         <source>Enlarged treasure</source>
@@ -149,27 +162,27 @@
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1 : %2.</translation>
     </message>
     <message>
         <source>Time left:</source>
-        <translation>Temps restant :</translation>
+        <translation>Temps restant :</translation>
     </message>
     <message>
         <source>Turns left:</source>
-        <translation>Tours restants :</translation>
+        <translation>Tours restants :</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation>Bonus :</translation>
+        <translation>Bonus :</translation>
     </message>
     <message>
         <source>covered</source>
-        <translation>couverte</translation>
+        <translation>fermée</translation>
     </message>
     <message>
         <source>open, empty</source>
@@ -181,7 +194,7 @@
     </message>
     <message>
         <source>The game is over. Score: %1</source>
-        <translation>La partie est terminée. Score : %1</translation>
+        <translation>La partie est terminée. Score : %1</translation>
     </message>
     <message>
         <source>Mailbox %1 is empty.</source>
@@ -193,7 +206,7 @@
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation>&amp;Fichiers</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Begin New Game</source>
@@ -257,7 +270,7 @@
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Temps :</translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source>min.</source>
@@ -269,7 +282,7 @@
     </message>
     <message>
         <source>Turns Left:</source>
-        <translation>Tours :</translation>
+        <translation>Tours :</translation>
     </message>
     <message>
         <source>&amp;Edit Questions...</source>
@@ -280,24 +293,30 @@
         <translation>1 minute</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 seconde</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
-    <message>
         <source>Time left: %1 %2</source>
-        <translation>Temps restant : %1 %2</translation>
+        <translation>Temps restant : %1 %2</translation>
     </message>
     <message>
         <source>Loading the treasure pictures...</source>
         <translation>Chargement des trésors...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,14 +324,6 @@
     <message>
         <source>--Options</source>
         <translation>--Options</translation>
-    </message>
-    <message>
-        <source>Number of Mailboxes to Open</source>
-        <translation>Boîtes aux lettres à ouvrir</translation>
-    </message>
-    <message>
-        <source>Length of Game</source>
-        <translation>Durée de la partie</translation>
     </message>
     <message>
         <source>OK</source>
@@ -346,6 +357,14 @@
         <source>10 minutes</source>
         <translation>10 minutes</translation>
     </message>
+    <message>
+        <source>&amp;Number of Mailboxes to Open</source>
+        <translation>&amp;Boîtes aux lettres à ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Length of Game</source>
+        <translation>&amp;Durée de la partie</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::PictureLocator</name>
@@ -355,7 +374,7 @@
     </message>
     <message>
         <source>  PICTURE LOCATOR</source>
-        <translation>  CHOIX D’IMAGES</translation>
+        <translation>  RECHERCHE D’IMAGES</translation>
     </message>
     <message>
         <source> FILE LIST</source>
@@ -363,7 +382,7 @@
     </message>
     <message>
         <source>Total Files:</source>
-        <translation>Total :</translation>
+        <translation>Total :</translation>
     </message>
     <message>
         <source>&amp;Add Item</source>
@@ -407,7 +426,7 @@
     </message>
     <message>
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
-        <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
+        <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
     </message>
 </context>
 <context>
@@ -510,31 +529,7 @@
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation>&amp;Descendre</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Insérer</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <source>Play This Quiz</source>
-        <translation>Jouer ce quiz</translation>
+        <translation>Desc&amp;endre</translation>
     </message>
     <message>
         <source>The question file could not be opened.</source>
@@ -542,7 +537,7 @@
     </message>
     <message>
         <source>It does not exist, or it is no file you may read.</source>
-        <translation>Il n’existe pas, ou ce n’est pas un fichier que vous pouvez lire.</translation>
+        <translation>Il n’existe pas, ou ce n’est pas un fichier que tu peux lire.</translation>
     </message>
     <message>
         <source>The question file could not be read to its end.</source>
@@ -622,11 +617,11 @@
     </message>
     <message>
         <source>%1 questions: the game reads the first %2, the rest never.</source>
-        <translation>%1 questions : le jeu lit les %2 premières, jamais les autres.</translation>
+        <translation>%1 questions : le jeu lit les %2 premières, jamais les autres.</translation>
     </message>
     <message>
         <source>No findings: the game can use every question as it stands.</source>
-        <translation>Aucune remarque : le jeu peut utiliser chaque question telle quelle.</translation>
+        <translation>Aucune remarque : le jeu peut utiliser chaque question telle quelle.</translation>
     </message>
     <message>
         <source>New quiz</source>
@@ -642,7 +637,7 @@
     </message>
     <message>
         <source>The quiz has changes that are not saved. Save them?</source>
-        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer ?</translation>
+        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer ?</translation>
     </message>
     <message>
         <source>Heartpost Question Editor</source>
@@ -685,51 +680,76 @@
         <translation>1 question</translation>
     </message>
     <message>
-        <source>%1 questions</source>
-        <translation>%1 questions</translation>
-    </message>
-    <message>
         <source>%1, %2: point at a marked row to read them.</source>
-        <translation>%1, %2 : pointez une ligne marquée pour les lire.</translation>
+        <translation>%1, %2 : pointe une ligne marquée pour les lire.</translation>
     </message>
     <message>
         <source>1 error</source>
         <translation>1 erreur</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 erreurs</translation>
-    </message>
-    <message>
         <source>1 warning</source>
         <translation>1 avertissement</translation>
     </message>
     <message>
-        <source>%1 warnings</source>
-        <translation>%1 avertissements</translation>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insérer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Pla&amp;y This Quiz</source>
+        <translation>&amp;Jouer ce quiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>heartpost::RulesTexts</name>
     <message>
         <source>Make note of the locations.</source>
-        <translation>Retenez les emplacements.</translation>
+        <translation>Retiens les emplacements.</translation>
     </message>
     <message>
         <source>Select the best answer.</source>
-        <translation>Trouvez la bonne réponse.</translation>
+        <translation>Choisis la bonne réponse.</translation>
     </message>
     <message>
         <source>Open a Mailbox.</source>
-        <translation>Ouvrez une boîte.</translation>
+        <translation>Ouvre une boîte aux lettres.</translation>
     </message>
     <message>
         <source>WRONG!  The correct answer is:</source>
-        <translation>FAUX !  La bonne réponse est :</translation>
+        <translation>FAUX !  La bonne réponse est :</translation>
     </message>
     <message>
         <source>High Score</source>
-        <translation>Meilleur score</translation>
+        <translation>Nouveau record !</translation>
     </message>
     <message>
         <source>The question file %1 holds no question to ask.</source>
@@ -737,7 +757,7 @@
     </message>
     <message>
         <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Votre score de %1 inscrit votre nom dans la liste des meilleurs scores<byte value="xd"/>Entrez votre nom :</translation>
+        <translation>Ton score de%1 inscrit ton nom dans la liste des meilleurs scores<byte value="xd"/>Entre ton nom :</translation>
     </message>
     <message>
         <source> Scores--</source>

@@ -5,10 +5,17 @@
 #include "ui/windows/HelpWindow.h"
 #include "ui/windows/HighScoreWindow.h"
 #include "ui/windows/OptionsWindow.h"
+#include "ui/windows/PictureLocator.h"
 #include "ui/windows/QuestionEditor.h"
+#include "ui/words/Translations.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include <optional>
 
 namespace heartpost::testing {
 namespace {
@@ -264,6 +271,184 @@ TEST_F(Announcements, EachStepOfAGameIsTold)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], QStringLiteral("The game is over. Score: %1").arg(state().score));
 }
+
+// What the question editor found is read, not only coloured: the summary by its text, each
+// cell's findings with the cell.
+TEST_F(Accessibility, TheEditorReadsItsFindingsAndEachCellsProblems)
+{
+    // One question whose text is too short and whose answers repeat each other.
+    const std::string quiz = folder.write("Short.qtn", "Owl?\r\nYes\r\nYes\r\nNo\r\nMaybe\r\n");
+    action("editQuestionsEntry")->trigger();
+    QuestionEditor* editor = window->questionEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->openFile(QString::fromStdString(quiz)));
+    auto* summary = editor->findChild<QLabel*>(QStringLiteral("findingsSummary"));
+    ASSERT_FALSE(summary->text().isEmpty());
+    EXPECT_EQ(Accessible(summary)->text(QAccessible::Name), summary->text());
+
+    QAccessibleTableInterface* table = Accessible(editor->table())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const QString question = table->cellAt(0, 0)->text(QAccessible::Description);
+    EXPECT_TRUE(question.contains(QStringLiteral("shorter than 5 characters")))
+        << question.toStdString();
+    EXPECT_EQ(question, editor->table()->item(0, 0)->toolTip().replace(QLatin1Char('\n'), ' '));
+    EXPECT_EQ(table->cellAt(0, 4)->text(QAccessible::Description), QString());
+    // Mended, the cell says nothing more.
+    editor->table()->item(0, 0)->setText(QStringLiteral("Which bird hoots at night?"));
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Description), QString());
+}
+
+TEST_F(Accessibility, TheLocatorReadsTheChosenPictureByItsPath)
+{
+    action("pictureLocatorEntry")->trigger();
+    auto* locator = qobject_cast<PictureLocator*>(window->pictureLocator());
+    ASSERT_NE(locator, nullptr);
+    locator->pathBox()->setText(QStringLiteral("/school/pictures/owl.png"));
+    QAccessibleInterface* path = Accessible(locator->pathBox());
+    EXPECT_EQ(path->text(QAccessible::Name), QStringLiteral("/school/pictures/owl.png"));
+    EXPECT_EQ(path->text(QAccessible::Description), QStringLiteral("Chosen picture"));
+}
+
+// Two small help pages, the second reached by a link of the first.
+class ReadableHelp : public GameWindowTest {
+protected:
+    void writeContent() override
+    {
+        folder.write("hpt.hlp", "<html><body><h1 id=\"contents\">Contents</h1>"
+                                "<p>First line of the help.</p><p>Second line.</p>"
+                                "<p><a href=\"more.html\">More</a></p></body></html>");
+        folder.write("more.html", "<html><body><p>The page behind the link.</p></body></html>");
+    }
+
+    HelpWindow* openHelp()
+    {
+        action("helpEntry")->trigger();
+        HelpWindow* help = window->helpWindow();
+        EXPECT_NE(help, nullptr);
+        if (help)
+            EXPECT_TRUE(Activate(*help));
+        return help;
+    }
+
+    static QString page(const HelpWindow& help) { return help.browser()->toPlainText(); }
+};
+
+TEST_F(ReadableHelp, TheArrowsMoveACaretThroughTheHelpText)
+{
+    HelpWindow* help = openHelp();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser* text = help->browser();
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QAccessibleTextInterface* caret = Accessible(text)->textInterface();
+    ASSERT_NE(caret, nullptr);
+    text->moveCursor(QTextCursor::Start);
+    const int top = caret->cursorPosition();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(text, &down);
+    const int next = caret->cursorPosition();
+    EXPECT_GT(next, top);
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(caret->textAtOffset(next, QAccessible::LineBoundary, &start, &end).trimmed(),
+              QStringLiteral("First line of the help."));
+}
+
+TEST_F(ReadableHelp, BackAndForwardReturnAlongTheLinksFollowed)
+{
+    HelpWindow* help = openHelp();
+    ASSERT_NE(help, nullptr);
+    auto* back = help->findChild<QPushButton*>(QStringLiteral("backButton"));
+    auto* forward = help->findChild<QPushButton*>(QStringLiteral("forwardButton"));
+    ASSERT_TRUE(back && forward);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    help->browser()->setSource(QUrl(QStringLiteral("more.html")));
+    ASSERT_TRUE(page(*help).contains(QStringLiteral("behind the link")));
+    EXPECT_TRUE(back->isEnabled());
+
+    struct Step {
+        const char* how;
+        std::function<void()> go;
+        const char* shows;
+    };
+    const auto key = [](int k) {
+        return [k] {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::AltModifier);
+            QApplication::sendEvent(QGuiApplication::focusWindow(), &press);
+        };
+    };
+    const Step steps[] = {
+        {"Alt+Left", key(Qt::Key_Left), "First line"},
+        {"Alt+Right", key(Qt::Key_Right), "behind the link"},
+        {"Back button", [&] { back->click(); }, "First line"},
+        {"Forward button", [&] { forward->click(); }, "behind the link"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.how);
+        step.go();
+        EXPECT_TRUE(page(*help).contains(QString::fromLatin1(step.shows)))
+            << page(*help).toStdString();
+    }
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+}
+
+// The help in the language the windows speak, where its page is there; else the English one.
+struct HelpLanguageCase {
+    const char* name;
+    const char* locale;
+    bool germanPageThere;
+    const char* opens; // the words of the page shown
+};
+
+void PrintTo(const HelpLanguageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HelpLanguage : public ReadableHelp, public ::testing::WithParamInterface<HelpLanguageCase> {
+protected:
+    void SetUp() override
+    {
+        translations.emplace(QLocale(QString::fromLatin1(GetParam().locale)));
+        ReadableHelp::SetUp();
+    }
+    void TearDown() override
+    {
+        ReadableHelp::TearDown();
+        translations.reset();
+    }
+    void writeContent() override
+    {
+        ReadableHelp::writeContent();
+        if (GetParam().germanPageThere)
+            folder.write("hpt_de.hlp", "<html><body><p>Die deutsche Hilfe.</p></body></html>");
+        // A page of another language is never taken for the windows' own.
+        folder.write("hpt_es.hlp", "<html><body><p>La ayuda en espa\xc3\xb1ol.</p></body></html>");
+    }
+    std::optional<GameTranslations> translations;
+};
+
+TEST_P(HelpLanguage, OpensThePageOfTheWindowsLanguage)
+{
+    HelpWindow* help = openHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(page(*help).contains(QString::fromUtf8(GetParam().opens)))
+        << page(*help).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpLanguage,
+    ::testing::Values(HelpLanguageCase{"GermanWithItsPage", "de_DE", true, "Die deutsche Hilfe."},
+                      HelpLanguageCase{"AustrianGerman", "de_AT", true, "Die deutsche Hilfe."},
+                      HelpLanguageCase{"GermanWithoutItsPage", "de_DE", false, "First line"},
+                      HelpLanguageCase{"FrenchWithoutItsPage", "fr_FR", true, "First line"},
+                      HelpLanguageCase{"Spanish", "es_ES", false, "La ayuda en español."},
+                      HelpLanguageCase{"English", "en_GB", true, "First line"}),
+    [](const ::testing::TestParamInfo<HelpLanguageCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace heartpost::testing

@@ -211,7 +211,7 @@ TEST_F(GermanWindow, ShowsTheGameInGermanAndTheContentAsItIs)
     action("gameLengthEntry")->trigger();
     ASSERT_NE(window->optionsWindow(), nullptr);
     EXPECT_EQ(window->optionsWindow()->windowTitle(), QStringLiteral("Fun Quiz--Optionen"));
-    EXPECT_EQ(window->optionsWindow()->option(2)->text(), QStringLiteral("10 Kästen"));
+    EXPECT_EQ(window->optionsWindow()->option(2)->text(), QStringLiteral("10 Briefkästen"));
     window->optionsWindow()->close();
 
     ClickButton(button("beginButton"));
@@ -242,10 +242,9 @@ TEST(RulesTexts, TheGameWordsAreTranslatedAndThePlayersPartsKeptAsTheyAre)
     EXPECT_EQ(
         TranslatedBoxText(noQuestion),
         QStringLiteral("Die Fragendatei Ünits.qtn enthält keine Frage, die gestellt werden kann."));
-    EXPECT_EQ(
-        TranslatedBoxText(prompt),
-        QStringLiteral("Mit deinem Ergebnis von  1200 kommt dein Name in die Bestenliste\rGib "
-                       "deinen Namen ein:"));
+    EXPECT_EQ(TranslatedBoxText(prompt),
+              QStringLiteral("Mit deinem Ergebnis von 1200 kommt dein Name in die Bestenliste\rGib "
+                             "deinen Namen ein:"));
     EXPECT_EQ(TranslatedMessage(QStringLiteral("Open a Mailbox.")),
               QStringLiteral("Öffne einen Briefkasten."));
     EXPECT_EQ(TranslatedBoxTitle(QStringLiteral("High Score")), QStringLiteral("Neuer Rekord"));

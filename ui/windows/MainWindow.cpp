@@ -192,6 +192,7 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     buildAnswerPanel();
     buildStatusBar();
     buildMenus();
+    OpenMenusOnF10(*this);
     scaleMenus();
     menuBar()->ensurePolished();
     const QSize client = Pixels(kClientArea).size();
@@ -692,9 +693,7 @@ void MainWindow::OnAboutChosen()
     }
     // The settings file's logo and description hold for every opening.
     const Picture logo = game_->settingsLogo().value_or(BuiltInLogoPicture(platform_));
-    const std::string description =
-        game_->settingsAbout().value_or(AboutWindow::builtInDescription());
-    about_ = new AboutWindow(game_->state().gameTitle, logo, description, this);
+    about_ = new AboutWindow(game_->state().gameTitle, logo, game_->settingsAbout(), this);
     CentreOnScreen(*about_, *this);
     about_->show();
 }
@@ -904,13 +903,19 @@ QString MainWindow::statusPhrase(Label readWith) const
     case Label::Minutes: {
         if (value(Label::Minutes).isEmpty() && value(Label::Seconds).isEmpty())
             return tr("Time left:");
-        // One of each is said in the singular.
-        const QString minutes = value(Label::Minutes) == QLatin1String("1")
-                                    ? tr("1 minute")
-                                    : tr("%1 minutes").arg(value(Label::Minutes));
-        const QString seconds = value(Label::Seconds) == QLatin1String("1")
-                                    ? tr("1 second")
-                                    : tr("%1 seconds").arg(value(Label::Seconds));
+        // One of each is said in the singular, other counts in each language's plural forms
+        // ("0 minute" in French).
+        const auto counted = [](const QString& number, const char* one, const char* many) {
+            bool whole = false;
+            const int count = number.toInt(&whole);
+            if (!whole)
+                return tr(many).replace(QLatin1String("%n"), number);
+            return count == 1 ? tr(one) : tr(many, nullptr, count);
+        };
+        const QString minutes =
+            counted(value(Label::Minutes), QT_TR_NOOP("1 minute"), QT_TR_N_NOOP("%n minutes"));
+        const QString seconds =
+            counted(value(Label::Seconds), QT_TR_NOOP("1 second"), QT_TR_N_NOOP("%n seconds"));
         return tr("Time left: %1 %2").arg(minutes, seconds);
     }
     case Label::TurnsLeft:
