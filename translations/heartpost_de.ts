@@ -710,7 +710,7 @@
     </message>
 </context>
 <context>
-    <name>heartpost::RulesTexts</name>
+    <name>heartpost::MessageWords</name>
     <message>
         <source>Make note of the locations.</source>
         <translation>Merke dir, wo alles liegt.</translation>
@@ -740,8 +740,8 @@
         <translation>Mit deinem Ergebnis von %1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
     </message>
     <message>
-        <source> Scores--</source>
-        <translation> Bestenliste--</translation>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Bestenliste--%2</translation>
     </message>
 </context>
 </TS>

@@ -710,7 +710,7 @@
     </message>
 </context>
 <context>
-    <name>heartpost::RulesTexts</name>
+    <name>heartpost::MessageWords</name>
     <message>
         <source>Make note of the locations.</source>
         <translation>Recuerda las posiciones.</translation>
@@ -740,8 +740,8 @@
         <translation>Tu puntuación de %1 pone tu nombre en la lista de mejores puntuaciones<byte value="xd"/>Escribe tu nombre:</translation>
     </message>
     <message>
-        <source> Scores--</source>
-        <translation> Mejores puntuaciones--</translation>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Mejores puntuaciones--%2</translation>
     </message>
 </context>
 </TS>

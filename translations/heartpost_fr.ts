@@ -710,7 +710,7 @@
     </message>
 </context>
 <context>
-    <name>heartpost::RulesTexts</name>
+    <name>heartpost::MessageWords</name>
     <message>
         <source>Make note of the locations.</source>
         <translation>Retenez les emplacements.</translation>
@@ -740,8 +740,8 @@
         <translation>Votre score de %1 inscrit votre nom dans la liste des meilleurs scores<byte value="xd"/>Entrez votre nom :</translation>
     </message>
     <message>
-        <source> Scores--</source>
-        <translation> Meilleurs scores--</translation>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Meilleurs scores--%2</translation>
     </message>
 </context>
 </TS>
