@@ -26,15 +26,6 @@
 namespace heartpost::testing {
 namespace {
 
-void SendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    ASSERT_NE(to, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(to, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(to, &release);
-}
-
 // A key as the windowing system delivers it: to the window that has the keyboard, which
 // hands it to its shortcuts and then to the control that has the keyboard.
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -132,8 +123,9 @@ protected:
         action("newQuestionsEntry")->trigger();
         auto* chooser = qobject_cast<ContentChooser*>(window->contentChooser());
         EXPECT_NE(chooser, nullptr);
-        if (chooser)
+        if (chooser) {
             EXPECT_TRUE(Activate(*chooser));
+        }
         return chooser;
     }
 };
