@@ -308,48 +308,12 @@
         <translation>Menüleiste</translation>
     </message>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Time left:</source>
-        <translation>Verbleibende Zeit:</translation>
-    </message>
-    <message>
-        <source>Turns left:</source>
-        <translation>Verbleibende Runden:</translation>
-    </message>
-    <message>
         <source>Score:</source>
         <translation>Punkte:</translation>
     </message>
     <message>
         <source>Bonus:</source>
         <translation>Bonus:</translation>
-    </message>
-    <message>
-        <source>covered</source>
-        <translation>verdeckt</translation>
-    </message>
-    <message>
-        <source>open, empty</source>
-        <translation>offen, leer</translation>
-    </message>
-    <message>
-        <source>showing a treasure</source>
-        <translation>zeigt einen Schatz</translation>
-    </message>
-    <message>
-        <source>The game is over. Score: %1</source>
-        <translation>Das Spiel ist vorbei. Punkte: %1</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 is empty.</source>
-        <translation>Briefkasten %1 ist leer.</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 holds a treasure.</source>
-        <translation>Briefkasten %1 enthält einen Schatz.</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -436,34 +400,8 @@
         <translation>Fragen &amp;bearbeiten...</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 Minute</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 %2</source>
-        <translation>Verbleibende Zeit: %1 %2</translation>
-    </message>
-    <message>
         <source>Loading the treasure pictures...</source>
         <translation>Schätze werden geladen...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -499,6 +437,87 @@
     <message>
         <source>%1 Scores--%2</source>
         <translation>%1 Bestenliste--%2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::Narrator</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Empty mailboxes: %1.</source>
+        <translation>Leere Briefkästen: %1.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>Briefkasten %1 enthält einen Schatz.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>Briefkasten %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>Das Spiel ist vorbei. Punkte: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>offen, leer</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>zeigt einen Schatz</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Verbleibende Zeit:</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Verbleibende Zeit: %1 %2</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Verbleibende Runden:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus:</translation>
     </message>
 </context>
 <context>

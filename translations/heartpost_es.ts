@@ -308,48 +308,12 @@
         <translation>Barra de menús</translation>
     </message>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Time left:</source>
-        <translation>Tiempo restante:</translation>
-    </message>
-    <message>
-        <source>Turns left:</source>
-        <translation>Turnos restantes:</translation>
-    </message>
-    <message>
         <source>Score:</source>
         <translation>Puntos:</translation>
     </message>
     <message>
         <source>Bonus:</source>
         <translation>Bonus:</translation>
-    </message>
-    <message>
-        <source>covered</source>
-        <translation>cerrado</translation>
-    </message>
-    <message>
-        <source>open, empty</source>
-        <translation>abierto, vacío</translation>
-    </message>
-    <message>
-        <source>showing a treasure</source>
-        <translation>muestra un tesoro</translation>
-    </message>
-    <message>
-        <source>The game is over. Score: %1</source>
-        <translation>La partida ha terminado. Puntos: %1</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 is empty.</source>
-        <translation>El buzón %1 está vacío.</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 holds a treasure.</source>
-        <translation>El buzón %1 contiene un tesoro.</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -436,34 +400,8 @@
         <translation>E&amp;ditar preguntas...</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>Time left: %1 %2</source>
-        <translation>Tiempo restante: %1 %2</translation>
-    </message>
-    <message>
         <source>Loading the treasure pictures...</source>
         <translation>Cargando los tesoros...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -499,6 +437,87 @@
     <message>
         <source>%1 Scores--%2</source>
         <translation>%1 Mejores puntuaciones--%2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::Narrator</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Empty mailboxes: %1.</source>
+        <translation>Buzones vacíos: %1.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>El buzón %1 contiene un tesoro.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>El buzón %1 está vacío.</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>La partida ha terminado. Puntos: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>abierto, vacío</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>muestra un tesoro</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Tiempo restante:</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Tiempo restante: %1 %2</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Turnos restantes:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus:</translation>
     </message>
 </context>
 <context>

@@ -308,48 +308,12 @@
         <translation>Barre de menus</translation>
     </message>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
-    </message>
-    <message>
-        <source>Time left:</source>
-        <translation>Temps restant :</translation>
-    </message>
-    <message>
-        <source>Turns left:</source>
-        <translation>Tours restants :</translation>
-    </message>
-    <message>
         <source>Score:</source>
         <translation>Score :</translation>
     </message>
     <message>
         <source>Bonus:</source>
         <translation>Bonus :</translation>
-    </message>
-    <message>
-        <source>covered</source>
-        <translation>fermée</translation>
-    </message>
-    <message>
-        <source>open, empty</source>
-        <translation>ouverte, vide</translation>
-    </message>
-    <message>
-        <source>showing a treasure</source>
-        <translation>montre un trésor</translation>
-    </message>
-    <message>
-        <source>The game is over. Score: %1</source>
-        <translation>La partie est terminée. Score : %1</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 is empty.</source>
-        <translation>La boîte aux lettres %1 est vide.</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 holds a treasure.</source>
-        <translation>La boîte aux lettres %1 contient un trésor.</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -436,34 +400,8 @@
         <translation>&amp;Modifier les questions...</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 minute</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 seconde</translation>
-    </message>
-    <message>
-        <source>Time left: %1 %2</source>
-        <translation>Temps restant : %1 %2</translation>
-    </message>
-    <message>
         <source>Loading the treasure pictures...</source>
         <translation>Chargement des trésors...</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -499,6 +437,87 @@
     <message>
         <source>%1 Scores--%2</source>
         <translation>%1 Meilleurs scores--%2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::Narrator</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Empty mailboxes: %1.</source>
+        <translation>Boîtes aux lettres vides : %1.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>La boîte aux lettres %1 contient un trésor.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>La boîte aux lettres %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>La partie est terminée. Score : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>ouverte, vide</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>montre un trésor</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>fermée</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Temps restant : %1 %2</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Tours restants :</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus :</translation>
     </message>
 </context>
 <context>

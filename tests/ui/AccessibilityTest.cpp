@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace heartpost::testing {
@@ -207,8 +209,9 @@ TEST_F(AccessibleHighScores, TheHighScoresAreATableOfRankNameAndScore)
     EXPECT_EQ(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Player 1"));
 }
 
-// Records what the message line tells a screen reader while a game is played. Each piece of
-// news is also what the line's accessible description reads at that moment.
+// Records what a screen reader is told while a game is played. Each piece of news is also
+// what the notification object is named and what the message line's accessible description
+// reads at that moment, and the notification is on show for it.
 class Announcements : public GameWindowTest {
 protected:
     void SetUp() override
@@ -217,6 +220,11 @@ protected:
         QObject::connect(window.get(), &MainWindow::announced, [this](const QString& text) {
             told.push_back(text);
             EXPECT_EQ(Accessible(find("message"))->text(QAccessible::Description), text);
+            QAccessibleInterface* news = Accessible(find("news"));
+            ASSERT_NE(news, nullptr);
+            EXPECT_EQ(news->role(), QAccessible::Notification);
+            EXPECT_EQ(news->text(QAccessible::Name), text);
+            EXPECT_FALSE(news->state().invisible);
         });
     }
 
@@ -228,6 +236,20 @@ protected:
         return seen;
     }
 
+    // The question on show as it must be told: the message, the question, then each answer
+    // on show with the digit of its button.
+    QString questionAsTold()
+    {
+        QString expected = QStringLiteral("Select the best answer. ") +
+                           QString::fromStdString(state().currentQuestion);
+        for (int i = 1; i <= 4; ++i)
+            if (button(("answer" + std::to_string(i)).c_str())->isVisible())
+                expected += QStringLiteral(" %1: %2.")
+                                .arg(i)
+                                .arg(QString::fromStdString(window->answerText(i)));
+        return expected;
+    }
+
     std::vector<QString> told;
 };
 
@@ -236,14 +258,15 @@ TEST_F(Announcements, EachStepOfAGameIsTold)
     ClickButton(button("beginButton"));
     std::vector<QString> seen = news();
     ASSERT_GE(seen.size(), 2u);
-    EXPECT_EQ(seen.front(), QStringLiteral("Make note of the locations."));
-    // The question and every answer on show, with the keys that answer them.
-    const QString question = seen.back();
-    EXPECT_TRUE(question.startsWith(QStringLiteral("Select the best answer. Question number ")))
-        << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("1: "))) << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("4: "))) << question.toStdString();
-    EXPECT_TRUE(question.contains(QString::fromStdString(state().correctAnswer)));
+    // The show names the empty mailboxes, in their order on the board.
+    QStringList empty;
+    for (int i = 0; i < 20; ++i)
+        if (state().mailboxTreasure[i] == 0)
+            empty << QString(QChar('A' + i));
+    ASSERT_EQ(empty.size(), 5);
+    EXPECT_EQ(seen.front(), QStringLiteral("Make note of the locations. Empty mailboxes: %1.")
+                                .arg(empty.join(QStringLiteral(", "))));
+    EXPECT_EQ(seen.back(), questionAsTold());
 
     ClickButton(answerButton(true));
     seen = news();
@@ -255,20 +278,132 @@ TEST_F(Announcements, EachStepOfAGameIsTold)
     seen = news();
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0], QStringLiteral("Mailbox %1 holds a treasure.").arg(QChar('A' + treasure)));
-    EXPECT_TRUE(seen.back().startsWith(QStringLiteral("Select the best answer.")));
+    EXPECT_EQ(seen.back(), questionAsTold());
+
+    // A wrong answer: the box says the right one, and the question asked again is told again,
+    // although the keyboard may still be on the same button.
+    const std::string asked = state().currentQuestion;
+    ClickButton(answerButton(false));
+    seen = news();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(state().currentQuestion, asked);
+    EXPECT_EQ(seen.back(), questionAsTold());
+    ClickButton(answerButton(true));
+    seen = news();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(state().currentQuestion, asked);
+    EXPECT_EQ(seen.back(), questionAsTold());
+
+    // A letter typed during a question shuffles its answers again: told again.
+    window->game().OnKeyTyped('Q');
+    seen = news();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), questionAsTold());
 
     ClickButton(answerButton(true));
     news();
-    const int empty = mailbox(false);
-    Click(cover(empty));
+    const int empty0 = mailbox(false);
+    Click(cover(empty0));
     seen = news();
     ASSERT_GE(seen.size(), 1u);
-    EXPECT_EQ(seen[0], QStringLiteral("Mailbox %1 is empty.").arg(QChar('A' + empty)));
+    EXPECT_EQ(seen[0], QStringLiteral("Mailbox %1 is empty.").arg(QChar('A' + empty0)));
+}
 
+// However a game ends, its end is told with its score, bonus included.
+struct GameEnd {
+    const char* name;
+    std::function<void(Announcements&)> end;
+};
+
+void PrintTo(const GameEnd& end, std::ostream* out)
+{
+    *out << end.name;
+}
+
+class GameEndTold : public Announcements, public ::testing::WithParamInterface<GameEnd> {
+public:
+    void playAllTurns()
+    {
+        while (state().gameRunning == 1) {
+            ClickButton(answerButton(true));
+            if (state().gameRunning == 1)
+                Click(cover(mailbox(true)));
+        }
+    }
+    void runOutTheClock()
+    {
+        ASSERT_TRUE(WaitUntil([&] { return state().gameRunning != 1; }, 15000));
+    }
+    void endByMenu() { window->game().EndGameWithoutOffer(); }
+};
+
+TEST_P(GameEndTold, WithTheScore)
+{
+    window->game().SetTurnsPerGame(5);
+    window->game().SetGameLength(60);
+    ClickButton(button("beginButton"));
+    news();
+    GetParam().end(*this);
+    ASSERT_NE(state().gameRunning, 1);
+    const std::vector<QString> seen = news();
+    const QString over =
+        QStringLiteral("The game is over. Score: %1").arg(find<QLabel>("scoreValue")->text());
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), over), 1)
+        << over.toStdString() << " among:\n"
+        << QStringList(seen.begin(), seen.end()).join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameEndTold,
+    ::testing::Values(
+        GameEnd{"ByTurns", [](Announcements& t) { static_cast<GameEndTold&>(t).playAllTurns(); }},
+        GameEnd{"ByTime", [](Announcements& t) { static_cast<GameEndTold&>(t).runOutTheClock(); }},
+        GameEnd{"ByAMenu", [](Announcements& t) { static_cast<GameEndTold&>(t).endByMenu(); }}),
+    [](const ::testing::TestParamInfo<GameEnd>& info) { return std::string(info.param.name); });
+
+// Between games the window is tidied by a menu too: nothing ended, nothing told.
+TEST_F(Announcements, NoEndIsToldWithoutAGame)
+{
     window->game().EndGameWithoutOffer();
-    seen = news();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], QStringLiteral("The game is over. Score: %1").arg(state().score));
+    EXPECT_TRUE(news().empty());
+}
+
+TEST_F(Accessibility, TheStatusBarReadsEachFactOnceAndTheTurnsAtOnce)
+{
+    ClickButton(button("beginButton"));
+    QAccessibleInterface* bar = Accessible(find("statusBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    // Flat review of the bar: each fact once, caption and number as one phrase.
+    QStringList facts;
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (bar->child(i)->role() == QAccessible::StaticText && !bar->child(i)->state().invisible)
+            facts << bar->child(i)->text(QAccessible::Name);
+    facts.removeAll(find<QLabel>("message")->text());
+    ASSERT_EQ(facts.size(), 4) << facts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(facts[0].startsWith(QStringLiteral("Time left: "))) << facts[0].toStdString();
+    EXPECT_EQ(facts[1], QStringLiteral("Turns left: 10"));
+    EXPECT_EQ(facts[2], QStringLiteral("Score: 0"));
+    EXPECT_TRUE(facts[3].startsWith(QStringLiteral("Bonus: "))) << facts[3].toStdString();
+
+    // Answered, the turn is read as used before the clock's next tick draws it.
+    const QString drawn = find<QLabel>("turnsLeftValue")->text();
+    ClickButton(answerButton(true));
+    EXPECT_EQ(find<QLabel>("turnsLeftValue")->text(), drawn);
+    EXPECT_EQ(Accessible(find("turnsLeftCaption"))->text(QAccessible::Name),
+              QStringLiteral("Turns left: 9"));
+}
+
+TEST_F(Accessibility, EachAnswerIsNamedWithTheDigitThatPressesIt)
+{
+    ClickButton(button("beginButton"));
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        QPushButton* answer = button(("answer" + std::to_string(i)).c_str());
+        EXPECT_EQ(
+            Accessible(answer)->text(QAccessible::Name),
+            QStringLiteral("%1: %2").arg(i).arg(QString::fromStdString(window->answerText(i))));
+    }
 }
 
 // What the question editor found is read, not only coloured: the summary by its text, each

@@ -4,8 +4,10 @@
 #include "ui/widgets/PictureBox.h"
 
 #include <QAccessibleWidget>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVariant>
@@ -21,6 +23,7 @@ constexpr char kColumnProperty[] = "heartpostTableColumn";
 constexpr char kHeadersProperty[] = "heartpostColumnHeaders";
 constexpr char kHeaderColumnProperty[] = "heartpostHeaderColumn";
 constexpr char kCellTextProperty[] = "heartpostCellText";
+constexpr char kReadWithAnotherProperty[] = "heartpostReadWithAnother";
 constexpr char kCurrentRowProperty[] = "heartpostCurrentRow";
 constexpr char kCurrentColumnProperty[] = "heartpostCurrentColumn";
 
@@ -46,6 +49,39 @@ public:
             return;
         }
         QAccessibleWidget::doAction(name);
+    }
+
+    // The children a screen reader walks through: those of Qt's own list that are not read
+    // with another.
+    int childCount() const override { return static_cast<int>(readChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = readChildren();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(readChildren().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> readChildren() const
+    {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || qobject_cast<QFocusFrame*>(child) ||
+                qobject_cast<QMenu*>(child) ||
+                child->objectName() == QLatin1String("qt_rubberband") ||
+                child->property(kReadWithAnotherProperty).toBool())
+                continue;
+            children.append(child);
+        }
+        return children;
     }
 };
 
@@ -279,6 +315,11 @@ void SetAccessibleColumns(QWidget& table, const QStringList& headers)
         }
         static_cast<QLabel*>(header)->setText(headers[column]);
     }
+}
+
+void SetReadWithAnother(QWidget& widget, bool readWithAnother)
+{
+    widget.setProperty(kReadWithAnotherProperty, readWithAnother);
 }
 
 void SetAccessibleCellText(QWidget& cell, const std::optional<QString>& text)

@@ -31,6 +31,11 @@ void SetAccessibleCellText(QWidget& cell, const std::optional<QString>& text);
 // The cell of a focusable table that the keyboard is on: a screen reader follows it there.
 void TellCurrentCell(QWidget& table, int row, int column);
 
+// A control whose words another control of its container already reads (the number beside
+// its caption): a screen reader walking the container passes over it. Only the children of a
+// container given a role by SetAccessibleRole are passed over.
+void SetReadWithAnother(QWidget& widget, bool readWithAnother);
+
 // F10 opens the first menu of the window's menu bar, as on the desktop.
 void OpenMenusOnF10(QMainWindow& window);
 

@@ -2,6 +2,7 @@
 #include "ui/windows/MainWindow.h"
 
 #include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/look/MainWindowLayout.h"
 #include "ui/look/WindowLook.h"
@@ -315,8 +316,6 @@ void MainWindow::buildStatusBar()
     statusFrame_ = new DraggableFrame(board_);
     statusFrame_->setObjectName(QStringLiteral("statusBar"));
     PlaceInTwips(*statusFrame_, kStatusFrame);
-    SetAccessibleRole(*statusFrame_, QAccessible::Grouping);
-    statusFrame_->setAccessibleName(tr("Game status"));
     statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     statusFrame_->setLineWidth(1);
     // The desktop's button face, and the text the desktop draws on it.
@@ -355,8 +354,21 @@ void MainWindow::buildStatusBar()
         }
         statusLabels_.push_back(label);
     }
-    for (const Label readWith : {Label::Minutes, Label::TurnsLeft, Label::Score, Label::Bonus})
-        nameStatusLabels(readWith);
+    // The status bar a screen reader reads on request, one phrase a fact; the news of the
+    // game is told from the board.
+    narrator_ = new Narrator(*board_, *message);
+    connect(narrator_, &Narrator::told, this, &MainWindow::announced);
+    // The role before the name: naming a control asks for its accessible interface.
+    narrator_->readStatusBar(
+        *statusFrame_, statusLabels_,
+        [this](Label label) { return labels_[static_cast<int>(label)]->text(); },
+        [this]() -> std::optional<int> {
+            if (!game_ || !gameUnderWay_)
+                return std::nullopt;
+            const GameState& s = game_->state();
+            return s.turnsPerGame - s.turnsUsed;
+        });
+    statusFrame_->setAccessibleName(tr("Game status"));
 
     beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
@@ -466,7 +478,7 @@ void MainWindow::showPicturesLoading(bool loading)
         beginButton_->setVisible(false);
         picturesLoading_ = true;
         message->setText(tr(texts::kPicturesLoading));
-        announce(message->text());
+        narrator_->tell(message->text());
         setCursor(Qt::WaitCursor);
         return;
     }
@@ -862,88 +874,44 @@ void MainWindow::setLabelText(Label label, const QString& text)
     if (shown->text() != display) {
         shown->setText(display);
         if (label != Label::Message)
-            nameStatusLabels(label == Label::Seconds ? Label::Minutes : label);
+            narrator_->statusChanged(label);
     }
-    if (label != Label::Message || display.isEmpty())
+    if (label == Label::Message)
+        tellMessage(display);
+}
+
+void MainWindow::tellMessage(const QString& display)
+{
+    if (display.isEmpty())
         return;
-    // A new message is the game's news: with a question just put up, the question and its
-    // answers are told with it.
+    // The show's message waits for the board, to be told with the mailboxes left empty.
+    if (messageWanted_.is<Message::MakeNoteOfTheLocations>()) {
+        boardShowNews_ = display;
+        return;
+    }
+    // With a question just put up, the question and its answers are told with the message.
     if (questionUntold_ && firstShownAnswer()) {
         questionUntold_ = false;
-        announce(display + QLatin1Char(' ') + questionAnnouncement());
-    } else {
-        announce(display);
+        std::array<QString, kAnswerButtons> answers;
+        for (int i = 1; i <= kAnswerButtons; ++i)
+            if (answers_[i]->isVisibleTo(this))
+                answers[i - 1] = DisplayText(answerBytes_[i]);
+        narrator_->tell(
+            display + QLatin1Char(' ') +
+            Narrator::questionNews(labels_[static_cast<int>(Label::Question)]->text(), answers));
+        return;
     }
-}
-
-void MainWindow::announce(const QString& text)
-{
-    Announce(*labels_[static_cast<int>(Label::Message)], text);
-    emit announced(text);
-}
-
-QString MainWindow::questionAnnouncement() const
-{
-    QString told = labels_[static_cast<int>(Label::Question)]->text().simplified();
-    for (int i = 1; i <= kAnswerButtons; ++i)
-        if (answers_[i]->isVisibleTo(this))
-            told += QLatin1Char(' ') + tr("%1: %2.").arg(i).arg(DisplayText(answerBytes_[i]));
-    return told;
-}
-
-QString MainWindow::statusPhrase(Label readWith) const
-{
-    const auto value = [this](Label label) { return labels_[static_cast<int>(label)]->text(); };
-    const auto phrase = [](const QString& caption, const QString& number) {
-        return number.isEmpty() ? caption : caption + QLatin1Char(' ') + number;
-    };
-    switch (readWith) {
-    case Label::Minutes: {
-        if (value(Label::Minutes).isEmpty() && value(Label::Seconds).isEmpty())
-            return tr("Time left:");
-        // One of each is said in the singular, other counts in each language's plural forms
-        // ("0 minute" in French).
-        const auto counted = [](const QString& number, const char* one, const char* many) {
-            bool whole = false;
-            const int count = number.toInt(&whole);
-            if (!whole)
-                return tr(many).replace(QLatin1String("%n"), number);
-            return count == 1 ? tr(one) : tr(many, nullptr, count);
-        };
-        const QString minutes =
-            counted(value(Label::Minutes), QT_TR_NOOP("1 minute"), QT_TR_N_NOOP("%n minutes"));
-        const QString seconds =
-            counted(value(Label::Seconds), QT_TR_NOOP("1 second"), QT_TR_N_NOOP("%n seconds"));
-        return tr("Time left: %1 %2").arg(minutes, seconds);
-    }
-    case Label::TurnsLeft:
-        return phrase(tr("Turns left:"), value(Label::TurnsLeft));
-    case Label::Score:
-        return phrase(tr("Score:"), value(Label::Score));
-    case Label::Bonus:
-        return phrase(tr("Bonus:"), value(Label::Bonus));
-    default:
-        return {};
-    }
-}
-
-void MainWindow::nameStatusLabels(Label readWith)
-{
-    // Caption and number are read as one, whichever of the two the reader lands on; a tick
-    // names again only the boxes of the number that changed.
-    const QString name = statusPhrase(readWith);
-    for (std::size_t i = 0; i < statusLabels_.size() && i < kStatusLabels.size(); ++i)
-        if (kStatusLabels[i].readWith == readWith && statusLabels_[i]->accessibleName() != name)
-            statusLabels_[i]->setAccessibleName(name);
+    narrator_->tell(display);
 }
 
 void MainWindow::describeMailbox(int index)
 {
     const Picture& shown = mailboxes_.at(index)->picture();
-    QString state = tr("covered");
+    Narrator::MailboxLook look = Narrator::MailboxLook::Covered;
     if (!shown.isNone())
-        state = emptyHolder_ && shown == emptyHolder_->picture() ? tr("open, empty")
-                                                                 : tr("showing a treasure");
+        look = emptyHolder_ && shown == emptyHolder_->picture() ? Narrator::MailboxLook::Empty
+                                                                : Narrator::MailboxLook::Treasure;
+    const QString state = Narrator::mailboxState(look);
     if (mailboxes_[index]->accessibleDescription() != state)
         mailboxes_[index]->setAccessibleDescription(state);
 }
@@ -967,6 +935,8 @@ void MainWindow::setAnswerText(int index, const std::string& text)
     // The rules judge an answer by the exact bytes it was given, so keep them.
     answerBytes_.at(index) = text;
     answers_.at(index)->setText(LiteralForButton(DisplayText(text)));
+    // Named with the digit that presses it.
+    answers_[index]->setAccessibleName(Narrator::answerName(index, DisplayText(text)));
 }
 
 void MainWindow::setAnswerVisible(int index, bool visible)
@@ -996,12 +966,8 @@ void MainWindow::setBeginVisible(bool visible)
     if (!visible)
         moveFocusOff(beginButton_);
     beginButton_->setVisible(visible);
-    if (!visible) {
+    if (!visible)
         gameUnderWay_ = true;
-    } else if (gameUnderWay_) {
-        gameUnderWay_ = false;
-        announce(tr("The game is over. Score: %1").arg(labels_[int(Label::Score)]->text()));
-    }
     // Between games the begin button is what the player wants next.
     if (visible && !firstShownAnswer())
         beginButton_->setFocus(Qt::OtherFocusReason);
@@ -1018,15 +984,6 @@ void MainWindow::setMailboxPicture(int index, const Picture& picture)
 {
     mailboxes_.at(index)->setPicture(picture);
     describeMailbox(index);
-    // During the board show every mailbox is bordered and shown at once: that is the show's
-    // message, not news of one mailbox.
-    if (picture.isNone() || mailboxes_[index]->hasBorder())
-        return;
-    const QString letter = QString(QChar(u'A' + index));
-    if (picture == emptyHolder_->picture())
-        announce(tr("Mailbox %1 is empty.").arg(letter));
-    else
-        announce(tr("Mailbox %1 holds a treasure.").arg(letter));
 }
 
 void MainWindow::setMailboxBorder(int index, bool border)

@@ -26,6 +26,7 @@ class OptionsWindow;
 class HighScoreWindow;
 class AboutWindow;
 class HelpWindow;
+class Narrator;
 class ClientGround;
 class PictureBox;
 class QuestionEditor;
@@ -188,13 +189,10 @@ private:
     QPushButton* firstShownAnswer(const QWidget* leaving = nullptr) const;
     // Digits 1 to 4 press the answer buttons on show, in their order on screen.
     bool answerByDigit(const QKeyEvent& event);
-    // What a screen reader hears: the status labels read as one phrase each, a mailbox's
-    // state, and the news of the game on the message line.
-    QString statusPhrase(Label readWith) const;
-    void nameStatusLabels(Label readWith);
+    // What a screen reader hears of a mailbox, and of a message: a new question is told with
+    // its answers, the board show with its empty mailboxes.
     void describeMailbox(int index);
-    void announce(const QString& text);
-    QString questionAnnouncement() const;
+    void tellMessage(const QString& display);
     OptionsWindow& ensureOptionsWindow();
     // Events that reach the window after the program has ended are dropped.
     bool ended() const { return exited_; }
@@ -222,6 +220,9 @@ private:
     QPointer<QWidget> focusWhileEnlarged_;
     // A question has been put up and not yet told.
     bool questionUntold_ = false;
+    // The board show's message, told with the board's empty mailboxes.
+    QString boardShowNews_;
+    Narrator* narrator_ = nullptr;
     std::array<QPushButton*, 5> answers_{};
     std::array<std::string, 5> answerBytes_;
     QPushButton* beginButton_ = nullptr;

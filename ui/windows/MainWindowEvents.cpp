@@ -2,12 +2,15 @@
 // The game's events as the main window shows them: each event sets the elements it stands for.
 #include "ui/windows/MainWindow.h"
 
+#include "ui/accessibility/Narrator.h"
 #include "ui/look/MainWindowLayout.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/words/GameText.h"
 #include "ui/words/MessageWords.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace heartpost {
 
@@ -76,10 +79,19 @@ void MainWindow::clearBoard()
 
 void MainWindow::showBoard(const std::array<MailboxContent, kMailboxes>& board)
 {
+    std::vector<int> empty;
     for (int i = 0; i < kMailboxes; ++i) {
         setMailboxBorder(i, true);
         setMailboxPicture(i, board[i].value_or(emptyMailboxPicture()));
+        if (!board[i])
+            empty.push_back(i);
     }
+    // The memory half by ear: the show's message and the letters of the empty mailboxes.
+    QString news = std::exchange(boardShowNews_, QString());
+    const QString emptyNews = Narrator::emptyMailboxesNews(empty);
+    if (!emptyNews.isEmpty())
+        news += (news.isEmpty() ? QString() : QStringLiteral(" ")) + emptyNews;
+    narrator_->tell(news);
 }
 
 void MainWindow::coverBoard()
@@ -94,6 +106,8 @@ void MainWindow::coverBoard()
 void MainWindow::clockStarted()
 {
     setTimerEnabled(true);
+    // The turns of the new game are read before the clock first draws them.
+    narrator_->statusChanged(Label::TurnsLeft);
 }
 
 void MainWindow::showQuestion(const std::string& question, const ScreenAnswers& answers)
@@ -118,6 +132,9 @@ void MainWindow::answerJudged(int button, Verdict verdict)
 {
     (void)button;
     (void)verdict;
+    // The turn is counted now; the clock draws it at its next tick, a screen reader reads it
+    // at once.
+    narrator_->statusChanged(Label::TurnsLeft);
 }
 
 void MainWindow::closeQuestion()
@@ -133,6 +150,7 @@ void MainWindow::closeQuestion()
 void MainWindow::revealMailbox(int mailbox, const MailboxContent& content)
 {
     setMailboxPicture(mailbox, content.value_or(emptyMailboxPicture()));
+    narrator_->tell(Narrator::mailboxNews(mailbox, content.has_value()));
 }
 
 void MainWindow::closeMailbox(int mailbox)
@@ -186,6 +204,9 @@ void MainWindow::showClock(const ClockReading& reading)
 void MainWindow::gameEnded(EndedBy how, int32_t score)
 {
     (void)how;
+    // A game ended by its turns, its clock or a menu is news; the window tidied between games
+    // is not.
+    const bool news = gameUnderWay_;
     setLabelText(Label::Score, Number(score));
     setLabelText(Label::Bonus, QString());
     setAnswerFrameVisible(false);
@@ -195,6 +216,9 @@ void MainWindow::gameEnded(EndedBy how, int32_t score)
     setLabelText(Label::Seconds, QString());
     setLabelText(Label::TurnsLeft, QString());
     showMessage(Message::Nothing{});
+    gameUnderWay_ = false;
+    if (news)
+        narrator_->tell(Narrator::gameOverNews(score));
 }
 
 } // namespace heartpost
