@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>15 Mailboxes</source>
-        <translation>15 Kästen</translation>
+        <translation>15 Briefkästen</translation>
     </message>
     <message>
         <source> 1 minute</source>

@@ -212,6 +212,7 @@ TEST_F(GermanWindow, ShowsTheGameInGermanAndTheContentAsItIs)
     ASSERT_NE(window->optionsWindow(), nullptr);
     EXPECT_EQ(window->optionsWindow()->windowTitle(), QStringLiteral("Fun Quiz--Optionen"));
     EXPECT_EQ(window->optionsWindow()->option(2)->text(), QStringLiteral("10 Briefkästen"));
+    EXPECT_EQ(window->optionsWindow()->option(3)->text(), QStringLiteral("15 Briefkästen"));
     window->optionsWindow()->close();
 
     ClickButton(button("beginButton"));
