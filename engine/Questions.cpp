@@ -66,7 +66,7 @@ void Game::NextQuestion()
     for (int i = 1; i <= 4; ++i)
         s.currentAnswers[i] = bank.answerText[s.questionsLeft][i];
     --s.questionsLeft;
-    s.firstAttempt = 1;
+    s.firstAttempt = true;
     DisplayQuestion();
 
     // The refill comes after the question is shown, so that question takes part in the next
@@ -81,7 +81,7 @@ void Game::DisplayQuestion()
 {
     GameState& s = state_;
     if (s.turnsUsed >= s.turnsPerGame) {
-        s.checkHighScore = 1;
+        s.checkHighScore = true;
         EndGame(EndedBy::Turns);
         return;
     }
@@ -111,7 +111,7 @@ void Game::OnAnswerClicked(int16_t index)
     if (index < 1 || index > 4 || answersOnShow_[index - 1].empty())
         return;
     const int game = gameNumber_;
-    if (s.firstAttempt == 1)
+    if (s.firstAttempt)
         ++s.turnsUsed;
 
     if (answersOnShow_[index - 1] != s.correctAnswer) {
@@ -120,21 +120,21 @@ void Game::OnAnswerClicked(int16_t index)
         // An answer to a game replaced while the box was open has nothing more to do.
         if (gameNumber_ != game)
             return;
-        s.mayOpenMailbox = 0;
-        s.firstAttempt = 0;
-    } else if (s.firstAttempt == 1) {
+        s.mayOpenMailbox = false;
+        s.firstAttempt = false;
+    } else if (s.firstAttempt) {
         window_.answerJudged(index, Verdict::RightFirstTime);
         ++s.correctCount;
         // Set, not added: what the openings added so far is replaced.
         s.score = s.correctCount * kPointsForAllRightAnswers / s.turnsPerGame;
         window_.showScore(s.score);
-        s.mayOpenMailbox = 1;
+        s.mayOpenMailbox = true;
         window_.showMessage(Message::OpenAMailbox{});
     } else {
         window_.answerJudged(index, Verdict::RightAgain);
-        s.firstAttempt = 1;
+        s.firstAttempt = true;
         if (s.turnsUsed >= s.turnsPerGame) {
-            s.checkHighScore = 1;
+            s.checkHighScore = true;
             EndGame(EndedBy::Turns);
             if (gameNumber_ != game)
                 return;
@@ -144,11 +144,11 @@ void Game::OnAnswerClicked(int16_t index)
     answersOnShow_ = {};
     window_.closeQuestion();
 
-    if (s.gameRunning != 1)
+    if (!s.gameRunning)
         return;
-    if (s.firstAttempt == 0)
+    if (!s.firstAttempt)
         DisplayQuestion();
-    else if (s.mayOpenMailbox == 0)
+    else if (!s.mayOpenMailbox)
         NextQuestion();
 }
 

@@ -54,7 +54,7 @@ TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
     platform.typedAnswers = {"Pat"};
     begin();
     std::vector<std::string> shown;
-    while (state().gameRunning == 1) {
+    while (state().gameRunning) {
         shown.push_back(state().currentQuestion);
         answerRight();
         game.OnMailboxClicked(0);
@@ -150,7 +150,7 @@ TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
     game.NextQuestion();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
@@ -192,8 +192,8 @@ TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
 
     begin();
 
-    EXPECT_EQ(state().gameRunning, 0);
-    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_FALSE(state().gameRunning);
+    EXPECT_FALSE(state().checkHighScore);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_TRUE(window.exitEnabled);
@@ -333,7 +333,7 @@ TEST_F(QuestionsTest, RightFirstAnswerSetsTheScoreAndEarnsAnOpening)
     EXPECT_EQ(state().score, 150);
     EXPECT_EQ(window.label(Label::Score), "150");
     EXPECT_EQ(window.message, Message(Message::OpenAMailbox{}));
-    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_TRUE(state().mayOpenMailbox);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_FALSE(window.questionVisible);
     for (int i = 1; i <= 4; ++i)
@@ -355,7 +355,7 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], Message(Message::WrongAnswer{right}));
     EXPECT_EQ(state().turnsUsed, 1);
-    EXPECT_EQ(state().firstAttempt, 0);
+    EXPECT_FALSE(state().firstAttempt);
     EXPECT_EQ(state().currentQuestion, question);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_TRUE(window.keyPreview);
@@ -368,8 +368,8 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
     EXPECT_EQ(state().turnsUsed, 1);
     EXPECT_EQ(state().correctCount, 0);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().mayOpenMailbox, 0);
-    EXPECT_EQ(state().firstAttempt, 1);
+    EXPECT_FALSE(state().mayOpenMailbox);
+    EXPECT_TRUE(state().firstAttempt);
     EXPECT_NE(state().currentQuestion, question);
     EXPECT_TRUE(window.answerFrameVisible);
 }
@@ -389,7 +389,7 @@ TEST_F(QuestionsTest, EveryButtonCarryingTheRightTextIsRight)
 
         game.OnAnswerClicked(yes[which]);
 
-        EXPECT_EQ(state().mayOpenMailbox, 1);
+        EXPECT_TRUE(state().mayOpenMailbox);
         EXPECT_TRUE(platform.messages.empty());
     }
 }
@@ -463,7 +463,7 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
     answerWrong();
 
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_EQ(platform.questions.size(), 1u);
@@ -560,7 +560,7 @@ TEST_F(QuestionsTest, ClickOnAnAnswerDuringTheBoardShowChangesNothing)
 
     EXPECT_EQ(state().turnsUsed, 0);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_TRUE(platform.messages.empty());
 }
