@@ -202,11 +202,9 @@ TEST(QuestionRecordsTest, CutTheFileAsTheGameLoadsItAndWriteItBackLineForLine)
         TextLines again(BytesInChunks(bytes, 7));
         LoadData(again, bank, count);
         ASSERT_EQ(count, 100);
-        for (int j = 1; j <= count; ++j) {
-            EXPECT_EQ(read.records[j - 1].question(), bank.questionText[j]);
-            for (int i = 1; i < 5; ++i)
-                EXPECT_EQ(read.records[j - 1].lines[i], bank.answerText[j][i]);
-        }
+        ASSERT_EQ(bank.size(), 100u);
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(read.records[k].lines, bank[k].lines);
         EXPECT_EQ(read.records.back().linesInFile, 2);
 
         std::string crlf = bytes;
