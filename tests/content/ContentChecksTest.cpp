@@ -296,6 +296,24 @@ INSTANTIATE_TEST_SUITE_P(
             "KeyAfterASpace", " quiz: quiz.qtn\r\n", {{1, E, K::KeyInsideLine, 0, -1, "quiz:"}}}),
     ByCaseName());
 
+TEST(SettingsChecks, ASettingsFileNamedWithoutAFolderFindsItsFilesInTheCurrentOne)
+{
+    // As heartpost-check is run in a game's folder: "heartpost-check hpt.ini".
+    TempFolder folder(true);
+    folder.write("quiz.qtn", GoodRecords());
+    folder.write("pics.lst", "good.png\r\n");
+    folder.write("good.png", "picture");
+    folder.write("hpt.ini", "quiz: quiz.qtn\r\npiclist: pics.lst\r\nlogo: good.png\r\n");
+    std::vector<std::string> asked;
+    const CheckedFile checked = CheckSettingsFile("hpt.ini", [&](const std::string& path) {
+        asked.push_back(path);
+        return std::filesystem::exists(path);
+    });
+    ASSERT_TRUE(checked.opened);
+    EXPECT_EQ(checked.findings, std::vector<Finding>{}) << Described(checked.findings);
+    EXPECT_EQ(asked, std::vector<std::string>{"./good.png"});
+}
+
 using TreasureListChecksTest = NamedFileChecksTest;
 
 std::string Lines(const std::string& line, int count)

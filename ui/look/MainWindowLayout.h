@@ -38,8 +38,8 @@ inline constexpr char kNewPictures[] =
 inline constexpr char kZoom[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Zoom");
 inline constexpr char kFullScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Full Screen");
 inline constexpr char kScores[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&High Scores");
+// The Help menu and the entry in it that opens the help share their caption.
 inline constexpr char kHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
-inline constexpr char kLovecardHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
 inline constexpr char kAbout[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&About");
 inline constexpr char kQuestion[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Question");
 inline constexpr char kAnswer[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Answer %1");

@@ -57,12 +57,9 @@ std::string Bytes(const QString& path)
 
 // A line of the question file cannot hold a line break: one typed or pasted into a cell
 // becomes a space.
-std::string CellBytes(QString text)
+std::string CellBytes(const QString& text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return StoredText(text);
+    return OneLine(StoredText(text));
 }
 
 // Writes `text` as the whole new content of `file` and puts it in place. The write is flushed
