@@ -550,8 +550,10 @@ void QuestionEditor::OnDeleteQuestionChosen()
     after.erase(after.begin() + row);
     if (after.empty())
         after.push_back(EmptyRecord());
-    change(tr("delete question"), std::move(after),
-           std::min(row, static_cast<int>(after.size()) - 1));
+    // Counted before `after` is handed on: the order in which a call's arguments are worked
+    // out is the compiler's to choose.
+    const int rowAfter = std::min(row, static_cast<int>(after.size()) - 1);
+    change(tr("delete question"), std::move(after), rowAfter);
 }
 
 void QuestionEditor::OnMoveUpChosen()
