@@ -154,21 +154,23 @@ TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
-TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestion)
+TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestionAndStopsDrawing)
 {
     const std::array<std::string, 4> answers{"Yes", "No", "", ""};
     folder.write("Hpt.qtn", Record("Long question", answers) + Record("Hi", answers));
     game.StartUp();
     platform.failWhenRandomRunsOut();
-    // Always the last undrawn position, which holds "Hi".
     platform.queueRandom(0.0, 20);
-    platform.queueRandom(kLast, 1000 + 2);
+    // Always the last undrawn position, which holds "Hi"; a draw without a guard would go on
+    // for ever, and fails here once it passes ten times what the guard allows.
+    platform.stickRandomAt(kLast, 10 * 1000);
 
     game.OnBeginChosen();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
     EXPECT_EQ(window.label(Label::Question), "Long question");
-    EXPECT_EQ(platform.randomLeft(), 0u);
+    // The board's 20, the question's 1000 tries, the two answers' shuffle.
+    EXPECT_EQ(platform.randomDraws(), 20u + 1000u + 2u);
 }
 
 struct NoQuestionCase {
