@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Red", "", "Green", "Blue"},
                                   {0.25, kLast, kLast, kLast},
                                   {"", "Red", "Blue", "Green", ""}},
-                      // A question without any answer is no longer asked at all (see
+                      // A question without any answer is never asked (see
                       // OnlyWithoutRightAnswers); one with the right answer alone shows it alone.
                       ShuffleCase{"RightAnswerAloneShowsOneButton",
                                   {"Red", "", "", ""},
@@ -473,7 +473,7 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
 }
 
 // A click on an answer button that is not on show, such as a Space press on a button that
-// stayed focused after a right answer, once used a turn and set the score again.
+// stayed focused after a right answer, must neither use a turn nor set the score again.
 enum class HiddenAnswerMoment { BeforeAnyGame, AfterARightAnswer, AfterTheGameEnded, EmptyAnswer };
 
 class HiddenAnswerTest : public GameTestWithCases<HiddenAnswerMoment> {

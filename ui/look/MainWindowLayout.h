@@ -153,8 +153,8 @@ struct StatusLabel {
 };
 
 // Each box ends where the next on its line begins: a number that changes is drawn again
-// alone, where overlapping boxes would be drawn again with it. The texts stand where they
-// stood when three of these boxes ran 15 to 75 twips into their neighbours.
+// alone, where overlapping boxes would be drawn again with it. Each text keeps the place on
+// screen that the game's layout gives it.
 inline const std::array<StatusLabel, 11> kStatusLabels = {{
     {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt,
      Label::Minutes},
