@@ -37,6 +37,8 @@ struct GameState {
     // The questions in force; the first questionCount of them are asked.
     QuestionBank questions;
     int16_t questionCount = 0;
+    // The undrawn part of this pass over the bank: its first questionsLeft questions. The
+    // draws count positions from 1; drawnIndex is the position drawn last.
     int16_t questionsLeft = 0;
     int16_t drawnIndex = 0;
     int16_t correctCount = 0;
