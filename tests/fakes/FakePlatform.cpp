@@ -6,15 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace heartpost::testing {
 
 double FakePlatform::random()
 {
+    ++draws_;
     if (!randoms_.empty()) {
         const double r = randoms_.front();
         randoms_.pop_front();
         return r;
+    }
+    if (stuck_) {
+        if (stuck_->left == 0)
+            throw std::runtime_error("the rules go on drawing from a stuck random source");
+        --stuck_->left;
+        return stuck_->value;
     }
     if (generator_)
         return std::uniform_real_distribution<double>(0.0, 1.0)(*generator_);
@@ -84,19 +92,19 @@ void FakePlatform::handleEventsUntil(double deadline)
     clock_ = std::max(clock_, deadline);
 }
 
-void FakePlatform::showMessage(const std::string& title, const std::string& text)
+void FakePlatform::showMessage(const Message& message)
 {
-    messages.push_back({title, text});
+    messages.push_back(message);
     const Message shown = messages.back();
     if (whileMessageOpen)
         whileMessageOpen(shown);
 }
 
-std::string FakePlatform::askText(const std::string& prompt, const std::string& title)
+std::string FakePlatform::askText(const Message& prompt)
 {
-    questions.push_back({prompt, title});
+    questions.push_back(prompt);
     if (typedAnswers.empty()) {
-        ADD_FAILURE() << "an input box asked \"" << prompt << "\" and the test typed nothing";
+        ADD_FAILURE() << "an input box asked for a name and the test typed nothing";
         return std::string();
     }
     std::string answer = typedAnswers.front();
