@@ -73,8 +73,8 @@ const std::vector<Control> kNamedControls = {
     {"MainWindow", "&Help", Where::AsMenuName},
     {"MainWindow", "&About", Where::AsMenuName},
     {"MainWindow", "&BEGIN NEW GAME", Where::AsMenuName},
-    {"OptionsWindow", "Number of Mailboxes to Open"},
-    {"OptionsWindow", "Length of Game"},
+    {"OptionsWindow", "&Number of Mailboxes to Open"},
+    {"OptionsWindow", "&Length of Game"},
     {"PictureLocator", "&Add Item"},
     {"PictureLocator", "&Remove Item"},
     {"PictureLocator", "&Clear List"},
@@ -112,10 +112,12 @@ QHash<QString, QString> ReadCatalogue(const QString& path)
             continue;
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
+        // A text's line break is written as an element of its own (<byte value="xd"/>).
         else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::SkipChildElements);
         else if (xml.name() == QLatin1String("translation"))
-            translations.insert(context + QLatin1Char('/') + source, xml.readElementText());
+            translations.insert(context + QLatin1Char('/') + source,
+                                xml.readElementText(QXmlStreamReader::SkipChildElements));
     }
     return translations;
 }

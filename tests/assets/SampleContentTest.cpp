@@ -158,10 +158,10 @@ TEST_P(SampleQuiz, DatesAreWrittenDayFirstAndTheSpellingIsBritish)
                        "jewelry|mom)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     const LoadedQuiz quiz = LoadSampleQuiz(GetParam());
-    for (int j = 1; j <= quiz.questionCount; ++j)
-        for (int i = 0; i <= 4; ++i) {
+    for (int k = 0; k < quiz.questionCount; ++k)
+        for (int i = 0; i <= kAnswersPerQuestion; ++i) {
             const std::string& text =
-                i == 0 ? quiz.bank->questionText[j] : quiz.bank->answerText[j][i];
+                i == 0 ? quiz.bank->at(k).question() : quiz.bank->at(k).answer(i - 1);
             const QString line = QString::fromStdString(text);
             EXPECT_FALSE(monthFirst.match(line).hasMatch()) << "month first: " << text;
             const QRegularExpressionMatch spelled = american.match(line);

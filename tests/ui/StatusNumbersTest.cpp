@@ -125,7 +125,10 @@ TEST_P(StatusNumbers, KeepASpacesGapFromTheirCaptionAtEveryValueWithinTheirBoxes
     std::optional<int> gapAtZero;
     for (const char* value : {"0", "9", "10", "59"}) {
         SCOPED_TRACE(value);
-        window->setLabelText(GetParam().number, value);
+        // The clock shows the value in the box under test.
+        ClockReading reading;
+        reading.secondsLeft = std::atoi(value) * (GetParam().number == Label::Minutes ? 60 : 1);
+        window->showClock(reading);
         ASSERT_EQ(number->text(), QString::fromLatin1(value));
         const QImage shown = bar->grab().toImage();
         const auto numberInk = InkColumns(shown, number->geometry());

@@ -48,8 +48,9 @@ QRect DrawnExtent(const QImage& image)
 // What a mailbox cover shows of `picture` on a screen of one device pixel per pixel.
 QImage ShownInMailbox(MainWindow& window, PictureBox& cover, const Picture& picture)
 {
-    window.setMailboxPicture(1, picture);
-    window.setMailboxBorder(1, false);
+    // Opened as the game opens a mailbox: covers without their frames, then the picture.
+    window.coverBoard();
+    window.revealMailbox(1, picture);
     QImage image(cover.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     cover.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
