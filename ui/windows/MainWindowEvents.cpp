@@ -130,6 +130,8 @@ void MainWindow::showQuestion(const std::string& question, const ScreenAnswers& 
 
 void MainWindow::answerJudged(int button, Verdict verdict)
 {
+    // Nothing on the board shows a judgement: the box with the right answer or the message
+    // that follows does. A screen reader's words for it hang off this event.
     (void)button;
     (void)verdict;
     // The turn is counted now; the clock draws it at its next tick, a screen reader reads it
@@ -203,6 +205,8 @@ void MainWindow::showClock(const ClockReading& reading)
 
 void MainWindow::gameEnded(EndedBy how, int32_t score)
 {
+    // The board looks the same however the game ended; only what a screen reader is told of
+    // the end differs.
     (void)how;
     // A game ended by its turns, its clock or a menu is news; the window tidied between games
     // is not.
