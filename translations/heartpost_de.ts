@@ -708,6 +708,14 @@
         <source>%1 warnings</source>
         <translation>%1 Warnungen</translation>
     </message>
+    <message>
+        <source>Line %1 of the spreadsheet file opens a quoted cell that its quotes do not close: nothing was imported.</source>
+        <translation>Zeile %1 der Tabellendatei beginnt eine Zelle in Anführungszeichen, die ihre Anführungszeichen nicht schließen: Nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Close or remove that quote, and import the file again.</source>
+        <translation>Schließen oder entfernen Sie dieses Anführungszeichen und importieren Sie die Datei erneut.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::RulesTexts</name>

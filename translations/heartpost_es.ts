@@ -708,6 +708,14 @@
         <source>%1 warnings</source>
         <translation>%1 avisos</translation>
     </message>
+    <message>
+        <source>Line %1 of the spreadsheet file opens a quoted cell that its quotes do not close: nothing was imported.</source>
+        <translation>La línea %1 del archivo de hoja de cálculo abre una celda entre comillas que sus comillas no cierran: no se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Close or remove that quote, and import the file again.</source>
+        <translation>Cierre o quite esas comillas e importe el archivo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::RulesTexts</name>

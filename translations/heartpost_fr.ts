@@ -708,6 +708,14 @@
         <source>%1 warnings</source>
         <translation>%1 avertissements</translation>
     </message>
+    <message>
+        <source>Line %1 of the spreadsheet file opens a quoted cell that its quotes do not close: nothing was imported.</source>
+        <translation>La ligne %1 du fichier de tableur ouvre une cellule entre guillemets que ses guillemets ne ferment pas : rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Close or remove that quote, and import the file again.</source>
+        <translation>Fermez ou supprimez ce guillemet, puis importez le fichier à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::RulesTexts</name>

@@ -392,7 +392,17 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
     const char separator = suffix == QLatin1String("tsv") || suffix == QLatin1String("tab")
                                ? '\t'
                                : SpreadsheetSeparator(text);
-    std::vector<SpreadsheetRow> rows = ReadSpreadsheetText(text, separator);
+    SpreadsheetTable table = ReadSpreadsheet(text, separator);
+    // A stray quote takes the lines after it into one cell: an import of what is left would
+    // lose them without a word.
+    if (table.strayQuoteLine) {
+        failed(tr("Line %1 of the spreadsheet file opens a quoted cell that its quotes do not "
+                  "close: nothing was imported.")
+                   .arg(*table.strayQuoteLine),
+               path, tr("Close or remove that quote, and import the file again."));
+        return false;
+    }
+    std::vector<SpreadsheetRow>& rows = table.rows;
     if (!rows.empty() && IsHeaderRow(rows.front()))
         rows.erase(rows.begin());
     std::vector<QuestionRecord> records;
