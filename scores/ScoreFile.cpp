@@ -345,9 +345,15 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table)
 
 void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table)
 {
+    SaveHighScores(path, EnteredHighScore{entered, {}}, table);
+}
+
+void SaveHighScores(const std::string& path, const EnteredHighScore& entered, HighScoreTable& table)
+{
     try {
         const std::optional<HighScoreTable> saved =
             SaveLocked(path, [&entered](HighScoreTable fresh) {
+                NameRenamedEntries(fresh, entered.renamed);
                 InsertHighScore(fresh, entered);
                 return fresh;
             });

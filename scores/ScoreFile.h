@@ -33,6 +33,11 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table);
 // `table` is left as it was.
 void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table);
 
+// The same for a game's entry with the marked entries its player named: each is named in the
+// table the file holds now, matched by its score and its place, before the entry goes in.
+void SaveHighScores(const std::string& path, const EnteredHighScore& entered,
+                    HighScoreTable& table);
+
 // The score file's bytes for `table`: per entry a name line and a score line, each ended by
 // CR LF.
 std::string HighScoreFileText(const HighScoreTable& table);
