@@ -88,4 +88,27 @@ enum class Replacement { Done, Failed, FolderRefused };
 Replacement ReplaceWithNewFile(const std::string& target, std::string_view bytes,
                                const std::string& mark, const std::optional<KeptAccess>& keep);
 
+enum class Locked { Held, Busy, Unsupported };
+
+// Takes an open-file-description lock (`type` F_RDLCK or F_WRLCK) on the whole of `file`: a
+// lock of the file, not of the process, so that two games, or two saves of one game, keep out
+// of each other. Such locks work on local and on network file systems that carry POSIX locks.
+// A save holds its lock for milliseconds, so a lock held for longer than a few seconds is held
+// by something stuck or hostile (anyone who may read the file may lock it): Busy, and the game
+// goes on without it rather than freeze.
+Locked LockWholeFile(const FileHandle& file, short type);
+
+// Removes the new files that saves cut off by a crash or a power cut left in `folder`, named
+// `prefix` then the saving process and a count, as ReplaceWithNewFile names them. Called under
+// the lock of the file they belong to, so no other save is writing one; only the player's
+// own regular files of processes that are gone are removed, whatever else lies at such a name
+// stays as it is.
+void RemoveStaleNewFiles(const std::string& folder, const std::string& prefix);
+
+// Rewrites the open file where it is, keeping its owner, its group, its mode and its links:
+// the whole new text, then the file cut to its length. A longer text has its room taken first,
+// so that a full disk stops the write before a byte of the old text is overwritten. On a
+// failure errno says why.
+bool RewriteInPlace(const FileHandle& file, off_t oldSize, std::string_view text);
+
 } // namespace heartpost

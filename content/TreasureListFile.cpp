@@ -4,7 +4,10 @@
 #include "content/RegularFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -13,6 +16,11 @@
 #include <unistd.h>
 
 namespace heartpost {
+
+namespace {
+// A list is written whole as "<name>.new-<process>-<try>" beside itself, then renamed over it.
+constexpr const char* kNewFileMark = ".new-";
+} // namespace
 
 namespace {
 
@@ -95,29 +103,49 @@ std::string TreasureListText(const std::vector<std::string>& paths)
     return text;
 }
 
-bool WriteTreasureList(const std::string& path, const std::vector<std::string>& paths)
+ListWrite WriteTreasureList(const std::string& path, const std::vector<std::string>& paths)
 {
-    namespace fs = std::filesystem;
+    const auto failed = [] { return ListWrite{false, errno != 0 ? errno : EIO}; };
     if (path.empty())
-        return false;
-    std::error_code error;
-    std::string target = path;
-    const fs::file_status previous = fs::status(fs::path(path), error);
-    const bool hadFile = fs::exists(previous);
-    if (hadFile) {
-        if (!fs::is_regular_file(previous) || ::access(path.c_str(), W_OK) != 0)
-            return false;
-        target = fs::canonical(fs::path(path), error).string();
-        if (error)
-            return false;
+        return {false, ENOENT};
+    const std::string text = TreasureListText(paths);
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        if (errno != ENOENT)
+            return failed();
+        // A new list: made beside where it goes and renamed there, so it is whole or absent.
+        const Replacement made = ReplaceWithNewFile(path, text, kNewFileMark, std::nullopt);
+        return made == Replacement::Done ? ListWrite{true, 0} : failed();
     }
-
-    // The new list keeps who may read and write the old one, as an overwrite would.
-    std::optional<KeptAccess> keep;
-    if (hadFile)
-        keep = KeptAccess{static_cast<mode_t>(previous.permissions() & fs::perms::mask),
-                          static_cast<gid_t>(-1)};
-    return ReplaceWithNewFile(target, TreasureListText(paths), ".new-", keep) == Replacement::Done;
+    // An existing list must be a regular file the player may write, opened without waiting; a
+    // link is followed and its target written.
+    errno = 0;
+    const FileHandle list = OpenRegularFile(path, FileAccess::ReadWrite);
+    struct stat status {};
+    if (!list.isOpen() || ::fstat(list.get(), &status) != 0) {
+        if (errno == 0 || errno == EAGAIN || errno == ENXIO)
+            errno = EINVAL; // a pipe, a device or a folder at the name
+        return failed();
+    }
+    std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
+    if (!resolved)
+        return failed();
+    const std::string target = resolved.get();
+    // Two saves of one list keep out of each other, and the new files of saves that died are
+    // cleared while no other save writes one.
+    (void)LockWholeFile(list, F_WRLCK);
+    const std::size_t slash = target.rfind('/');
+    RemoveStaleNewFiles(FolderOf(target), target.substr(slash + 1) + kNewFileMark);
+    // Replacing a list the player does not own would make it theirs, and replacing one with
+    // other links would cut them off: those are rewritten where they are, as is a list in a
+    // folder that takes no new file.
+    Replacement replaced = Replacement::FolderRefused;
+    if (status.st_uid == ::geteuid() && status.st_nlink == 1)
+        replaced = ReplaceWithNewFile(target, text, kNewFileMark,
+                                      KeptAccess{status.st_mode, status.st_gid});
+    if (replaced == Replacement::FolderRefused && RewriteInPlace(list, status.st_size, text))
+        replaced = Replacement::Done;
+    return replaced == Replacement::Done ? ListWrite{true, 0} : failed();
 }
 
 } // namespace heartpost

@@ -409,6 +409,10 @@
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
         <translation>Die Liste fasst höchstens %L1 Bilder und ist voll: Der Rest wurde nicht hinzugefügt.</translation>
     </message>
+    <message>
+        <source>The picture list could not be saved.</source>
+        <translation>Die Bilderliste konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
@@ -750,6 +754,37 @@
     <message>
         <source> Scores--</source>
         <translation> Bestenliste--</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::SaveFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up: the disk takes no more of your files.</source>
+        <translation>Ihr Anteil am Datenträger ist aufgebraucht: Er nimmt keine weiteren Dateien von Ihnen auf.</translation>
+    </message>
+    <message>
+        <source>You may not write this file, or the folder it is in.</source>
+        <translation>Sie dürfen diese Datei oder den Ordner, in dem sie liegt, nicht beschreiben.</translation>
+    </message>
+    <message>
+        <source>The disk can only be read.</source>
+        <translation>Der Datenträger kann nur gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Something that is not a file has that name.</source>
+        <translation>Etwas, das keine Datei ist, trägt diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than this disk or your account allows.</source>
+        <translation>Die Datei wäre größer, als dieser Datenträger oder Ihr Konto erlaubt.</translation>
     </message>
 </context>
 </TS>

@@ -409,6 +409,10 @@
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
         <translation>La lista admite como máximo %L1 imágenes y está llena: el resto no se añadió.</translation>
     </message>
+    <message>
+        <source>The picture list could not be saved.</source>
+        <translation>No se ha podido guardar la lista de imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
@@ -750,6 +754,37 @@
     <message>
         <source> Scores--</source>
         <translation> Mejores puntuaciones--</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::SaveFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up: the disk takes no more of your files.</source>
+        <translation>Su cuota del disco está agotada: el disco no admite más archivos suyos.</translation>
+    </message>
+    <message>
+        <source>You may not write this file, or the folder it is in.</source>
+        <translation>No tiene permiso para escribir este archivo o la carpeta en la que está.</translation>
+    </message>
+    <message>
+        <source>The disk can only be read.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Something that is not a file has that name.</source>
+        <translation>Ese nombre lo lleva algo que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than this disk or your account allows.</source>
+        <translation>El archivo superaría el tamaño que permiten este disco o su cuenta.</translation>
     </message>
 </context>
 </TS>

@@ -409,6 +409,10 @@
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
         <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
     </message>
+    <message>
+        <source>The picture list could not be saved.</source>
+        <translation>La liste d’images n’a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
@@ -750,6 +754,37 @@
     <message>
         <source> Scores--</source>
         <translation> Meilleurs scores--</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::SaveFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up: the disk takes no more of your files.</source>
+        <translation>Votre part du disque est épuisée : le disque n’accepte plus de fichiers de votre part.</translation>
+    </message>
+    <message>
+        <source>You may not write this file, or the folder it is in.</source>
+        <translation>Vous n’avez pas le droit d’écrire ce fichier, ou le dossier qui le contient.</translation>
+    </message>
+    <message>
+        <source>The disk can only be read.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Something that is not a file has that name.</source>
+        <translation>Ce nom est porté par quelque chose qui n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than this disk or your account allows.</source>
+        <translation>Le fichier dépasserait la taille que ce disque ou votre compte autorise.</translation>
     </message>
 </context>
 </TS>
