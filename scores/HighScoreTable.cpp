@@ -31,12 +31,6 @@ std::string ScoreWithSignPlace(int score)
     return (score >= 0 ? " " : "") + std::to_string(score);
 }
 
-std::string HighScorePrompt(int score)
-{
-    return "Your score of " + ScoreWithSignPlace(score) +
-           " adds your name to the high score list\rEnter your name:";
-}
-
 int InsertHighScore(HighScoreTable& table, HighScoreEntry entry)
 {
     int place = kHighScoreEntries;
@@ -70,7 +64,7 @@ std::optional<EnteredHighScore> EnterHighScore(HighScoreTable& table, int32_t& s
         if (table.highScoreNames[i] != kNewEntryMark)
             continue;
         table.highScoreNames[i] = OneLineName(
-            askName ? askName(HighScorePrompt(table.highScores[i]), kHighScoreTitle) : "");
+            askName ? askName(table.highScores[i]) : "");
         if (i != place && table.highScoreNames[i] != kNewEntryMark)
             result.renamed.push_back(
                 {i > place ? i - 1 : i, table.highScores[i], table.highScoreNames[i]});

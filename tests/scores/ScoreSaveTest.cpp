@@ -129,7 +129,7 @@ TEST(ScoreSave, MarkedEntriesNamedInThisGameKeepTheirNamesInTheFileReadAgain)
         int32_t score = 6000;
         int32_t timeBonus = 0;
         const std::optional<EnteredHighScore> entered =
-            EnterHighScore(game, score, timeBonus, 10, [&](const std::string&, const std::string&) {
+            EnterHighScore(game, score, timeBonus, 10, [&](int16_t) {
                 return asked < c.names.size() ? c.names[asked++] : std::string("asked again");
             });
         ASSERT_TRUE(entered);
