@@ -63,8 +63,7 @@ std::optional<EnteredHighScore> EnterHighScore(HighScoreTable& table, int32_t& s
     for (int i = 0; i < kHighScoreEntries; ++i) {
         if (table.highScoreNames[i] != kNewEntryMark)
             continue;
-        table.highScoreNames[i] = OneLineName(
-            askName ? askName(table.highScores[i]) : "");
+        table.highScoreNames[i] = OneLineName(askName ? askName(table.highScores[i]) : "");
         if (i != place && table.highScoreNames[i] != kNewEntryMark)
             result.renamed.push_back(
                 {i > place ? i - 1 : i, table.highScores[i], table.highScoreNames[i]});
