@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -226,6 +227,50 @@ bool RewriteInPlace(const FileHandle& file, off_t oldSize, std::string_view text
     }
     return WriteWhole(file, text) && ::ftruncate(file.get(), length) == 0 &&
            ::fsync(file.get()) == 0;
+}
+
+FileWrite WriteKeepingOwner(const std::string& path, std::string_view text, const std::string& mark)
+{
+    const auto failed = [] { return FileWrite{false, errno != 0 ? errno : EIO}; };
+    if (path.empty())
+        return {false, ENOENT};
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        if (errno != ENOENT)
+            return failed();
+        // A new file: made beside where it goes and renamed there, so it is whole or absent.
+        const Replacement made = ReplaceWithNewFile(path, text, mark, std::nullopt);
+        return made == Replacement::Done ? FileWrite{true, 0} : failed();
+    }
+    // An existing file must be a regular file the player may write, opened without waiting; a
+    // link is followed and its target written.
+    errno = 0;
+    const FileHandle file = OpenRegularFile(path, FileAccess::ReadWrite);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
+        if (errno == 0 || errno == EAGAIN || errno == ENXIO)
+            errno = EINVAL; // a pipe, a device or a folder at the name
+        return failed();
+    }
+    std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
+    if (!resolved)
+        return failed();
+    const std::string target = resolved.get();
+    // Two saves of one file keep out of each other, and the new files of saves that died are
+    // cleared while no other save writes one.
+    (void)LockWholeFile(file, F_WRLCK);
+    const std::size_t slash = target.rfind('/');
+    RemoveStaleNewFiles(FolderOf(target), target.substr(slash + 1) + mark);
+    // Replacing a file the player does not own would make it theirs, and replacing one with
+    // other links would cut them off: those are rewritten where they are, as is a file in a
+    // folder that takes no new file.
+    Replacement replaced = Replacement::FolderRefused;
+    if (status.st_uid == ::geteuid() && status.st_nlink == 1)
+        replaced =
+            ReplaceWithNewFile(target, text, mark, KeptAccess{status.st_mode, status.st_gid});
+    if (replaced == Replacement::FolderRefused && RewriteInPlace(file, status.st_size, text))
+        replaced = Replacement::Done;
+    return replaced == Replacement::Done ? FileWrite{true, 0} : failed();
 }
 
 std::string FolderOf(const std::string& path)

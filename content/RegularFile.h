@@ -111,4 +111,22 @@ void RemoveStaleNewFiles(const std::string& folder, const std::string& prefix);
 // failure errno says why.
 bool RewriteInPlace(const FileHandle& file, off_t oldSize, std::string_view text);
 
+// Whether a file was written, and when not, the system's reason (an errno value).
+struct FileWrite {
+    bool written = false;
+    int error = 0;
+    explicit operator bool() const { return written; }
+};
+
+// Writes `text` as the whole file at `path`, keeping it its owner's. Where it may, the new
+// text is written whole under a name of its own beside the old one (`path`, `mark`, the
+// process and a count) and renamed over it, so a write that fails (a full disk) leaves the
+// earlier file whole and no stray file. A file the player does not own, one with other links,
+// or one in a folder that takes no new file is rewritten where it is, keeping its owner, its
+// group, its mode and its links. A link is followed and its target written; something that is
+// no regular file, or a file that may not be written, is left alone. The new files of saves
+// that were cut off are removed, under the file's lock.
+FileWrite WriteKeepingOwner(const std::string& path, std::string_view text,
+                            const std::string& mark);
+
 } // namespace heartpost

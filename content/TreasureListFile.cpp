@@ -103,49 +103,9 @@ std::string TreasureListText(const std::vector<std::string>& paths)
     return text;
 }
 
-ListWrite WriteTreasureList(const std::string& path, const std::vector<std::string>& paths)
+FileWrite WriteTreasureList(const std::string& path, const std::vector<std::string>& paths)
 {
-    const auto failed = [] { return ListWrite{false, errno != 0 ? errno : EIO}; };
-    if (path.empty())
-        return {false, ENOENT};
-    const std::string text = TreasureListText(paths);
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0) {
-        if (errno != ENOENT)
-            return failed();
-        // A new list: made beside where it goes and renamed there, so it is whole or absent.
-        const Replacement made = ReplaceWithNewFile(path, text, kNewFileMark, std::nullopt);
-        return made == Replacement::Done ? ListWrite{true, 0} : failed();
-    }
-    // An existing list must be a regular file the player may write, opened without waiting; a
-    // link is followed and its target written.
-    errno = 0;
-    const FileHandle list = OpenRegularFile(path, FileAccess::ReadWrite);
-    struct stat status {};
-    if (!list.isOpen() || ::fstat(list.get(), &status) != 0) {
-        if (errno == 0 || errno == EAGAIN || errno == ENXIO)
-            errno = EINVAL; // a pipe, a device or a folder at the name
-        return failed();
-    }
-    std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
-    if (!resolved)
-        return failed();
-    const std::string target = resolved.get();
-    // Two saves of one list keep out of each other, and the new files of saves that died are
-    // cleared while no other save writes one.
-    (void)LockWholeFile(list, F_WRLCK);
-    const std::size_t slash = target.rfind('/');
-    RemoveStaleNewFiles(FolderOf(target), target.substr(slash + 1) + kNewFileMark);
-    // Replacing a list the player does not own would make it theirs, and replacing one with
-    // other links would cut them off: those are rewritten where they are, as is a list in a
-    // folder that takes no new file.
-    Replacement replaced = Replacement::FolderRefused;
-    if (status.st_uid == ::geteuid() && status.st_nlink == 1)
-        replaced = ReplaceWithNewFile(target, text, kNewFileMark,
-                                      KeptAccess{status.st_mode, status.st_gid});
-    if (replaced == Replacement::FolderRefused && RewriteInPlace(list, status.st_size, text))
-        replaced = Replacement::Done;
-    return replaced == Replacement::Done ? ListWrite{true, 0} : failed();
+    return WriteKeepingOwner(path, TreasureListText(paths), kNewFileMark);
 }
 
 } // namespace heartpost

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "content/RegularFile.h"
 #include "content/TextLines.h"
 #include "content/TreasureSet.h"
 
@@ -49,20 +50,8 @@ PicturePaths ReadPicturePaths(TextLines& file, std::size_t most);
 // CR LF.
 std::string TreasureListText(const std::vector<std::string>& paths);
 
-// Whether a list was written, and when not, the system's reason (an errno value).
-struct ListWrite {
-    bool written = false;
-    int error = 0;
-    explicit operator bool() const { return written; }
-};
-
-// Writes the list file at `path`. Where it may, the new list is written whole under a name of
-// its own beside the old one and then renamed over it, so a write that fails (a full disk)
-// leaves the earlier list whole and no stray file. A list the player does not own, one with
-// other links, or one in a folder that takes no new file is rewritten where it is, keeping its
-// owner, its group, its mode and its links. A link is followed and its target written;
-// something that is no regular file, or a file that may not be written, is left alone. The
-// new files of saves that were cut off are removed, under the list's lock.
-ListWrite WriteTreasureList(const std::string& path, const std::vector<std::string>& paths);
+// Writes the list file at `path` as WriteKeepingOwner writes a file, its new files named
+// "<list>.new-<process>-<try>".
+FileWrite WriteTreasureList(const std::string& path, const std::vector<std::string>& paths);
 
 } // namespace heartpost

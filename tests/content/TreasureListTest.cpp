@@ -310,7 +310,7 @@ TEST(PictureListFile, SaveInAFolderThatTakesNoNewFileRewritesTheListInPlace)
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
     const ChildEnd end = RunAsPlayer([&] {
-        const ListWrite written = WriteTreasureList(path, {"new.bmp", "second.bmp"});
+        const FileWrite written = WriteTreasureList(path, {"new.bmp", "second.bmp"});
         return written ? 0 : 10 + written.error % 50;
     });
     ASSERT_TRUE(end.exited);
@@ -330,7 +330,7 @@ TEST(PictureListFile, ASaveThatCannotWriteAtAllSaysWhyAndLeavesTheListAlone)
     const std::string path = folder.write("frozen.lst", "kept.bmp\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const ChildEnd end = RunAsPlayer([&] {
-        const ListWrite written = WriteTreasureList(path, {"new.bmp"});
+        const FileWrite written = WriteTreasureList(path, {"new.bmp"});
         return written ? 1 : written.error == EACCES ? 0 : 2;
     });
     EXPECT_EQ(end.exitCode, 0) << "1: written, 2: another reason, 99: not the player";
@@ -352,7 +352,7 @@ TEST(PictureListFile, AFullDiskIsToldAsAFullDiskAndTheListStaysWhole)
             list << "old.bmp\r\n";
         }
         const std::vector<std::string> many(20'000, "a-long-path-to-a-picture.bmp");
-        const ListWrite written = WriteTreasureList(folder.file("my.lst"), many);
+        const FileWrite written = WriteTreasureList(folder.file("my.lst"), many);
         std::ifstream kept(folder.file("my.lst"), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(kept)), {});
         if (written || written.error != ENOSPC)

@@ -375,7 +375,7 @@ void PictureLocator::LoadListFile(const QString& path)
 
 void PictureLocator::SaveListFile(const QString& path)
 {
-    const ListWrite written =
+    const FileWrite written =
         WriteTreasureList(QFile::encodeName(path).toStdString(), list_.paths());
     if (!written && dialogs_.tell)
         dialogs_.tell(*this, tr(texts::kNotSaved) + QStringLiteral("\n\n") +
