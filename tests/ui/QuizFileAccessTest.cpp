@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 
+#include "fakes/FullDisk.h"
 #include "fakes/TeachersGroup.h"
 #include "ui/windows/QuestionEditor.h"
 
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -370,6 +372,28 @@ TEST_F(QuizFileAccessTest, ASecondTeacherOfTheGroupSavesTheQuizKeepingItItsAutho
     ::waitpid(author, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the author may no longer write the quiz";
     ::chmod(shared.c_str(), 0775);
+}
+
+TEST_F(QuizFileAccessTest, ASaveToAFullDiskSaysTheDiskIsFullAndKeepsTheFileAsItWas)
+{
+    const fs::path disk = folder.path() / "disk";
+    fs::create_directory(disk);
+    // This test's process alone sees the small disk.
+    ASSERT_TRUE(MountSmallDisk(disk, 64 * 1024)) << "needs root, as CI runs";
+    const std::string quiz = Quiz(20);
+    const std::string path = folder.write("disk/quiz.qtn", quiz);
+    folder.write("disk/filler", std::string(64 * 1024 - 8 * 1024, 'x'));
+    ASSERT_TRUE(editor->openFile(Q(path)));
+    const std::string more = std::string(6000, 'm') + "?";
+    editor->table()->item(0, 0)->setText(QString::fromStdString(more));
+    EXPECT_FALSE(editor->saveTo(Q(path)));
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_THAT(closer.seen[0].text.toStdString(), HasSubstr("The disk is full."));
+    EXPECT_EQ(folder.read("disk/quiz.qtn"), quiz);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator{}), 2)
+        << "a new file was left on the disk";
+    EXPECT_FALSE(editor->undoStack().isClean()) << "the quiz is still to be saved";
+    ::umount(disk.c_str());
 }
 
 } // namespace
