@@ -5,13 +5,6 @@
 
 namespace heartpost {
 
-namespace {
-
-// An empty file, or one of a single byte, holds no question.
-constexpr std::size_t kShortestQuestionFileBytes = 2;
-
-} // namespace
-
 void LoadData(const std::string& path, QuestionBank& bank, int16_t& questionCount)
 {
     TextLines file(path);

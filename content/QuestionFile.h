@@ -50,6 +50,9 @@ struct QuestionRecord {
     const std::string& rightAnswer() const { return lines[1]; }
 };
 
+// An empty file, or one of a single byte, holds no question.
+inline constexpr std::size_t kShortestQuestionFileBytes = 2;
+
 // Every record of a question file, cut into records exactly as LoadData cuts it, but also
 // past the 100th that the game reads. Empty when the file could not be opened or holds fewer
 // than 2 bytes; `readFailed` tells a read error from a short file.

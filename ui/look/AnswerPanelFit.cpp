@@ -20,12 +20,14 @@ constexpr int kButtonAirPixels = 4;
 // The measures remembered, a few quizzes' worth, forgotten together when there are more.
 constexpr std::size_t kRememberedTexts = 20'000;
 
+// A word too long for a line is not broken: it runs past both sides of the label, so the
+// text fits only when its widest line does too.
 bool Fits(const QFont& font, const QString& text, QSize label)
 {
     const QRect room(0, 0, label.width(), QWIDGETSIZE_MAX);
-    return QFontMetrics(font)
-               .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text)
-               .height() <= label.height();
+    const QRect used =
+        QFontMetrics(font).boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text);
+    return used.height() <= label.height() && used.width() <= label.width();
 }
 
 } // namespace
