@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     // line, which it would search for options of its own ("-platform", "-reverse", even after
     // "--").
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // A reader that has gone (a closed pipe) is a failed write, told by the exit status, not a
+    // signal that ends the checker unseen.
+    std::signal(SIGPIPE, SIG_IGN);
     // Measuring text needs fonts but no screen, so the checker runs in scripts and on
     // machines without a display, whatever display the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");

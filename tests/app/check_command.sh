@@ -127,6 +127,16 @@ status=0
 (cd "$scratch" && timeout 60 "$check" "$blank" >/dev/full 2>"$scratch/err") || status=$?
 check "output to a full disk exits 2" [ "$status" -eq 2 ]
 
+# A reader that stops reading (a closed pipe): exit 2, not a signal.
+awk 'BEGIN { for (i = 0; i < 2000; i++) printf "Q%d?\r\n\r\nx\r\nx\r\nx\r\n", i }' >"$scratch/many.qtn"
+(cd "$scratch" && {
+    status=0
+    timeout 60 "$check" many.qtn many.qtn many.qtn many.qtn many.qtn many.qtn many.qtn \
+        many.qtn many.qtn many.qtn 2>/dev/null || status=$?
+    echo "$status" >"$scratch/status"
+} | head -c 10 >/dev/null)
+check "output to a closed pipe exits 2" [ "$(cat "$scratch/status")" -eq 2 ]
+
 # A word too long for the question line runs past both its sides in the game.
 printf '%s\r\nYes\r\nNo\r\nMaybe\r\nNever\r\n' \
     "Is $(printf 'a%.0s' $(seq 70)) a word?" >"$scratch/word.qtn"
