@@ -26,7 +26,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
