@@ -4,6 +4,7 @@
 #include "engine/GameSettings.h"
 
 #include <optional>
+#include <string_view>
 
 namespace heartpost {
 
@@ -13,8 +14,13 @@ constexpr char kUsage[] =
     "usage: heartpost-check [--kind quiz|settings|list|auto] FILE...\n"
     "Checks Heartpost question files (.qtn), settings files (hpt.ini) and picture lists\n"
     "(.lst) as the game reads them. The kind is told by the file's name and contents unless\n"
-    "--kind says it for the files after it. Exits 0 when no file has an error, 1 when one\n"
-    "has, 2 when the command line is wrong.\n";
+    "--kind says it for the files after it, and \"--\" ends the options. Exits 0 when no\n"
+    "file has an error, 1 when one has, 2 when the command line is wrong or the checker\n"
+    "itself fails (its findings could not be written).\n";
+
+// A file's findings beyond this many are counted, not printed: a broken file of a million
+// lines would otherwise print a million findings.
+constexpr int kMostFindingsPrinted = 100;
 
 struct KindName {
     const char* name;
@@ -46,10 +52,77 @@ std::string Counted(int count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// Whether the `length` bytes at `text` begin a whole UTF-8 character, and how long it is.
+std::size_t Utf8Length(const unsigned char* text, std::size_t length)
+{
+    const unsigned char lead = text[0];
+    const std::size_t size = lead < 0xC2   ? 0
+                             : lead < 0xE0 ? 2
+                             : lead < 0xF0 ? 3
+                             : lead < 0xF5 ? 4
+                                           : 0;
+    if (size == 0 || size > length)
+        return 0;
+    for (std::size_t i = 1; i < size; ++i)
+        if ((text[i] & 0xC0) != 0x80)
+            return 0;
+    return size;
+}
+
 struct FileToCheck {
     std::string path;
     std::optional<ContentKind> kind;
 };
+
+} // namespace
+
+std::string EscapedForTerminal(std::string_view text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = bytes[i];
+        if (c == '\\') {
+            escaped += "\\\\";
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else if (c == 0x1B) {
+            escaped += "\\e";
+        } else if (c < 0x20 || c == 0x7F) {
+            escaped += "\\x";
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 0xF];
+        } else if (c >= 0x80) {
+            const std::size_t size = Utf8Length(bytes + i, text.size() - i);
+            // C1 controls (U+0080 to U+009F) act on many terminals as ESC does.
+            if (size == 2 && c == 0xC2 && bytes[i + 1] < 0xA0) {
+                escaped += "\\u00";
+                escaped += kHex[bytes[i + 1] >> 4];
+                escaped += kHex[bytes[i + 1] & 0xF];
+            } else if (size > 0) {
+                escaped.append(text.substr(i, size));
+            } else {
+                escaped += "\\x";
+                escaped += kHex[c >> 4];
+                escaped += kHex[c & 0xF];
+            }
+            i += size > 0 ? size : 1;
+            continue;
+        } else {
+            escaped += static_cast<char>(c);
+        }
+        ++i;
+    }
+    return escaped;
+}
+
+namespace {
 
 int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureReadable& readable,
              const FindingWording& wording, std::ostream& out)
@@ -73,25 +146,35 @@ int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureRead
         counted = "picture lines";
         break;
     }
+    const std::string name = EscapedForTerminal(file.path);
     if (!checked.opened) {
-        out << file.path << ": error: cannot be opened as a file\n";
-        out << file.path << ": 1 error\n";
+        out << name << ": error: cannot be opened as a file\n";
+        out << name << ": 1 error\n";
         return 1;
     }
     int errors = 0;
     int warnings = 0;
+    int printed = 0;
     for (const Finding& finding : checked.findings) {
         const bool error = finding.severity == Severity::Error;
         (error ? errors : warnings) += 1;
-        out << file.path;
+        if (++printed > kMostFindingsPrinted)
+            continue;
+        out << name;
         if (finding.line > 0)
             out << ':' << finding.line;
-        out << ": " << (error ? "error" : "warning") << ": " << wording(finding);
+        out << ": " << (error ? "error" : "warning") << ": "
+            << EscapedForTerminal(wording(finding));
         if (finding.lastLine > finding.line)
             out << " (lines " << finding.line << " to " << finding.lastLine << ")";
         out << '\n';
     }
-    out << file.path << ": " << Counted(checked.count, countedOne, counted) << ", "
+    if (printed > kMostFindingsPrinted)
+        out << name << ": " << printed - kMostFindingsPrinted << " more findings not shown\n";
+    if (checked.linesNotChecked > 0)
+        out << name << ": " << checked.linesNotChecked
+            << " more lines, far past what the game uses, were counted but not checked\n";
+    out << name << ": " << Counted(checked.count, countedOne, counted) << ", "
         << Counted(errors, "error", "errors") << ", " << Counted(warnings, "warning", "warnings")
         << '\n';
     return errors;
@@ -126,12 +209,14 @@ CheckExit RunContentCheck(const std::vector<std::string>& arguments, const Panel
         } else if (argument.rfind("--kind=", 0) == 0) {
             kindName = argument.substr(7);
         } else {
-            err << "heartpost-check: unknown option " << argument << "\n" << kUsage;
+            err << "heartpost-check: unknown option " << EscapedForTerminal(argument) << "\n"
+                << kUsage;
             return CheckExit::UsageError;
         }
         const auto named = KindNamed(kindName);
         if (!named) {
-            err << "heartpost-check: unknown kind \"" << kindName << "\"\n" << kUsage;
+            err << "heartpost-check: unknown kind \"" << EscapedForTerminal(kindName) << "\"\n"
+                << kUsage;
             return CheckExit::UsageError;
         }
         kind = *named;
@@ -141,8 +226,14 @@ CheckExit RunContentCheck(const std::vector<std::string>& arguments, const Panel
         return CheckExit::UsageError;
     }
     bool anyErrors = false;
-    for (const FileToCheck& file : files)
+    for (const FileToCheck& file : files) {
         anyErrors = CheckOne(file, fit, readable, wording, out) > 0 || anyErrors;
+        // A script reading the findings must not take a failed write for a clean quiz.
+        if (!out.flush()) {
+            err << "heartpost-check: the findings could not be written\n";
+            return CheckExit::UsageError;
+        }
+    }
     return anyErrors ? CheckExit::Errors : CheckExit::Clean;
 }
 

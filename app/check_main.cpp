@@ -9,14 +9,24 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <csignal>
+#include <cstdio>
+#include <exception>
 #include <iostream>
+#include <new>
 
 int main(int argc, char** argv)
 {
+    // The file arguments are the checker's alone: taken before the toolkit sees the command
+    // line, which it would search for options of its own ("-platform", "-reverse", even after
+    // "--").
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // A reader that has gone (a closed pipe) is a failed write, told by the exit status, not a
+    // signal that ends the checker unseen.
+    std::signal(SIGPIPE, SIG_IGN);
     // Measuring text needs fonts but no screen, so the checker runs in scripts and on
-    // machines without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // machines without a display, whatever display the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The toolkit's own notes (a missing runtime folder and the like) are no findings; the
     // game's own categories speak when they are turned on.
     qInstallMessageHandler(
@@ -25,19 +35,28 @@ int main(int argc, char** argv)
                 QByteArray(context.category).startsWith("heartpost."))
                 std::cerr << text.toLocal8Bit().constData() << '\n';
         });
-    QGuiApplication application(argc, argv);
-    heartpost::RouteFailuresToCategories();
-
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    const heartpost::AnswerPanelFit fit;
-    const auto readable = [](const std::string& path) {
-        return heartpost::PictureFileReadable(QFile::decodeName(QByteArray::fromStdString(path)));
-    };
-    // No catalogue is installed: the checker speaks the game's English, from the windows'
-    // own wording of each finding.
-    const auto wording = [](const heartpost::Finding& finding) {
-        return heartpost::Worded(finding).toStdString();
-    };
-    return static_cast<int>(
-        heartpost::RunContentCheck(arguments, fit, readable, wording, std::cout, std::cerr));
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    try {
+        QGuiApplication application(toolkitArgc, toolkitArgv);
+        heartpost::RouteFailuresToCategories();
+        const heartpost::AnswerPanelFit fit;
+        const auto readable = [](const std::string& path) {
+            return heartpost::PictureFileReadable(
+                QFile::decodeName(QByteArray::fromStdString(path)));
+        };
+        // No catalogue is installed: the checker speaks the game's English, from the windows'
+        // own wording of each finding.
+        const auto wording = [](const heartpost::Finding& finding) {
+            return heartpost::Worded(finding).toStdString();
+        };
+        return static_cast<int>(
+            heartpost::RunContentCheck(arguments, fit, readable, wording, std::cout, std::cerr));
+    } catch (const std::bad_alloc&) {
+        std::fputs("heartpost-check: out of memory\n", stderr);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "heartpost-check: %s\n",
+                     heartpost::EscapedForTerminal(failure.what()).c_str());
+    }
+    return static_cast<int>(heartpost::CheckExit::UsageError);
 }

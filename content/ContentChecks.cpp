@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -254,37 +255,47 @@ std::string KeyList()
     return list;
 }
 
-std::vector<std::string> ReadAllLines(TextLines& file, bool& failed)
+// The lines of a file, at most `mostKept` of them kept; the rest are only counted, so a file of
+// millions of lines costs the memory of the lines its check looks at.
+struct ReadLines {
+    std::vector<std::string> kept;
+    std::size_t total = 0;
+    bool failed = false;
+};
+
+ReadLines ReadFileLines(TextLines& file, std::size_t mostKept)
 {
-    std::vector<std::string> lines;
+    ReadLines read;
     std::string line;
     while (!file.atEnd()) {
         if (!file.readLine(line))
             break;
-        lines.push_back(line);
+        if (read.kept.size() < mostKept)
+            read.kept.push_back(line);
+        ++read.total;
     }
-    failed = file.failed();
-    return lines;
+    read.failed = file.failed();
+    return read;
 }
 
-// Finds the faults of a file's lines; says whether it looked at them all, for a file that could
-// not be read to its end is told only then.
-using LineChecks =
-    std::function<bool(const std::vector<std::string>& lines, std::vector<Finding>& findings)>;
+// Finds the faults of a file's lines (the kept ones, `total` in all); says whether it looked
+// at them all, for a file that could not be read to its end is told only then.
+using LineChecks = std::function<bool(const std::vector<std::string>& lines, std::size_t total,
+                                      std::vector<Finding>& findings)>;
 
-// Reads a settings file or a picture list whole, counts its lines and has `check` find their
-// faults.
-CheckedFile CheckLines(const std::string& path, const LineChecks& check)
+// Reads a settings file or a picture list, counts its lines and has `check` find their faults
+// in the first `mostKept`.
+CheckedFile CheckLines(const std::string& path, std::size_t mostKept, const LineChecks& check)
 {
     CheckedFile checked;
     TextLines file(path);
     checked.opened = file.isOpen();
     if (!checked.opened)
         return checked;
-    bool failed = false;
-    const std::vector<std::string> lines = ReadAllLines(file, failed);
-    checked.count = static_cast<int>(lines.size());
-    if (check(lines, checked.findings) && failed)
+    const ReadLines read = ReadFileLines(file, mostKept);
+    checked.count = static_cast<int>(std::min<std::size_t>(read.total, INT_MAX));
+    checked.linesNotChecked = read.total - read.kept.size();
+    if (check(read.kept, read.total, checked.findings) && read.failed)
         Add(checked.findings, 0, Severity::Error, FindingKind::ReadFailed);
     return checked;
 }
@@ -346,12 +357,49 @@ CheckedFile CheckQuestionFile(const std::string& path, const QuizMeasures& measu
 {
     CheckedFile checked;
     TextLines file(path);
-    const QuestionRecords read = ReadQuestionRecords(file);
-    checked.opened = read.opened;
-    if (!read.opened)
+    checked.opened = file.isOpen();
+    if (!checked.opened)
         return checked;
+    // The records past the hundredth are never asked: a few of them are checked, the rest only
+    // counted, so a file of millions of lines is read in the memory of a quiz.
+    std::string lines;
+    std::size_t linesRead = 0;
+    // Each line passed on ends in CR LF, so a file of two bytes or more stays one.
+    const bool tooShort = file.hasFewerBytesThan(kShortestQuestionFileBytes);
+    TextLines kept([&file, &lines, &linesRead, tooShort](char* buffer,
+                                                         std::size_t capacity) -> std::ptrdiff_t {
+        if (lines.empty()) {
+            if (tooShort || linesRead >= kMostCheckedRecords * kLinesPerQuestion || file.atEnd())
+                return 0;
+            std::string line;
+            if (!file.readLine(line))
+                return -1;
+            ++linesRead;
+            lines = line + "\r\n";
+        }
+        const std::size_t count = std::min(capacity, lines.size());
+        std::copy_n(lines.data(), count, buffer);
+        lines.erase(0, count);
+        return static_cast<std::ptrdiff_t>(count);
+    });
+    const QuestionRecords read = ReadQuestionRecords(kept);
+    std::size_t restLines = 0;
+    std::string rest;
+    while (!file.atEnd() && file.readLine(rest))
+        ++restLines;
     checked.findings = CheckQuestionRecords(read.records, measures);
-    if (read.readFailed)
+    if (restLines > 0) {
+        checked.linesNotChecked = restLines;
+        for (Finding& finding : checked.findings)
+            if (finding.kind == FindingKind::PastTheHundredthQuestion) {
+                const std::size_t allLines = linesRead + restLines;
+                const std::size_t all = (allLines + kLinesPerQuestion - 1) / kLinesPerQuestion;
+                finding.lastLine = static_cast<int>(std::min<std::size_t>(allLines, INT_MAX));
+                finding.number =
+                    static_cast<int>(std::min<std::size_t>(all - kMaxQuestions, INT_MAX));
+            }
+    }
+    if (read.readFailed || file.failed())
         Add(checked.findings, 0, Severity::Error, FindingKind::ReadFailed);
     checked.count = AskableQuestionCount(read.records);
     return checked;
@@ -359,73 +407,77 @@ CheckedFile CheckQuestionFile(const std::string& path, const QuizMeasures& measu
 
 CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& readable)
 {
-    return CheckLines(path, [&](const std::vector<std::string>& lines,
-                                std::vector<Finding>& findings) {
-        if (LooksLikeUtf16(lines)) {
-            Add(findings, 1, Severity::Error, FindingKind::Utf16Text);
-            return false;
-        }
+    return CheckLines(
+        path, kMostCheckedSettingsLines,
+        [&](const std::vector<std::string>& lines, std::size_t, std::vector<Finding>& findings) {
+            if (LooksLikeUtf16(lines)) {
+                Add(findings, 1, Severity::Error, FindingKind::Utf16Text);
+                return false;
+            }
 
-        const std::string folder = FolderOf(path);
-        bool stopped = false;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            const int number = static_cast<int>(i) + 1;
-            const SettingsLine parsed = ParseSettingsLine(line);
-            if (!parsed.key) {
-                if (const auto meant = MeantKey(line)) {
-                    Finding& found =
-                        Add(findings, number, Severity::Warning, FindingKind::NoKnownKey);
-                    found.quoted = *meant;
-                    found.otherQuoted = KeyList();
+            const std::string folder = FolderOf(path);
+            bool stopped = false;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const std::string& line = lines[i];
+                const int number = static_cast<int>(i) + 1;
+                const SettingsLine parsed = ParseSettingsLine(line);
+                if (!parsed.key) {
+                    if (const auto meant = MeantKey(line)) {
+                        Finding& found =
+                            Add(findings, number, Severity::Warning, FindingKind::NoKnownKey);
+                        found.quoted = *meant;
+                        found.otherQuoted = KeyList();
+                    }
+                    continue;
                 }
-                continue;
-            }
-            if (parsed.keyPosition != 0) {
-                Finding& inside =
-                    Add(findings, number, Severity::Error, FindingKind::KeyInsideLine);
-                inside.quoted = parsed.keyText;
-                inside.otherQuoted = parsed.value;
-                continue;
-            }
-            if (stopped)
-                continue;
-            const std::string resolved = Resolved(folder, parsed.value);
-            switch (*parsed.key) {
-            case SettingsKey::Logo:
-                if (parsed.value.empty()) {
-                    Add(findings, number, Severity::Warning, FindingKind::LogoNamesNothing);
-                } else if (!readable || !readable(resolved)) {
-                    Add(findings, number, Severity::Error,
-                        IsRegularFile(resolved) ? FindingKind::LogoUnreadable
-                                                : FindingKind::LogoMissing)
-                        .quoted = parsed.value;
-                    stopped = true;
+                if (parsed.keyPosition != 0) {
+                    Finding& inside =
+                        Add(findings, number, Severity::Error, FindingKind::KeyInsideLine);
+                    inside.quoted = parsed.keyText;
+                    inside.otherQuoted = parsed.value;
+                    continue;
                 }
-                break;
-            case SettingsKey::Quiz:
-                if (!IsRegularFile(resolved))
-                    Add(findings, number, Severity::Error, FindingKind::QuizMissing).quoted =
-                        parsed.value;
-                break;
-            case SettingsKey::PicList:
-                if (!parsed.value.empty() && !IsRegularFile(resolved))
-                    Add(findings, number, Severity::Error, FindingKind::PictureListMissing).quoted =
-                        parsed.value;
-                break;
-            case SettingsKey::GameTitle:
-            case SettingsKey::About:
-                break;
+                if (stopped)
+                    continue;
+                const std::string resolved = Resolved(folder, parsed.value);
+                switch (*parsed.key) {
+                case SettingsKey::Logo:
+                    if (parsed.value.empty()) {
+                        Add(findings, number, Severity::Warning, FindingKind::LogoNamesNothing);
+                    } else if (!readable || !readable(resolved)) {
+                        Add(findings, number, Severity::Error,
+                            IsRegularFile(resolved) ? FindingKind::LogoUnreadable
+                                                    : FindingKind::LogoMissing)
+                            .quoted = parsed.value;
+                        stopped = true;
+                    }
+                    break;
+                case SettingsKey::Quiz:
+                    if (!IsRegularFile(resolved))
+                        Add(findings, number, Severity::Error, FindingKind::QuizMissing).quoted =
+                            parsed.value;
+                    break;
+                case SettingsKey::PicList:
+                    if (!parsed.value.empty() && !IsRegularFile(resolved))
+                        Add(findings, number, Severity::Error, FindingKind::PictureListMissing)
+                            .quoted = parsed.value;
+                    break;
+                case SettingsKey::GameTitle:
+                case SettingsKey::About:
+                    break;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        });
 }
 
 CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& readable)
 {
+    // The game reads 30 lines; the 31st, if there is one, is told as never read.
     return CheckLines(
-        path, [&](const std::vector<std::string>& lines, std::vector<Finding>& findings) {
+        path, kTreasurePictures + 1,
+        [&](const std::vector<std::string>& lines, std::size_t total,
+            std::vector<Finding>& findings) {
             const std::string folder = FolderOf(path);
             const std::size_t used = std::min<std::size_t>(lines.size(), kTreasurePictures);
             bool stopped = false;
@@ -449,10 +501,10 @@ CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& re
                     unread.number = number;
                 stopped = true;
             }
-            if (lines.size() > static_cast<std::size_t>(kTreasurePictures)) {
+            if (total > static_cast<std::size_t>(kTreasurePictures)) {
                 Add(findings, kTreasurePictures + 1, Severity::Warning,
                     FindingKind::PastTheThirtiethLine)
-                    .lastLine = static_cast<int>(lines.size());
+                    .lastLine = static_cast<int>(std::min<std::size_t>(total, INT_MAX));
             } else if (lines.size() < static_cast<std::size_t>(kPicturesABoardUses)) {
                 Finding& few = Add(findings, 0, Severity::Warning, FindingKind::FewPictures);
                 few.number = static_cast<int>(lines.size());
@@ -474,14 +526,21 @@ std::optional<ContentKind> ContentKindByName(const std::string& path)
     return std::nullopt;
 }
 
+namespace {
+constexpr std::size_t kLinesToTellTheKind = 100;
+} // namespace
+
 ContentKind ContentKindOf(const std::string& path)
 {
     if (const auto byName = ContentKindByName(path))
         return *byName;
+    // Told from the file's first lines: the kind shows there, and a huge file is not read on.
     TextLines file(path);
-    bool failed = false;
-    std::vector<std::string> lines = ReadAllLines(file, failed);
-    lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
+    std::vector<std::string> lines;
+    std::string line;
+    while (lines.size() < kLinesToTellTheKind && !file.atEnd() && file.readLine(line))
+        if (!line.empty())
+            lines.push_back(line);
     if (lines.empty())
         return ContentKind::Questions;
     const auto keyed = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {

@@ -110,7 +110,16 @@ struct CheckedFile {
     std::vector<Finding> findings;
     // Questions the game can ask, for a question file; lines, for the others.
     int count = 0;
+    // Lines read but not checked: records far past the hundredth, a settings file's lines
+    // past the most a check looks at.
+    std::size_t linesNotChecked = 0;
 };
+
+// The most records of a question file the check looks at, far past the hundred the game
+// reads; the lines after them are counted only.
+inline constexpr std::size_t kMostCheckedRecords = 1000;
+// The most lines of a settings file the check looks at: the game knows five keys.
+inline constexpr std::size_t kMostCheckedSettingsLines = 10'000;
 
 CheckedFile CheckQuestionFile(const std::string& path, const QuizMeasures& measures);
 

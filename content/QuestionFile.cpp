@@ -5,13 +5,6 @@
 
 namespace heartpost {
 
-namespace {
-
-// An empty file, or one of a single byte, holds no question.
-constexpr std::size_t kShortestQuestionFileBytes = 2;
-
-} // namespace
-
 QuestionRecords ReadQuestionRecords(TextLines& file, std::size_t mostRecords)
 {
     QuestionRecords read;

@@ -43,6 +43,9 @@ struct QuestionRecord {
 // The game's questions in file order, question k + 1 at k.
 using QuestionBank = std::vector<QuestionRecord>;
 
+// An empty file, or one of a single byte, holds no question.
+inline constexpr std::size_t kShortestQuestionFileBytes = 2;
+
 // The records of a question file, cut five lines a record. None when the file could not be
 // opened or holds fewer than 2 bytes; `readFailed` tells a read error from a short file, and
 // a record a read error broke off keeps the lines read before it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,5 +88,55 @@ enum class Replacement { Done, Failed, FolderRefused };
 // failure the new file is removed and `target` is as it was.
 Replacement ReplaceWithNewFile(const std::string& target, std::string_view bytes,
                                const std::string& mark, const std::optional<KeptAccess>& keep);
+
+enum class Locked { Held, Busy, Unsupported };
+
+// Takes an open-file-description lock (`type` F_RDLCK or F_WRLCK) on the whole of `file`: a
+// lock of the file, not of the process, so that two games, or two saves of one game, keep out
+// of each other. Such locks work on local and on network file systems that carry POSIX locks.
+// A save holds its lock for milliseconds, so a lock held for longer than a few seconds is held
+// by something stuck or hostile (anyone who may read the file may lock it): Busy, and the game
+// goes on without it rather than freeze.
+// How a lock is waited for when another program holds it: tried `tries` times with a `pause`
+// between two tries, then given up. A save holds its lock for milliseconds; the game waits
+// 3000 pauses of a millisecond. Tests give a pause that sleeps not at all.
+struct LockWait {
+    int tries = 0;
+    std::function<void()> pause;
+};
+LockWait GameLockWait();
+
+Locked LockWholeFile(const FileHandle& file, short type, const LockWait& wait = GameLockWait());
+
+// Removes the new files that saves cut off by a crash or a power cut left in `folder`, named
+// `prefix` then the saving process and a count, as ReplaceWithNewFile names them. Called under
+// the lock of the file they belong to, so no other save is writing one; only the player's
+// own regular files of processes that are gone are removed, whatever else lies at such a name
+// stays as it is.
+void RemoveStaleNewFiles(const std::string& folder, const std::string& prefix);
+
+// Rewrites the open file where it is, keeping its owner, its group, its mode and its links:
+// the whole new text, then the file cut to its length. A longer text has its room taken first,
+// so that a full disk stops the write before a byte of the old text is overwritten. On a
+// failure errno says why.
+bool RewriteInPlace(const FileHandle& file, off_t oldSize, std::string_view text);
+
+// Whether a file was written, and when not, the system's reason (an errno value).
+struct FileWrite {
+    bool written = false;
+    int error = 0;
+    explicit operator bool() const { return written; }
+};
+
+// Writes `text` as the whole file at `path`, keeping it its owner's. Where it may, the new
+// text is written whole under a name of its own beside the old one (`path`, `mark`, the
+// process and a count) and renamed over it, so a write that fails (a full disk) leaves the
+// earlier file whole and no stray file. A file the player does not own, one with other links,
+// or one in a folder that takes no new file is rewritten where it is, keeping its owner, its
+// group, its mode and its links. A link is followed and its target written; something that is
+// no regular file, or a file that may not be written, is left alone. The new files of saves
+// that were cut off are removed, under the file's lock.
+FileWrite WriteKeepingOwner(const std::string& path, std::string_view text,
+                            const std::string& mark);
 
 } // namespace heartpost

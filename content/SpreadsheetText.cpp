@@ -16,6 +16,18 @@ std::string_view WithoutByteOrderMark(std::string_view text)
     return text;
 }
 
+// The first characters by which a spreadsheet takes a cell for a formula.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+constexpr char kTextMark = '\'';
+
+// Whether the cell, after any apostrophes in front, begins as a formula does.
+bool StartsAsFormulaAfterMarks(std::string_view cell)
+{
+    const std::size_t first = cell.find_first_not_of(kTextMark);
+    return first != std::string_view::npos &&
+           kFormulaStarts.find(cell[first]) != std::string_view::npos;
+}
+
 bool NeedsQuotes(const std::string& cell, char separator)
 {
     if (cell.empty())
@@ -70,22 +82,35 @@ char SpreadsheetSeparator(std::string_view text)
     return ',';
 }
 
-std::vector<SpreadsheetRow> ReadSpreadsheetText(std::string_view text, char separator)
+SpreadsheetTable ReadSpreadsheet(std::string_view text, char separator)
 {
     text = WithoutByteOrderMark(text);
-    std::vector<SpreadsheetRow> rows;
+    SpreadsheetTable table;
+    std::vector<SpreadsheetRow>& rows = table.rows;
     SpreadsheetRow row;
     std::string cell;
     bool quoted = false;
     bool rowStarted = false;
+    // Where the quoted cell being read began, and whether its closing quote has come.
+    std::size_t line = 1;
+    std::size_t quoteLine = 0;
+    bool closedQuote = false;
+    const auto endCell = [&] {
+        if (cell.size() > 1 && cell.front() == kTextMark && StartsAsFormulaAfterMarks(cell))
+            cell.erase(0, 1);
+        row.push_back(std::move(cell));
+        cell.clear();
+        closedQuote = false;
+    };
     const auto endRow = [&] {
         if (rowStarted) {
-            row.push_back(std::move(cell));
+            endCell();
             rows.push_back(std::move(row));
         }
         row.clear();
         cell.clear();
         rowStarted = false;
+        closedQuote = false;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -95,10 +120,12 @@ std::vector<SpreadsheetRow> ReadSpreadsheetText(std::string_view text, char sepa
                 ++i;
             } else if (c == '"') {
                 quoted = false;
-            } else if (c == '\r') {
+                closedQuote = true;
+            } else if (c == '\r' || c == '\n') {
                 cell += '\n';
-                if (i + 1 < text.size() && text[i + 1] == '\n')
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                     ++i;
+                ++line;
             } else {
                 cell += c;
             }
@@ -108,23 +135,35 @@ std::vector<SpreadsheetRow> ReadSpreadsheetText(std::string_view text, char sepa
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             endRow();
+            ++line;
             continue;
         }
         rowStarted = true;
         if (c == separator) {
-            row.push_back(std::move(cell));
-            cell.clear();
-        } else if (c == '"' && cell.empty()) {
+            endCell();
+        } else if (c == '"' && cell.empty() && !closedQuote) {
             quoted = true;
+            quoteLine = line;
         } else {
+            // More after a closing quote: the quote that opened the cell was not meant as one.
+            if (closedQuote && !table.strayQuoteLine)
+                table.strayQuoteLine = quoteLine;
             // A quote inside an unquoted cell is kept, as spreadsheets read it.
             cell += c;
         }
     }
-    if (quoted)
+    if (quoted) {
         rowStarted = true;
+        if (!table.strayQuoteLine)
+            table.strayQuoteLine = quoteLine;
+    }
     endRow();
-    return rows;
+    return table;
+}
+
+std::vector<SpreadsheetRow> ReadSpreadsheetText(std::string_view text, char separator)
+{
+    return ReadSpreadsheet(text, separator).rows;
 }
 
 std::string SpreadsheetText(const std::vector<SpreadsheetRow>& rows, char separator)
@@ -137,7 +176,8 @@ std::string SpreadsheetText(const std::vector<SpreadsheetRow>& rows, char separa
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0)
                 text += separator;
-            const std::string& cell = row[i];
+            const std::string cell =
+                StartsAsFormulaAfterMarks(row[i]) ? kTextMark + row[i] : row[i];
             if (!NeedsQuotes(cell, separator)) {
                 text += cell;
                 continue;

@@ -4,7 +4,10 @@
 #include "content/RegularFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -13,6 +16,11 @@
 #include <unistd.h>
 
 namespace heartpost {
+
+namespace {
+// A list is written whole as "<name>.new-<process>-<try>" beside itself, then renamed over it.
+constexpr const char* kNewFileMark = ".new-";
+} // namespace
 
 namespace {
 
@@ -95,29 +103,9 @@ std::string TreasureListText(const std::vector<std::string>& paths)
     return text;
 }
 
-bool WriteTreasureList(const std::string& path, const std::vector<std::string>& paths)
+FileWrite WriteTreasureList(const std::string& path, const std::vector<std::string>& paths)
 {
-    namespace fs = std::filesystem;
-    if (path.empty())
-        return false;
-    std::error_code error;
-    std::string target = path;
-    const fs::file_status previous = fs::status(fs::path(path), error);
-    const bool hadFile = fs::exists(previous);
-    if (hadFile) {
-        if (!fs::is_regular_file(previous) || ::access(path.c_str(), W_OK) != 0)
-            return false;
-        target = fs::canonical(fs::path(path), error).string();
-        if (error)
-            return false;
-    }
-
-    // The new list keeps who may read and write the old one, as an overwrite would.
-    std::optional<KeptAccess> keep;
-    if (hadFile)
-        keep = KeptAccess{static_cast<mode_t>(previous.permissions() & fs::perms::mask),
-                          static_cast<gid_t>(-1)};
-    return ReplaceWithNewFile(target, TreasureListText(paths), ".new-", keep) == Replacement::Done;
+    return WriteKeepingOwner(path, TreasureListText(paths), kNewFileMark);
 }
 
 } // namespace heartpost

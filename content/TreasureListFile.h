@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "content/RegularFile.h"
 #include "content/TextLines.h"
 #include "content/TreasureSet.h"
 
@@ -49,11 +50,8 @@ PicturePaths ReadPicturePaths(TextLines& file, std::size_t most);
 // CR LF.
 std::string TreasureListText(const std::vector<std::string>& paths);
 
-// Writes the list file at `path`, replacing any file of that name in one step: the new list
-// is written whole under a name of its own beside the old one and then renamed over it, so a
-// write that fails (a full disk) leaves the earlier list whole and no stray file. A link is
-// followed and its target replaced; something that is no regular file, or a file that may not
-// be written, is left alone. True when the list was written.
-bool WriteTreasureList(const std::string& path, const std::vector<std::string>& paths);
+// Writes the list file at `path` as WriteKeepingOwner writes a file, its new files named
+// "<list>.new-<process>-<try>".
+FileWrite WriteTreasureList(const std::string& path, const std::vector<std::string>& paths);
 
 } // namespace heartpost

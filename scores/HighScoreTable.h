@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace heartpost {
 
@@ -42,11 +43,29 @@ int InsertHighScore(HighScoreTable& table, HighScoreEntry entry);
 // Asks for the name of the new entry with `score`; returns the typed text.
 using AskName = std::function<std::string(int16_t score)>;
 
+// An entry that held the new-entry mark when the game ended, named by this game's player.
+struct RenamedHighScore {
+    // Its place in the table before the new entry went in, from 0.
+    int place = 0;
+    int16_t score = 0;
+    std::string name;
+};
+
+// A new entry as named, with the marked entries of earlier games named with it.
+struct EnteredHighScore : HighScoreEntry {
+    std::vector<RenamedHighScore> renamed;
+};
+
 // Enters a finished game's score into the table when it qualifies, asking for the name of
-// the new entry. Returns the new entry as named when it did; `score` and `timeBonus` are then
-// 0.
-std::optional<HighScoreEntry> EnterHighScore(HighScoreTable& table, int32_t& score,
-                                             int32_t& timeBonus, int16_t correctCount,
-                                             const AskName& askName);
+// the new entry and of every entry still marked from an earlier game. Returns the new entry
+// as named, with those names, when it did; `score` and `timeBonus` are then 0.
+std::optional<EnteredHighScore> EnterHighScore(HighScoreTable& table, int32_t& score,
+                                               int32_t& timeBonus, int16_t correctCount,
+                                               const AskName& askName);
+
+// Gives each renamed entry its name in `table`, a table read again since: the entry still
+// marked with the same score, the one nearest its place where several are. An entry no longer
+// marked there was named by another game and keeps that name.
+void NameRenamedEntries(HighScoreTable& table, const std::vector<RenamedHighScore>& renamed);
 
 } // namespace heartpost

@@ -35,15 +35,6 @@ constexpr const char* kLockFileSuffix = ".lock";
 // A save that finds its file replaced by another game's save in the moment it waited for the
 // lock locks the new file; this many replacements in a row are no longer a race.
 constexpr int kLockTries = 50;
-// How long a save or a load waits for another's lock: 3000 waits of a millisecond.
-constexpr int kLockWaits = 3000;
-constexpr long kLockWaitNanoseconds = 1'000'000;
-
-void SleepForOneLockWait()
-{
-    const timespec pause{0, kLockWaitNanoseconds};
-    ::nanosleep(&pause, nullptr);
-}
 
 // A score line as the game writes it: spaces, an optional "-", digits, spaces.
 std::optional<int16_t> ParseScoreLine(const std::string& line)
@@ -74,30 +65,6 @@ std::optional<int16_t> ParseScoreLine(const std::string& line)
 struct SaveLock {
     FileHandle lockFile;
 };
-
-enum class Locked { Held, Busy, Unsupported };
-
-// Takes an open-file-description lock on the whole of `file`: a lock of the file, not of the
-// process, so that two games, or two saves of one game, keep out of each other. Such locks
-// work on local and on network file systems that carry POSIX locks. A save holds its lock
-// for milliseconds, so a lock held for longer than the wait is held by something stuck or
-// hostile (anyone who may read the file may lock it), and the game goes on without it
-// rather than freeze.
-Locked LockWhole(const FileHandle& file, short type, const LockWait& wait)
-{
-    struct flock whole {};
-    whole.l_type = type;
-    whole.l_whence = SEEK_SET;
-    for (int tried = 0; tried < std::max(wait.tries, 1); ++tried) {
-        if (tried > 0 && wait.pause)
-            wait.pause();
-        if (::fcntl(file.get(), F_OFD_SETLK, &whole) == 0)
-            return Locked::Held;
-        if (errno != EAGAIN && errno != EACCES && errno != EINTR)
-            return Locked::Unsupported;
-    }
-    return Locked::Busy;
-}
 
 bool SameFile(const struct stat& a, const struct stat& b)
 {
@@ -145,7 +112,7 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
         scoreFile = OpenForSave(path, status);
         if (!scoreFile.isOpen())
             return std::nullopt;
-        const Locked locked = LockWhole(scoreFile, F_WRLCK, wait);
+        const Locked locked = LockWholeFile(scoreFile, F_WRLCK, wait);
         if (locked == Locked::Unsupported)
             break;
         if (locked == Locked::Busy) {
@@ -172,7 +139,7 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
     struct stat lockStatus {};
     if (lock.lockFile.isOpen() &&
         (::fstat(lock.lockFile.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
-         LockWhole(lock.lockFile, F_WRLCK, wait) != Locked::Held))
+         LockWholeFile(lock.lockFile, F_WRLCK, wait) != Locked::Held))
         lock.lockFile.reset();
     if (!lock.lockFile.isOpen())
         LogFailure(LogArea::Scores, "neither the score file " + path +
@@ -205,44 +172,6 @@ HighScoreTable ReadTable(const FileHandle& file)
     return table;
 }
 
-bool IsOwnStaleTemporary(const std::string& folder, const std::string& entry,
-                         const std::string& prefix)
-{
-    if (entry.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    const std::string rest = entry.substr(prefix.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == std::string::npos || dash == 0)
-        return false;
-    pid_t writer = 0;
-    for (std::size_t i = 0; i < dash; ++i) {
-        if (rest[i] < '0' || rest[i] > '9' || writer > 1000000000)
-            return false;
-        writer = writer * 10 + (rest[i] - '0');
-    }
-    if (writer != ::getpid() && !(::kill(writer, 0) != 0 && errno == ESRCH))
-        return false;
-    struct stat status {};
-    const std::string path = folder + "/" + entry;
-    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           status.st_uid == ::geteuid();
-}
-
-// A save cut off by a crash or a power cut leaves its new file beside the score file. Under
-// the lock no other save is writing one, and only the player's own regular files of games
-// that are gone are removed: whatever else lies at such a name stays as it is.
-void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix)
-{
-    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-    if (!listing)
-        return;
-    while (const dirent* entry = ::readdir(listing.get())) {
-        const std::string name = entry->d_name;
-        if (IsOwnStaleTemporary(folder, name, prefix))
-            ::unlink((folder + "/" + name).c_str());
-    }
-}
-
 // Writes `text` as a new file beside the score file and renames it over the score file: a
 // reader sees the old file or the new one, never a part. The new file gets the old one's
 // permissions and, where the system allows, its group. New files left by games that died are
@@ -250,22 +179,9 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
 Replacement ReplaceWhole(const std::string& target, const struct stat& status,
                          const std::string& text)
 {
-    RemoveStaleTemporaries(FolderOf(target), NameOf(target) + kTemporaryMark);
+    RemoveStaleNewFiles(FolderOf(target), NameOf(target) + kTemporaryMark);
     return ReplaceWithNewFile(target, text, kTemporaryMark,
                               KeptAccess{status.st_mode, status.st_gid});
-}
-
-// Rewrites the score file where it is, keeping its owner and its links: the whole new text,
-// then the file cut to its length. A longer text has its room taken first, so that a full
-// disk stops the save before a byte of the old table is overwritten.
-bool RewriteInPlace(const FileHandle& file, const struct stat& status, const std::string& text)
-{
-    const auto length = static_cast<off_t>(text.size());
-    if (length > status.st_size && ::posix_fallocate(file.get(), 0, length) != 0)
-        return false;
-    return WriteWhole(file, text) &&
-           ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 &&
-           ::fsync(file.get()) == 0;
 }
 
 // The save itself: the score file locked, its table read afresh, `compose` makes the table to
@@ -302,7 +218,7 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     Replacement replaced = Replacement::FolderRefused;
     if (replaceable)
         replaced = ReplaceWhole(target, status, text);
-    if (replaced == Replacement::FolderRefused && RewriteInPlace(scoreFile, status, text))
+    if (replaced == Replacement::FolderRefused && RewriteInPlace(scoreFile, status.st_size, text))
         replaced = Replacement::Done;
     if (replaced != Replacement::Done) {
         LogFailure(LogArea::Scores, "the score file " + target +
@@ -314,11 +230,6 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
 }
 
 } // namespace
-
-LockWait GameLockWait()
-{
-    return LockWait{kLockWaits, SleepForOneLockWait};
-}
 
 void LoadHighScores(const std::string& path, HighScoreTable& table, const LockWait& wait)
 {
@@ -335,7 +246,7 @@ void LoadHighScores(const std::string& path, HighScoreTable& table, const LockWa
     if (!file.isOpen())
         return;
     // A save rewriting the file in place holds it locked: the load waits for the whole table.
-    (void)LockWhole(file, F_RDLCK, wait);
+    (void)LockWholeFile(file, F_RDLCK, wait);
     table = ReadTable(file);
 }
 
@@ -383,10 +294,17 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table, const 
 void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table,
                     const LockWait& wait)
 {
+    SaveHighScores(path, EnteredHighScore{entered, {}}, table, wait);
+}
+
+void SaveHighScores(const std::string& path, const EnteredHighScore& entered, HighScoreTable& table,
+                    const LockWait& wait)
+{
     try {
         const std::optional<HighScoreTable> saved = SaveLocked(
             path,
             [&entered](HighScoreTable fresh) {
+                NameRenamedEntries(fresh, entered.renamed);
                 InsertHighScore(fresh, entered);
                 return fresh;
             },

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "content/RegularFile.h"
 #include "content/TextLines.h"
 #include "scores/HighScoreTable.h"
 
@@ -8,15 +9,6 @@
 #include <string>
 
 namespace heartpost {
-
-// How a load or a save waits for a lock that another program holds on the score file: it
-// tries the lock `tries` times with a `pause` between two tries, then goes on without it. A
-// save holds its lock for milliseconds; the game waits 3000 pauses of a millisecond.
-struct LockWait {
-    int tries = 0;
-    std::function<void()> pause;
-};
-LockWait GameLockWait();
 
 // Resets `table` to its default entries, creates the score file empty when it is missing,
 // and reads at most fifteen pairs of a name line and a score line from it. Only a regular
@@ -44,6 +36,11 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table,
 // file is kept. `table` becomes the table written. When the score file cannot be written,
 // `table` is left as it was.
 void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table,
+                    const LockWait& wait = GameLockWait());
+
+// The same for a game's entry with the marked entries its player named: each is named in the
+// table the file holds now, matched by its score and its place, before the entry goes in.
+void SaveHighScores(const std::string& path, const EnteredHighScore& entered, HighScoreTable& table,
                     const LockWait& wait = GameLockWait());
 
 // The score file's bytes for `table`: per entry a name line and a score line, each ended by

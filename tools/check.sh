@@ -51,7 +51,7 @@ fuzz_build=${FUZZ_BUILD:-build-fuzz}
 jobs=$(nproc)
 
 # The fuzz targets, each with the longest input worth trying for its format.
-fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048 picture_file:65536 spreadsheet_text:4096 content_checks:8192 quiz_banks:8192"
+fuzz_targets="question_file:8192 settings_file:2048 treasure_list:4096 score_file:2048 picture_file:65536 svg_guard:65536 spreadsheet_text:4096 content_checks:8192 quiz_banks:8192"
 
 summary=()
 failed=0

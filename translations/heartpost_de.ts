@@ -633,6 +633,10 @@
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
         <translation>Die Liste fasst höchstens %L1 Bilder und ist voll: Der Rest wurde nicht hinzugefügt.</translation>
     </message>
+    <message>
+        <source>The picture list could not be saved.</source>
+        <translation>Die Bilderliste konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
@@ -745,10 +749,6 @@
         <translation>Sie existiert nicht, oder sie ist keine Datei, die du lesen darfst.</translation>
     </message>
     <message>
-        <source>The question file could not be read to its end.</source>
-        <translation>Die Fragendatei konnte nicht bis zum Ende gelesen werden.</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>Es wurde nichts geöffnet.</translation>
     </message>
@@ -763,10 +763,6 @@
     <message>
         <source>The spreadsheet file could not be opened.</source>
         <translation>Die Tabellendatei konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The spreadsheet file is too large for a quiz.</source>
-        <translation>Die Tabellendatei ist zu groß für ein Quiz.</translation>
     </message>
     <message>
         <source>The spreadsheet file holds no questions.</source>
@@ -932,6 +928,97 @@
             <numerusform>%n Warnung</numerusform>
             <numerusform>%n Warnungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 of the spreadsheet file opens a quoted cell that its quotes do not close: nothing was imported.</source>
+        <translation>Zeile %1 der Tabellendatei beginnt eine Zelle in Anführungszeichen, die ihre Anführungszeichen nicht schließen: Nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Close or remove that quote, and import the file again.</source>
+        <translation>Schließe oder entferne dieses Anführungszeichen und importiere die Datei noch einmal.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Die Datei konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file begins as UTF-16 text but is not UTF-16 throughout.</source>
+        <translation>Die Datei beginnt als UTF-16-Text, ist aber nicht durchgehend UTF-16.</translation>
+    </message>
+    <message>
+        <source>The question file holds %1 MB, more than the %2 MB the editor opens.</source>
+        <translation>Die Fragendatei umfasst %1 MB, mehr als die %2 MB, die der Editor öffnet.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the question file is %L2 bytes long, longer than the %L3 bytes the game reads of a line. The editor shows the quiz to be read only: saved, the line would be cut.</source>
+        <translation>Zeile %1 der Fragendatei ist %L2 Bytes lang, länger als die %L3 Bytes, die das Spiel von einer Zeile liest. Der Editor zeigt das Quiz nur zum Lesen: Gespeichert würde die Zeile abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The question file is UTF-16 text, which the game cannot read. The editor has turned it into UTF-8: save the quiz to keep it so.</source>
+        <translation>Die Fragendatei ist UTF-16-Text, den das Spiel nicht lesen kann. Der Editor hat sie in UTF-8 umgewandelt: Speichere das Quiz, damit es so bleibt.</translation>
+    </message>
+    <message>
+        <source>Quiz Changed on Disk</source>
+        <translation>Quiz auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>The question file has changed on disk since the editor read it, perhaps saved by someone else. Overwrite it with this quiz, reload it and give up the changes made here, or save this quiz elsewhere?</source>
+        <translation>Die Fragendatei wurde auf der Festplatte geändert, seit der Editor sie gelesen hat, vielleicht von jemand anderem gespeichert. Mit diesem Quiz überschreiben, neu laden und die Änderungen hier aufgeben, oder dieses Quiz woanders speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>&amp;Woanders speichern...</translation>
+    </message>
+    <message>
+        <source>Question %1 holds a line of %L2 bytes, longer than the %L3 bytes the game reads of a line: shorten it, and save again.</source>
+        <translation>Frage %1 enthält eine Zeile von %L2 Bytes, länger als die %L3 Bytes, die das Spiel von einer Zeile liest: Kürze sie und speichere noch einmal.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds %1 MB, more than the %2 MB the editor imports.</source>
+        <translation>Die Tabellendatei umfasst %1 MB, mehr als die %2 MB, die der Editor importiert.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the spreadsheet holds a cell of %L2 bytes, longer than the %L3 bytes the game reads of a line: nothing was imported.</source>
+        <translation>Zeile %1 der Tabelle enthält eine Zelle von %L2 Bytes, länger als die %L3 Bytes, die das Spiel von einer Zeile liest: Nichts wurde importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::SaveFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up: the disk takes no more of your files.</source>
+        <translation>Dein Anteil am Datenträger ist aufgebraucht: Er nimmt keine weiteren Dateien von dir auf.</translation>
+    </message>
+    <message>
+        <source>You may not write this file, or the folder it is in.</source>
+        <translation>Du darfst diese Datei oder den Ordner, in dem sie liegt, nicht beschreiben.</translation>
+    </message>
+    <message>
+        <source>The disk can only be read.</source>
+        <translation>Der Datenträger kann nur gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Something that is not a file has that name.</source>
+        <translation>Etwas, das keine Datei ist, trägt diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than this disk or your account allows.</source>
+        <translation>Die Datei wäre größer, als dieser Datenträger oder dein Konto erlaubt.</translation>
     </message>
 </context>
 </TS>

@@ -633,6 +633,10 @@
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
         <translation>La lista admite como máximo %L1 imágenes y está llena: el resto no se añadió.</translation>
     </message>
+    <message>
+        <source>The picture list could not be saved.</source>
+        <translation>No se ha podido guardar la lista de imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
@@ -745,10 +749,6 @@
         <translation>No existe o no es un archivo que puedas leer.</translation>
     </message>
     <message>
-        <source>The question file could not be read to its end.</source>
-        <translation>No se pudo leer el archivo de preguntas hasta el final.</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>No se abrió nada.</translation>
     </message>
@@ -763,10 +763,6 @@
     <message>
         <source>The spreadsheet file could not be opened.</source>
         <translation>No se pudo abrir la hoja de cálculo.</translation>
-    </message>
-    <message>
-        <source>The spreadsheet file is too large for a quiz.</source>
-        <translation>La hoja de cálculo es demasiado grande para un cuestionario.</translation>
     </message>
     <message>
         <source>The spreadsheet file holds no questions.</source>
@@ -932,6 +928,97 @@
             <numerusform>%n aviso</numerusform>
             <numerusform>%n avisos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 of the spreadsheet file opens a quoted cell that its quotes do not close: nothing was imported.</source>
+        <translation>La línea %1 del archivo de hoja de cálculo abre una celda entre comillas que sus comillas no cierran: no se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Close or remove that quote, and import the file again.</source>
+        <translation>Cierra o quita esas comillas e importa el archivo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>No se ha podido leer el archivo hasta el final.</translation>
+    </message>
+    <message>
+        <source>The file begins as UTF-16 text but is not UTF-16 throughout.</source>
+        <translation>El archivo empieza como texto UTF-16 pero no es UTF-16 de principio a fin.</translation>
+    </message>
+    <message>
+        <source>The question file holds %1 MB, more than the %2 MB the editor opens.</source>
+        <translation>El archivo de preguntas ocupa %1 MB, más que los %2 MB que abre el editor.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the question file is %L2 bytes long, longer than the %L3 bytes the game reads of a line. The editor shows the quiz to be read only: saved, the line would be cut.</source>
+        <translation>La línea %1 del archivo de preguntas tiene %L2 bytes, más que los %L3 bytes que el juego lee de una línea. El editor muestra el cuestionario solo para leer: al guardarlo, la línea se cortaría.</translation>
+    </message>
+    <message>
+        <source>The question file is UTF-16 text, which the game cannot read. The editor has turned it into UTF-8: save the quiz to keep it so.</source>
+        <translation>El archivo de preguntas es texto UTF-16, que el juego no puede leer. El editor lo ha convertido a UTF-8: guarda el cuestionario para conservarlo así.</translation>
+    </message>
+    <message>
+        <source>Quiz Changed on Disk</source>
+        <translation>Cuestionario cambiado en el disco</translation>
+    </message>
+    <message>
+        <source>The question file has changed on disk since the editor read it, perhaps saved by someone else. Overwrite it with this quiz, reload it and give up the changes made here, or save this quiz elsewhere?</source>
+        <translation>El archivo de preguntas ha cambiado en el disco desde que el editor lo leyó, quizá guardado por otra persona. ¿Sobrescribirlo con este cuestionario, volver a cargarlo y renunciar a los cambios hechos aquí, o guardar este cuestionario en otro lugar?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Guardar en &amp;otro lugar...</translation>
+    </message>
+    <message>
+        <source>Question %1 holds a line of %L2 bytes, longer than the %L3 bytes the game reads of a line: shorten it, and save again.</source>
+        <translation>La pregunta %1 contiene una línea de %L2 bytes, más que los %L3 bytes que el juego lee de una línea: acórtala y guarda de nuevo.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds %1 MB, more than the %2 MB the editor imports.</source>
+        <translation>El archivo de hoja de cálculo ocupa %1 MB, más que los %2 MB que importa el editor.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the spreadsheet holds a cell of %L2 bytes, longer than the %L3 bytes the game reads of a line: nothing was imported.</source>
+        <translation>La fila %1 de la hoja de cálculo contiene una celda de %L2 bytes, más que los %L3 bytes que el juego lee de una línea: no se ha importado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::SaveFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up: the disk takes no more of your files.</source>
+        <translation>Tu cuota del disco está agotada: el disco no admite más archivos tuyos.</translation>
+    </message>
+    <message>
+        <source>You may not write this file, or the folder it is in.</source>
+        <translation>No tienes permiso para escribir este archivo o la carpeta en la que está.</translation>
+    </message>
+    <message>
+        <source>The disk can only be read.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Something that is not a file has that name.</source>
+        <translation>Ese nombre lo lleva algo que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than this disk or your account allows.</source>
+        <translation>El archivo superaría el tamaño que permiten este disco o tu cuenta.</translation>
     </message>
 </context>
 </TS>

@@ -633,6 +633,10 @@
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
         <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
     </message>
+    <message>
+        <source>The picture list could not be saved.</source>
+        <translation>La liste d’images n’a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
@@ -745,10 +749,6 @@
         <translation>Il n’existe pas, ou ce n’est pas un fichier que tu peux lire.</translation>
     </message>
     <message>
-        <source>The question file could not be read to its end.</source>
-        <translation>Le fichier de questions n’a pas pu être lu jusqu’au bout.</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>Rien n’a été ouvert.</translation>
     </message>
@@ -763,10 +763,6 @@
     <message>
         <source>The spreadsheet file could not be opened.</source>
         <translation>Le fichier tableur n’a pas pu être ouvert.</translation>
-    </message>
-    <message>
-        <source>The spreadsheet file is too large for a quiz.</source>
-        <translation>Le fichier tableur est trop grand pour un quiz.</translation>
     </message>
     <message>
         <source>The spreadsheet file holds no questions.</source>
@@ -932,6 +928,97 @@
             <numerusform>%n avertissement</numerusform>
             <numerusform>%n avertissements</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Line %1 of the spreadsheet file opens a quoted cell that its quotes do not close: nothing was imported.</source>
+        <translation>La ligne %1 du fichier de tableur ouvre une cellule entre guillemets que ses guillemets ne ferment pas : rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Close or remove that quote, and import the file again.</source>
+        <translation>Fermez ou supprimez ce guillemet, puis importez le fichier à nouveau.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end.</source>
+        <translation>Le fichier n’a pas pu être lu jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>The file begins as UTF-16 text but is not UTF-16 throughout.</source>
+        <translation>Le fichier commence comme du texte UTF-16 mais n’est pas en UTF-16 d’un bout à l’autre.</translation>
+    </message>
+    <message>
+        <source>The question file holds %1 MB, more than the %2 MB the editor opens.</source>
+        <translation>Le fichier de questions fait %1 Mo, plus que les %2 Mo que l’éditeur ouvre.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the question file is %L2 bytes long, longer than the %L3 bytes the game reads of a line. The editor shows the quiz to be read only: saved, the line would be cut.</source>
+        <translation>La ligne %1 du fichier de questions fait %L2 octets, plus que les %L3 octets que le jeu lit d’une ligne. L’éditeur affiche le quiz en lecture seule : enregistrée, la ligne serait coupée.</translation>
+    </message>
+    <message>
+        <source>The question file is UTF-16 text, which the game cannot read. The editor has turned it into UTF-8: save the quiz to keep it so.</source>
+        <translation>Le fichier de questions est du texte UTF-16, que le jeu ne sait pas lire. L’éditeur l’a converti en UTF-8 : enregistrez le quiz pour le garder ainsi.</translation>
+    </message>
+    <message>
+        <source>Quiz Changed on Disk</source>
+        <translation>Quiz modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>The question file has changed on disk since the editor read it, perhaps saved by someone else. Overwrite it with this quiz, reload it and give up the changes made here, or save this quiz elsewhere?</source>
+        <translation>Le fichier de questions a changé sur le disque depuis que l’éditeur l’a lu, peut-être enregistré par quelqu’un d’autre. L’écraser avec ce quiz, le recharger en abandonnant les modifications faites ici, ou enregistrer ce quiz ailleurs ?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Enregistrer &amp;ailleurs...</translation>
+    </message>
+    <message>
+        <source>Question %1 holds a line of %L2 bytes, longer than the %L3 bytes the game reads of a line: shorten it, and save again.</source>
+        <translation>La question %1 contient une ligne de %L2 octets, plus que les %L3 octets que le jeu lit d’une ligne : raccourcissez-la, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet file holds %1 MB, more than the %2 MB the editor imports.</source>
+        <translation>Le fichier de tableur fait %1 Mo, plus que les %2 Mo que l’éditeur importe.</translation>
+    </message>
+    <message>
+        <source>Row %1 of the spreadsheet holds a cell of %L2 bytes, longer than the %L3 bytes the game reads of a line: nothing was imported.</source>
+        <translation>La ligne %1 du tableur contient une cellule de %L2 octets, plus que les %L3 octets que le jeu lit d’une ligne : rien n’a été importé.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::SaveFailure</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Your share of the disk is used up: the disk takes no more of your files.</source>
+        <translation>Votre part du disque est épuisée : le disque n’accepte plus de fichiers de votre part.</translation>
+    </message>
+    <message>
+        <source>You may not write this file, or the folder it is in.</source>
+        <translation>Vous n’avez pas le droit d’écrire ce fichier, ou le dossier qui le contient.</translation>
+    </message>
+    <message>
+        <source>The disk can only be read.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Something that is not a file has that name.</source>
+        <translation>Ce nom est porté par quelque chose qui n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than this disk or your account allows.</source>
+        <translation>Le fichier dépasserait la taille que ce disque ou votre compte autorise.</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,15 @@
 #include "content/ByteSources.h"
 #include "content/PictureLoaderFake.h"
 #include "content/TreasureListFile.h"
+#include "fakes/ChildProcess.h"
+#include "fakes/FullDisk.h"
 #include "fakes/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +293,100 @@ TEST(PictureListFile, SaveLeavesAListMadeReadOnlyAsItWas)
         AsAnOrdinaryUser([&] { return WriteTreasureList(path, {"new.bmp"}) ? 1 : 0; });
     EXPECT_EQ(status, 0) << "100: could not become nobody; 1: the list was replaced";
     EXPECT_EQ(folder.read("frozen.lst"), "kept.bmp\r\n");
+}
+
+// The player's list, writable, in a folder that takes no new file (where the score file beside
+// it is rewritten in place): the save once said nothing and did nothing.
+TEST(PictureListFile, SaveInAFolderThatTakesNoNewFileRewritesTheListInPlace)
+{
+    TempFolder folder;
+    const std::string path = folder.write("my.lst", "old.bmp\r\n");
+    const PlayerIds player = Player();
+    ASSERT_EQ(::chown(path.c_str(), player.uid, player.gid), 0);
+    ::chmod(path.c_str(), 0640);
+    fs::permissions(folder.path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    const ChildEnd end = RunAsPlayer([&] {
+        const FileWrite written = WriteTreasureList(path, {"new.bmp", "second.bmp"});
+        return written ? 0 : 10 + written.error % 50;
+    });
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.exitCode, 0) << "99: could not become the player; 10+: errno";
+    EXPECT_EQ(folder.read("my.lst"), "new.bmp\r\nsecond.bmp\r\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written where it is";
+    EXPECT_EQ(after.st_uid, player.uid);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+
+TEST(PictureListFile, ASaveThatCannotWriteAtAllSaysWhyAndLeavesTheListAlone)
+{
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);
+    const std::string path = folder.write("frozen.lst", "kept.bmp\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ChildEnd end = RunAsPlayer([&] {
+        const FileWrite written = WriteTreasureList(path, {"new.bmp"});
+        return written ? 1 : written.error == EACCES ? 0 : 2;
+    });
+    EXPECT_EQ(end.exitCode, 0) << "1: written, 2: another reason, 99: not the player";
+    EXPECT_EQ(folder.read("frozen.lst"), "kept.bmp\r\n");
+    // What is no regular file says so too.
+    fs::create_directory(folder.path() / "folder.lst");
+    EXPECT_EQ(WriteTreasureList(folder.file("folder.lst"), {"a"}).error, EISDIR);
+    EXPECT_EQ(WriteTreasureList(folder.file("none/a.lst"), {"a"}).error, ENOENT);
+}
+
+TEST(PictureListFile, AFullDiskIsToldAsAFullDiskAndTheListStaysWhole)
+{
+    TempFolder folder;
+    const ChildEnd end = RunInChild([&] {
+        if (!MountSmallDisk(folder.path(), 64 * 1024))
+            return 99;
+        {
+            std::ofstream list(folder.file("my.lst"), std::ios::binary);
+            list << "old.bmp\r\n";
+        }
+        const std::vector<std::string> many(20'000, "a-long-path-to-a-picture.bmp");
+        const FileWrite written = WriteTreasureList(folder.file("my.lst"), many);
+        std::ifstream kept(folder.file("my.lst"), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(kept)), {});
+        if (written || written.error != ENOSPC)
+            return 1;
+        return text == "old.bmp\r\n" && std::distance(fs::directory_iterator(folder.path()),
+                                                      fs::directory_iterator{}) == 1
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(end.exitCode, 0) << "99: no small disk to be had, 1: not told ENOSPC, "
+                               << "2: the list or a stray new file changed";
+}
+
+// A save killed part way left "my.lst.new-<process>-0" beside the list for ever.
+TEST(PictureListFile, NewFilesOfSavesThatDiedAreClearedAndOthersKept)
+{
+    TempFolder folder;
+    const std::string path = folder.write("my.lst", "old.bmp\r\n");
+    // A process that is gone: a child that has ended and been waited for.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = "my.lst.new-" + std::to_string(gone) + "-0";
+    const std::string running = "my.lst.new-" + std::to_string(::getppid()) + "-0";
+    folder.write(stale, "half a li");
+    folder.write(running, "being written");
+    folder.write("other.lst.new-" + std::to_string(gone) + "-0", "another list's");
+
+    ASSERT_TRUE(WriteTreasureList(path, {"new.bmp"}));
+    EXPECT_FALSE(fs::exists(folder.path() / stale));
+    EXPECT_TRUE(fs::exists(folder.path() / running)) << "a save still running keeps its file";
+    EXPECT_TRUE(fs::exists(folder.path() / ("other.lst.new-" + std::to_string(gone) + "-0")));
+    EXPECT_EQ(folder.read("my.lst"), "new.bmp\r\n");
 }
 
 } // namespace

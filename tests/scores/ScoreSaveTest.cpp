@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -91,6 +93,74 @@ TEST(ScoreSave, AnEntrySavedByAnotherGameSinceThisOneLoadedIsKept)
     // What Ben's game shows is the merged table it wrote.
     EXPECT_EQ(bensGame.highScoreNames, saved.highScoreNames);
     EXPECT_EQ(bensGame.highScores, saved.highScores);
+}
+
+// A game that enters the table asks for the new name and then for the name of an entry still
+// marked "***" from an earlier game; the merging save once kept only the new entry, so the
+// second name was lost and asked for again in the next game.
+TEST(ScoreSave, MarkedEntriesNamedInThisGameKeepTheirNamesInTheFileReadAgain)
+{
+    struct Case {
+        const char* what;
+        std::string savedMeanwhile; // another game's entry saved before this one's
+        std::vector<std::string> names;
+        std::vector<std::pair<std::string, int16_t>> expected;
+    };
+    const Case cases[] = {
+        {"alone", "", {"Ann", "Bob"}, {{"Ann", 6000}, {"Bob", 5000}, {"Dan", 5000}}},
+        {"after another game's save",
+         "Cleo",
+         {"Ann", "Bob"},
+         {{"Cleo", 7000}, {"Ann", 6000}, {"Bob", 5000}, {"Dan", 5000}}},
+        {"the mark typed again", "", {"Ann", "***"}, {{"Ann", 6000}, {"***", 5000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::string file = "***\r\n 5000 \r\nDan\r\n 5000 \r\n";
+        for (int i = 2; i < kHighScoreEntries; ++i)
+            file += "Earlier " + std::to_string(i) + "\r\n " + std::to_string(100 - i) + " \r\n";
+        const std::string path = folder.write("Hpt.scr", file);
+        HighScoreTable game = Load(path);
+        if (!c.savedMeanwhile.empty()) {
+            HighScoreTable other = Load(path);
+            SaveHighScores(path, HighScoreEntry{7000, c.savedMeanwhile}, other);
+        }
+        std::size_t asked = 0;
+        int32_t score = 6000;
+        int32_t timeBonus = 0;
+        const std::optional<EnteredHighScore> entered =
+            EnterHighScore(game, score, timeBonus, 10, [&](int16_t) {
+                return asked < c.names.size() ? c.names[asked++] : std::string("asked again");
+            });
+        ASSERT_TRUE(entered);
+        EXPECT_EQ(asked, 2u);
+        SaveHighScores(path, *entered, game);
+
+        const HighScoreTable saved = Load(path);
+        for (const auto& [name, points] : c.expected)
+            EXPECT_TRUE(HasEntry(saved, name, points)) << name << " " << points;
+        EXPECT_EQ(saved.highScoreNames, game.highScoreNames);
+    }
+}
+
+TEST(ScoreSave, ARenamedEntryIsMatchedByItsScoreAndTheNearestPlace)
+{
+    HighScoreTable table;
+    const std::pair<const char*, int16_t> entries[] = {
+        {"***", 900}, {"Eve", 800}, {"***", 800}, {"***", 800}, {"***", 700}};
+    for (int i = 0; i < 5; ++i) {
+        table.highScoreNames[i] = entries[i].first;
+        table.highScores[i] = entries[i].second;
+    }
+    // Named at places 2 and 3 in the table this game loaded; the file read again holds
+    // another game's 950 above them, which carried the 900 and Eve's 800 down.
+    HighScoreTable fresh = table;
+    InsertHighScore(fresh, {950, "Fay"});
+    NameRenamedEntries(fresh, {{3, 800, "Gus"}, {2, 800, "Hal"}, {0, 700, "Ivy"}});
+    const std::array<std::string, 6> expected = {"Fay", "***", "Hal", "Gus", "Eve", "Ivy"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(fresh.highScoreNames[i], expected[i]) << i;
 }
 
 TEST(ScoreSave, AnEntryTooLowForTheFreshTableLeavesTheFileAsItWas)

@@ -303,6 +303,26 @@ TEST(Locator, ListFileThatCannotBeOpenedOrWrittenEndsQuietly)
     EXPECT_EQ(locator.listed(), QStringList{"one.bmp"});
 }
 
+TEST(Locator, ASaveThatFailsSaysSoAndWhy)
+{
+    TempFolder folder(true);
+    fs::create_directory(folder.path() / "a-folder.lst");
+    Locator locator;
+    locator.load(Q(folder.write("one.lst", "one.bmp\r\n")));
+    locator.save(Q(folder.path() / "no-such-folder" / "out.lst"));
+    locator.save(Q(folder.path() / "a-folder.lst"));
+    ASSERT_EQ(locator.told.size(), 2);
+    for (const QString& told : locator.told)
+        EXPECT_TRUE(told.startsWith("The picture list could not be saved.")) << told.toStdString();
+    EXPECT_TRUE(locator.told[0].contains("no-such-folder/out.lst"));
+    EXPECT_TRUE(locator.told[0].endsWith("The folder does not exist."));
+    EXPECT_TRUE(locator.told[1].endsWith("Something that is not a file has that name."));
+    locator.told.clear();
+    locator.save(Q(folder.path() / "saved.lst"));
+    EXPECT_TRUE(locator.told.isEmpty());
+    EXPECT_EQ(folder.read("saved.lst"), "one.bmp\r\n");
+}
+
 TEST(Locator, SaveThatFailsPartWayLeavesTheEarlierListWhole)
 {
     TempFolder folder(true);

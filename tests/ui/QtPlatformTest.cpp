@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <ctime>
+#include <set>
+#include <vector>
 
 namespace heartpost::testing {
 namespace {
@@ -42,6 +44,31 @@ TEST(QtPlatform, RandomNumbersLieInTheUnitInterval)
     }
     EXPECT_LT(lowest, 0.001);
     EXPECT_GT(highest, 0.999);
+}
+
+// Seeded from the time, the first game repeated where local time is UTC (Britain in winter,
+// most school servers): ten starts 9 s apart gave three pairs of the same board.
+TEST(QtPlatform, StartsWithinOneSecondUnderUtcDrawDifferentBoards)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "UTC");
+    ::tzset();
+    std::set<std::vector<int>> boards;
+    constexpr int kStarts = 10;
+    for (int start = 0; start < kStarts; ++start) {
+        QtPlatform platform;
+        // The mailboxes the treasures are drawn into, as the board set-up draws them.
+        std::vector<int> board;
+        for (int treasure = 0; treasure < 15; ++treasure)
+            board.push_back(static_cast<int>(platform.random() * 20));
+        boards.insert(board);
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    ::tzset();
+    EXPECT_EQ(boards.size(), static_cast<std::size_t>(kStarts));
 }
 
 TEST(QtPlatform, WaitingForADeadlineHandlesEventsAndCostsNoProcessorTime)

@@ -7,11 +7,15 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace heartpost {
 
@@ -22,6 +26,26 @@ constexpr char kFactorKey[] = "view/zoomPercent";
 constexpr char kFitToScreenKey[] = "view/fitToScreen";
 constexpr char kFullScreenKey[] = "view/fullScreen";
 constexpr double kSmallestFactor = 0.01;
+// Whether every file the settings are read from is a regular file or missing: the settings
+// object reads them as it is made, and a pipe there would hold the game's start for ever.
+// Otherwise the game starts with the defaults and keeps nothing, leaving the file alone.
+bool SettingsFilesAreRegular()
+{
+    const QString organisation = QString::fromLatin1(kOrganisation);
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        for (const QString& name :
+             {organisation + QLatin1Char('/') + QString::fromLatin1(kApplication), organisation}) {
+            const QByteArray path =
+                QFile::encodeName(folder + QLatin1Char('/') + name + QStringLiteral(".conf"));
+            struct stat status {};
+            if (::stat(path.constData(), &status) == 0 ? !S_ISREG(status.st_mode) : errno != ENOENT)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsOfferedZoomFactor(double factor)
@@ -34,6 +58,8 @@ bool IsOfferedZoomFactor(double factor)
 
 ZoomChoice LoadZoomChoice()
 {
+    if (!SettingsFilesAreRegular())
+        return {};
     const QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     if (settings.status() != QSettings::NoError)
         LogFailure(LogArea::Content, "the player's settings " +
@@ -51,6 +77,8 @@ ZoomChoice LoadZoomChoice()
 
 void StoreZoomChoice(const ZoomChoice& choice)
 {
+    if (!SettingsFilesAreRegular())
+        return;
     QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
     settings.setValue(QString::fromLatin1(kFactorKey),
                       static_cast<int>(std::lround(choice.factor * 100)));

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <iterator>
@@ -218,96 +219,157 @@ bool DeclaredSizeAllowed(QIODevice& device, const QByteArray& format)
     return device.seek(0);
 }
 
-// What Qt's SVG reader makes of an embedded picture: the bytes after the last "base64,".
-std::optional<QByteArray> EmbeddedPictureBytes(const QString& reference)
+// An SVG embedded in an SVG may hold another, this many deep at most.
+constexpr int kMaxSvgNesting = 4;
+constexpr char kGzipMagic[] = "\x1f\x8b";
+
+bool IsGzip(const QByteArray& bytes)
 {
-    const qsizetype at = reference.lastIndexOf(QLatin1String("base64,"));
-    if (at < 0)
-        return std::nullopt;
-    return QByteArray::fromBase64(reference.mid(at + 7).toLatin1());
+    return bytes.startsWith(QByteArray(kGzipMagic, 2));
 }
 
-// The check reads the SVG's bytes as ASCII: an SVG in an encoding that spells ASCII
-// otherwise (UTF-16 and UTF-32, with their NUL bytes, or whatever an XML declaration may
-// name) would hide its references from it.
-bool SpellsAsciiAsItself(const QByteArray& lowered)
+// What one SVG and every SVG embedded in it have cost so far.
+struct SvgTreeBudget {
+    qint64 embeddedPixels = 0;
+};
+
+bool SvgTreeIsSelfContained(const QByteArray& svg, int depth, SvgTreeBudget& budget);
+
+// The bytes an embedded picture is drawn from. Qt's SVG reader takes an <image>'s reference as
+// a picture of its own when it begins with a lower-case "data", decoding what follows the last
+// "base64,"; anything else is a file's name. Only the plain form "data:<type>;base64,<bytes>"
+// is taken, where the first comma and the last "base64," agree, so that no reading of the
+// address finds other bytes than these.
+std::optional<QByteArray> EmbeddedPictureBytes(const QString& reference)
 {
-    if (lowered.contains('\0'))
+    if (!reference.startsWith(QLatin1String("data:")))
+        return std::nullopt;
+    const qsizetype marker = reference.lastIndexOf(QLatin1String("base64,"));
+    const qsizetype comma = reference.indexOf(QLatin1Char(','));
+    if (marker < 0 || comma != marker + 6 || reference.at(marker - 1) != QLatin1Char(';'))
+        return std::nullopt;
+    return QByteArray::fromBase64(reference.mid(marker + 7).toLatin1());
+}
+
+// Whether a picture embedded in an SVG keeps within the tree's budget: a compressed SVG is not
+// unpacked to be checked, an embedded SVG is checked as its own file is, and every picture in
+// the tree counts its pixels, the embedded SVGs' own drawings too.
+bool EmbeddedPictureAllowed(const QByteArray& bytes, int depth, SvgTreeBudget& budget)
+{
+    if (IsGzip(bytes))
         return false;
-    if (!lowered.trimmed().startsWith("<?xml") && !lowered.startsWith("\xef\xbb\xbf<?xml"))
-        return true;
-    const qsizetype declarationEnd = lowered.indexOf("?>");
-    const qsizetype encoding = lowered.indexOf("encoding");
-    if (encoding < 0 || (declarationEnd >= 0 && encoding > declarationEnd))
-        return true;
-    static const char* const kAsciiEncodings[] = {
-        "utf-8", "us-ascii", "ascii", "iso-8859-1", "latin1", "iso-8859-15", "windows-1252"};
-    const QByteArray declared = lowered.mid(encoding, declarationEnd - encoding);
-    for (const char* name : kAsciiEncodings)
-        if (declared.contains(QByteArray("\"") + name + "\"") ||
-            declared.contains(QByteArray("'") + name + "'"))
-            return true;
-    return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The same choice of reader as the SVG reader's own QImage::fromData.
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        return true; // no picture Qt reads: drawn as nothing
+    if (format.startsWith("svg")) {
+        if (format == "svgz" || depth + 1 > kMaxSvgNesting ||
+            !SvgTreeIsSelfContained(bytes, depth + 1, budget))
+            return false;
+    }
+    // Only now that everything inside it is known to be whole may an SVG be read for its size.
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return false;
+    budget.embeddedPixels += Pixels(size);
+    return budget.embeddedPixels <= kMaxEmbeddedSvgPixels;
+}
+
+QStringView LocalName(QStringView qualifiedName)
+{
+    return qualifiedName.sliced(qualifiedName.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// Whether a style (an attribute's value or a style sheet) names nothing outside the picture:
+// no @import, and every url() a part of the same picture, url(#gradient).
+bool StyleStaysInside(QStringView style)
+{
+    if (style.contains(QLatin1String("@import"), Qt::CaseInsensitive))
+        return false;
+    for (qsizetype at = style.indexOf(QLatin1String("url("), 0, Qt::CaseInsensitive); at >= 0;
+         at = style.indexOf(QLatin1String("url("), at, Qt::CaseInsensitive)) {
+        at += 4;
+        while (at < style.size() && (style[at].isSpace() || style[at] == QLatin1Char('"') ||
+                                     style[at] == QLatin1Char('\'')))
+            ++at;
+        if (at >= style.size() || style[at] != QLatin1Char('#'))
+            return false;
+    }
+    return true;
+}
+
+// Reads the SVG as Qt's SVG reader reads it, with the same XML reader and the same settings,
+// so that every attribute is looked at as the reader sees it: character references and the
+// XML's own entities decoded, in whatever encoding the file declares.
+bool SvgTreeIsSelfContained(const QByteArray& svg, int depth, SvgTreeBudget& budget)
+{
+    if (IsGzip(svg))
+        return false;
+    QXmlStreamReader xml(svg);
+    xml.setNamespaceProcessing(false);
+    int insideStyleSheet = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            // A document type of its own can declare entities, which could spell out a
+            // reference, and default attributes, which no element shows.
+            if (xml.text().contains(QLatin1Char('[')) || !xml.entityDeclarations().isEmpty() ||
+                !xml.notationDeclarations().isEmpty())
+                return false;
+            break;
+        case QXmlStreamReader::EntityReference:
+            return false; // an entity the reader could not resolve
+        case QXmlStreamReader::ProcessingInstruction:
+            return false; // <?xml-stylesheet?> has the SVG reader open a style sheet's file
+        case QXmlStreamReader::StartElement: {
+            const bool image =
+                LocalName(xml.name()).compare(QLatin1String("image"), Qt::CaseInsensitive) == 0;
+            if (LocalName(xml.name()).compare(QLatin1String("style"), Qt::CaseInsensitive) == 0)
+                ++insideStyleSheet;
+            for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+                const QStringView value = attribute.value();
+                if (!StyleStaysInside(value))
+                    return false;
+                if (LocalName(attribute.qualifiedName())
+                        .compare(QLatin1String("href"), Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString reference = value.toString().trimmed();
+                // To an <image>, a "#part" is a file's name too.
+                if (!image && reference.startsWith(QLatin1Char('#')))
+                    continue;
+                const std::optional<QByteArray> bytes = EmbeddedPictureBytes(reference);
+                if (!bytes || !EmbeddedPictureAllowed(*bytes, depth, budget))
+                    return false;
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (insideStyleSheet > 0 &&
+                LocalName(xml.name()).compare(QLatin1String("style"), Qt::CaseInsensitive) == 0)
+                --insideStyleSheet;
+            break;
+        case QXmlStreamReader::Characters:
+            if (insideStyleSheet > 0 && !StyleStaysInside(xml.text()))
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    // What the reader cannot read whole is not shown: it would draw the part before the fault.
+    return !xml.hasError();
 }
 
 } // namespace
 
 bool SvgIsSelfContained(const QByteArray& svg)
 {
-    // Every place an SVG can name something: an href attribute of any prefix, a CSS url() or
-    // @import, an entity declaration (which could name a file or spell out a reference). Names are
-    // matched in any case, and each byte is looked at a bounded number of times.
-    const QByteArray text = svg.toLower();
-    if (!SpellsAsciiAsItself(text) || text.contains("<!entity") || text.contains("@import"))
-        return false;
-    const auto skipSpace = [&text](qsizetype at) {
-        while (at < text.size() &&
-               (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
-            ++at;
-        return at;
-    };
-    for (qsizetype at = text.indexOf("url("); at >= 0; at = text.indexOf("url(", at)) {
-        at = skipSpace(at + 4);
-        if (at < text.size() && (text[at] == '"' || text[at] == '\''))
-            at = skipSpace(at + 1);
-        // url(#gradient) names a part of the same picture.
-        if (at >= text.size() || text[at] != '#')
-            return false;
-    }
-    qint64 embeddedPixels = 0;
-    for (qsizetype at = text.indexOf("href"); at >= 0; at = text.indexOf("href", at)) {
-        at = skipSpace(at + 4);
-        if (at >= text.size() || text[at] != '=')
-            continue;
-        at = skipSpace(at + 1);
-        if (at >= text.size() || (text[at] != '"' && text[at] != '\''))
-            return false;
-        const qsizetype end = text.indexOf(text[at], at + 1);
-        if (end < 0)
-            return false;
-        const QString reference = QString::fromUtf8(svg.mid(at + 1, end - at - 1)).trimmed();
-        at = end + 1;
-        if (reference.startsWith(QLatin1Char('#')))
-            continue;
-        if (!reference.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
-            return false;
-        const std::optional<QByteArray> bytes = EmbeddedPictureBytes(reference);
-        if (!bytes)
-            continue; // no picture Qt reads: drawn as nothing
-        QBuffer buffer;
-        buffer.setData(*bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        // An SVG inside an SVG would be read with no such check.
-        if (reader.format().startsWith("svg"))
-            return false;
-        const QSize size = reader.size();
-        if (size.isValid())
-            embeddedPixels += Pixels(size);
-        if (embeddedPixels > kMaxEmbeddedSvgPixels)
-            return false;
-    }
-    return true;
+    SvgTreeBudget budget;
+    return SvgTreeIsSelfContained(svg, 0, budget);
 }
 
 std::unique_ptr<QIODevice> OpenCheckedPicture(const QString& name)

@@ -33,7 +33,12 @@ inline constexpr int kPictureAllocationLimitMegabytes =
 // Safe to call from any thread.
 std::unique_ptr<QIODevice> OpenCheckedPicture(const QString& name);
 
-// Whether the SVG text `svg` stays within itself, as above.
+// Whether the SVG text `svg` stays within itself, as above, read as Qt's SVG reader reads it:
+// every attribute and style sheet after the XML's character references are decoded; no
+// entity declaration, no processing instruction, nothing the XML reader finds broken; an
+// <image> names only a picture embedded as lower-case "data:...;base64,", never a file; an
+// embedded SVG is checked the same way, and the pictures of the whole tree share one budget
+// of pixels. A compressed SVG, at the top or embedded, is refused.
 bool SvgIsSelfContained(const QByteArray& svg);
 
 } // namespace heartpost

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
@@ -44,10 +45,12 @@ constexpr int kTitleBarButtonsWidth = 120;
 // shown in, the board unscaled, so the bound for the player's pictures does not apply.
 constexpr char kOwnPicturePrefix[] = ":/heartpost/";
 
-uint64_t SeedFromTimeOfDay()
+// From the system's own source: a seed made of the time repeats for starts in the same
+// millisecond, and where local time is UTC the time of day and the time since 1970 share
+// their low bits.
+uint64_t SeedOfThisStart()
 {
-    return static_cast<uint64_t>(QTime::currentTime().msecsSinceStartOfDay()) ^
-           static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
+    return QRandomGenerator::system()->generate64();
 }
 
 double PrimaryScreenPixelRatio()
@@ -116,7 +119,7 @@ struct QtPlatform::LoadedPicture {
 QtPlatform::QtPlatform(double timeScale, std::optional<uint64_t> seed)
     : timeScale_(timeScale > 0 ? timeScale : 1.0),
       startSeconds_(QTime::currentTime().msecsSinceStartOfDay() / kMillisecondsPerSecond),
-      randomSource_(seed.value_or(SeedFromTimeOfDay())), empty_(MakePicture(QPixmap()))
+      randomSource_(seed ? *seed : SeedOfThisStart()), empty_(MakePicture(QPixmap()))
 {
     elapsed_.start();
 }

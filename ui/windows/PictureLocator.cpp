@@ -7,10 +7,12 @@
 #include "ui/pictures/PictureFiles.h"
 #include "ui/widgets/DraggableFrame.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/windows/SaveFailureText.h"
 #include "ui/words/GameText.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -51,6 +53,8 @@ constexpr char kDefaultSuffix[] = "LST";
 constexpr char kListIsFull[] = QT_TRANSLATE_NOOP(
     "heartpost::PictureLocator",
     "The list holds at most %L1 pictures, and it is full: the rest was not added.");
+constexpr char kNotSaved[] =
+    QT_TRANSLATE_NOOP("heartpost::PictureLocator", "The picture list could not be saved.");
 // The total box before the list is first counted.
 constexpr char kNoTotalYet[] = " ";
 } // namespace texts
@@ -373,7 +377,12 @@ void PictureLocator::LoadListFile(const QString& path)
 
 void PictureLocator::SaveListFile(const QString& path)
 {
-    WriteTreasureList(QFile::encodeName(path).toStdString(), list_.paths());
+    const FileWrite written =
+        WriteTreasureList(QFile::encodeName(path).toStdString(), list_.paths());
+    if (!written && dialogs_.tell)
+        dialogs_.tell(*this, tr(texts::kNotSaved) + QStringLiteral("\n\n") +
+                                 QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                                 SaveFailureReason(written.error));
 }
 
 void PictureLocator::refreshTotal()

@@ -7,6 +7,7 @@
 #include "engine/GameSettings.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
+#include "ui/windows/QuizChange.h"
 #include "ui/words/FindingWords.h"
 #include "ui/words/GameText.h"
 
@@ -25,7 +26,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -38,45 +38,11 @@ namespace heartpost {
 
 namespace {
 
-// A spreadsheet export larger than this is no quiz; reading it whole would only stall.
-constexpr std::size_t kLargestSpreadsheetBytes = 16 * 1024 * 1024;
-// Ten times what the game reads: a file with more is no quiz, and a table of it would only
-// make the window slow.
-constexpr std::size_t kMostRows = 10 * kMaxQuestions;
-
 constexpr char kQuestionFiles[] = QT_TRANSLATE_NOOP(
     "heartpost::QuestionEditor", "Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)");
 constexpr char kSpreadsheetFiles[] =
     QT_TRANSLATE_NOOP("heartpost::QuestionEditor",
                       "Spreadsheet text (*.csv *.tsv *.txt *.CSV *.TSV *.TXT);;All files (*)");
-
-std::string Bytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-// A line of the question file cannot hold a line break: one typed or pasted into a cell
-// becomes a space.
-std::string CellBytes(const QString& text)
-{
-    return OneLine(StoredText(text));
-}
-
-// Writes `text` as the whole new content of `file` and puts it in place. The write is flushed
-// and checked before the commit: a disk that fills up part-way through lets the toolkit's
-// commit go on and replace the old file with the cut-off new one.
-bool WriteWhole(QSaveFile& file, const std::string& text)
-{
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 QuestionRecord EmptyRecord()
 {
@@ -107,6 +73,8 @@ public:
         if (!line)
             return nullptr;
         line->setObjectName(QStringLiteral("cellEditor"));
+        // The line editor's own limit of 32,767 would cut a longer cell as soon as it opens.
+        line->setMaxLength(kLongestCellCharacters);
         typing_ = line;
         const int row = index.row();
         const int column = index.column();
@@ -129,50 +97,6 @@ private:
     // The cell editor open now, if any.
     mutable QPointer<QLineEdit> typing_;
 };
-
-// One change to the quiz, undone and redone as the whole table before and after it: a quiz
-// is at most a few hundred short lines. An import also moves the quiz off its file, and its
-// undoing brings the file back.
-class QuizChange : public QUndoCommand {
-public:
-    using QuizFile = QuestionEditor::QuizFile;
-
-    QuizChange(QuestionEditor& editor, const QString& what, std::vector<QuestionRecord> before,
-               std::vector<QuestionRecord> after, int rowBefore, int rowAfter,
-               std::optional<std::pair<QuizFile, QuizFile>> files)
-        : QUndoCommand(what), editor_(editor), before_(std::move(before)), after_(std::move(after)),
-          rowBefore_(rowBefore), rowAfter_(rowAfter), files_(std::move(files))
-    {
-    }
-
-    void undo() override
-    {
-        editor_.setRecords(before_, rowBefore_);
-        if (files_)
-            editor_.changeQuizFile(files_->second, files_->first);
-    }
-    void redo() override
-    {
-        editor_.setRecords(after_, rowAfter_);
-        if (files_)
-            editor_.changeQuizFile(files_->first, files_->second);
-    }
-
-private:
-    QuestionEditor& editor_;
-    std::vector<QuestionRecord> before_;
-    std::vector<QuestionRecord> after_;
-    int rowBefore_;
-    int rowAfter_;
-    std::optional<std::pair<QuizFile, QuizFile>> files_;
-};
-
-QStringList ColumnTitles()
-{
-    return {QuestionEditor::tr("Question"), QuestionEditor::tr("Right answer"),
-            QuestionEditor::tr("Wrong answer 1"), QuestionEditor::tr("Wrong answer 2"),
-            QuestionEditor::tr("Wrong answer 3")};
-}
 
 } // namespace
 
@@ -211,8 +135,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setWordWrap(false);
     // Tab leaves the table for the buttons below it; the arrows move from cell to cell.
     table_->setTabKeyNavigation(false);
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    table_->setEditTriggers(kCellEditTriggers);
     layout->addWidget(table_);
 
     rowCount_ = new QLabel(panel);
@@ -240,6 +163,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setColumnWidth(1, 150);
     for (int column = 2; column < kColumns; ++column)
         table_->setColumnWidth(column, 130);
+    undoStack_.setUndoLimit(kMostUndoSteps);
     startNewQuiz();
 }
 
@@ -326,128 +250,11 @@ void QuestionEditor::startNewQuiz()
     undoStack_.clear();
     setFilePath({});
     suggestedName_.clear();
+    readOnlyReason_.clear();
+    fileStamp_.reset();
+    table_->setEditTriggers(kCellEditTriggers);
     setRecords({EmptyRecord()}, 0);
     undoStack_.setClean();
-}
-
-bool QuestionEditor::openFile(const QString& path)
-{
-    TextLines file(Bytes(path));
-    QuestionRecords read = ReadQuestionRecords(file);
-    if (!read.opened) {
-        failed(tr("The question file could not be opened."), path,
-               tr("It does not exist, or it is no file you may read."));
-        return false;
-    }
-    if (read.readFailed) {
-        failed(tr("The question file could not be read to its end."), path,
-               tr("Nothing was opened."));
-        return false;
-    }
-    if (read.records.size() > kMostRows) {
-        failed(tr("The file holds %1 questions, far more than the %2 the game reads.")
-                   .arg(read.records.size())
-                   .arg(kMaxQuestions),
-               path, tr("The editor opens question files of up to %1 questions.").arg(kMostRows));
-        return false;
-    }
-    if (read.records.empty())
-        read.records.push_back(EmptyRecord());
-    undoStack_.clear();
-    setFilePath(QFileInfo(path).absoluteFilePath());
-    setRecords(std::move(read.records), 0);
-    undoStack_.setClean();
-    return true;
-}
-
-bool QuestionEditor::saveTo(const QString& path)
-{
-    commitTyping();
-    // The file is replaced in one step: written beside it under another name, then renamed
-    // over it, so a save that fails leaves the old file whole.
-    QSaveFile file(path);
-    if (!WriteWhole(file, QuestionFileText(records_))) {
-        failed(tr("The quiz could not be saved."), path,
-               file.errorString() + QLatin1Char('\n') + tr("The file as it was is kept."));
-        return false;
-    }
-    setFilePath(QFileInfo(path).absoluteFilePath());
-    undoStack_.setClean();
-    return true;
-}
-
-bool QuestionEditor::importSpreadsheet(const QString& path)
-{
-    // Opened without waiting and read only when it is a regular file: a pipe at the name would
-    // hold the editor for ever, a device never end.
-    const FileHandle file = OpenRegularFile(Bytes(path));
-    if (!file.isOpen()) {
-        failed(tr("The spreadsheet file could not be opened."), path, {});
-        return false;
-    }
-    const std::optional<std::string> whole = ReadWholeRegularFile(file, kLargestSpreadsheetBytes);
-    if (!whole) {
-        failed(tr("The spreadsheet file is too large for a quiz."), path, {});
-        return false;
-    }
-    // UTF-8 when the whole file is UTF-8, Windows-1252 otherwise, as the game reads its texts.
-    const std::string text = StoredText(DisplayText(*whole));
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const char separator = suffix == QLatin1String("tsv") || suffix == QLatin1String("tab")
-                               ? '\t'
-                               : SpreadsheetSeparator(text);
-    std::vector<SpreadsheetRow> rows = ReadSpreadsheetText(text, separator);
-    if (!rows.empty() && IsHeaderRow(rows.front()))
-        rows.erase(rows.begin());
-    std::vector<QuestionRecord> records;
-    for (const SpreadsheetRow& row : rows) {
-        if (std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); }))
-            continue;
-        QuestionRecord& record = records.emplace_back();
-        for (std::size_t column = 0; column < row.size() && column < kColumns; ++column)
-            record.lines[column] = CellBytes(QString::fromStdString(row[column]));
-    }
-    if (records.empty()) {
-        failed(tr("The spreadsheet file holds no questions."), path, {});
-        return false;
-    }
-    if (records.size() > kMostRows) {
-        failed(tr("The spreadsheet holds %1 rows, far more than the %2 questions the game reads.")
-                   .arg(records.size())
-                   .arg(kMaxQuestions),
-               path, tr("The editor imports up to %1 rows.").arg(kMostRows));
-        return false;
-    }
-    // An imported quiz is a new one until it is saved, named after its spreadsheet.
-    change(tr("import"), std::move(records), 0,
-           QuizFile{{}, QFileInfo(path).completeBaseName() + QStringLiteral(".qtn")});
-    return true;
-}
-
-bool QuestionEditor::exportSpreadsheet(const QString& path)
-{
-    commitTyping();
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const char separator =
-        suffix == QLatin1String("tsv") || suffix == QLatin1String("tab") ? '\t' : ',';
-    std::vector<SpreadsheetRow> rows;
-    SpreadsheetRow titles;
-    for (const QString& title : ColumnTitles())
-        titles.push_back(StoredText(title));
-    rows.push_back(std::move(titles));
-    for (const QuestionRecord& record : records_) {
-        SpreadsheetRow& row = rows.emplace_back();
-        for (const std::string& line : record.lines)
-            row.push_back(StoredText(DisplayText(line)));
-    }
-    // The mark in front tells spreadsheets that the text is UTF-8.
-    const std::string text = "\xEF\xBB\xBF" + SpreadsheetText(rows, separator);
-    QSaveFile file(path);
-    if (!WriteWhole(file, text)) {
-        failed(tr("The spreadsheet file could not be written."), path, file.errorString());
-        return false;
-    }
-    return true;
 }
 
 QStringList QuestionEditor::rowFindings(int row) const
@@ -492,10 +299,14 @@ void QuestionEditor::OnSaveChosen()
 
 void QuestionEditor::OnSaveAsChosen()
 {
-    const QString start = filePath_.isEmpty() ? suggestedName_ : filePath_;
-    const QString path = dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles));
+    const QString path = askForSaveName(filePath_.isEmpty() ? suggestedName_ : filePath_);
     if (!path.isEmpty())
         saveTo(path);
+}
+
+QString QuestionEditor::askForSaveName(const QString& start)
+{
+    return dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles));
 }
 
 void QuestionEditor::OnImportChosen()
@@ -529,7 +340,8 @@ void QuestionEditor::OnPlayChosen()
         saveTo(filePath_);
     if (filePath_.isEmpty() || !undoStack_.isClean() || !playQuiz_)
         return;
-    playQuiz_(Bytes(filePath_), Bytes(QFileInfo(filePath_).fileName()));
+    playQuiz_(QFile::encodeName(filePath_).toStdString(),
+              QFile::encodeName(QFileInfo(filePath_).fileName()).toStdString());
 }
 
 void QuestionEditor::OnAddQuestionChosen()
@@ -611,11 +423,35 @@ void QuestionEditor::OnCellChanged(QTableWidgetItem* item)
 void QuestionEditor::change(const QString& what, std::vector<QuestionRecord> after, int currentRow,
                             std::optional<QuizFile> file)
 {
+    if (!readOnlyReason_.isEmpty())
+        return;
     std::optional<std::pair<QuizFile, QuizFile>> files;
     if (file)
         files.emplace(quizFile(), std::move(*file));
-    undoStack_.push(new QuizChange(*this, what, records_, std::move(after), this->currentRow(),
-                                   currentRow, std::move(files)));
+    auto* step = new QuizChange(*this, what, records_, after, this->currentRow(), currentRow,
+                                std::move(files));
+    // The history is bounded: when it would hold more than its share of memory, the changes
+    // before this one are forgotten, and the quiz stays unsaved until it is saved.
+    std::size_t history = step->bytes();
+    for (int i = 0; i < undoStack_.index(); ++i)
+        history += static_cast<const QuizChange*>(undoStack_.command(i))->bytes();
+    if (history > kMostUndoBytes) {
+        const bool saved = undoStack_.isClean();
+        undoStack_.clear();
+        undoStack_.push(step);
+        if (!saved)
+            undoStack_.resetClean();
+        return;
+    }
+    undoStack_.push(step);
+}
+
+std::size_t QuestionEditor::undoHistoryBytes() const
+{
+    std::size_t bytes = 0;
+    for (int i = 0; i < undoStack_.count(); ++i)
+        bytes += static_cast<const QuizChange*>(undoStack_.command(i))->bytes();
+    return bytes;
 }
 
 void QuestionEditor::changeQuizFile(const QuizFile& from, const QuizFile& to)

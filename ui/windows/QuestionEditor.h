@@ -4,6 +4,7 @@
 #include "content/ContentChecks.h"
 #include "content/QuestionFile.h"
 #include "ui/look/AnswerPanelFit.h"
+#include "ui/windows/QuizFileAccess.h"
 
 #include <QMainWindow>
 #include <QUndoStack>
@@ -45,6 +46,9 @@ public:
     using PlayQuiz = std::function<void(const std::string& fullPath, const std::string& name)>;
 
     static constexpr int kColumns = kLinesPerQuestion;
+    // The undo history keeps this many changes at most, and no more memory than this.
+    static constexpr int kMostUndoSteps = 1000;
+    static constexpr std::size_t kMostUndoBytes = 64 * 1024 * 1024;
 
     QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidget* owner,
                    EditorDialogs dialogs = SystemEditorDialogs());
@@ -62,6 +66,8 @@ public:
     // cancels or the save fails, and the editor stays as it is.
     bool settleUnsavedChanges();
 
+    // Why the quiz is shown to be read only (it cannot be saved whole); empty when it is not.
+    const QString& readOnlyReason() const { return readOnlyReason_; }
     // The file the quiz was opened from or last saved to; empty for a new one.
     QString filePath() const { return filePath_; }
     const std::vector<QuestionRecord>& records() const { return records_; }
@@ -69,6 +75,8 @@ public:
     QStringList rowFindings(int row) const;
     QTableWidget* table() const { return table_; }
     QUndoStack& undoStack() { return undoStack_; }
+    // About how much memory the undo history holds.
+    std::size_t undoHistoryBytes() const;
 
     // The menu entries and buttons.
     void OnNewChosen();
@@ -122,6 +130,11 @@ private:
     bool mayDiscardChanges();
     int currentRow() const;
     void failed(const QString& what, const QString& path, const QString& reason);
+    // The file a quiz is saved to, asked for starting at `start`; empty when cancelled.
+    QString askForSaveName(const QString& start);
+    // What the teacher does about a quiz file that changed on disk since it was read.
+    enum class ChangedFileChoice { Overwrite, Reload, SaveElsewhere, Cancel };
+    ChangedFileChoice askAboutChangedFile();
 
     CurrentQuestionFile currentQuestionFile_;
     PlayQuiz playQuiz_;
@@ -139,6 +152,9 @@ private:
     std::optional<Draft> draft_;
     QString filePath_;
     QString suggestedName_;
+    // The file as it was read or last written, to tell whether it has changed since.
+    std::optional<FileStamp> fileStamp_;
+    QString readOnlyReason_;
     bool filling_ = false;
     // The unsaved-changes question is on screen.
     bool asking_ = false;
