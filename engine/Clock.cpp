@@ -5,6 +5,7 @@
 #include "engine/Numbers.h"
 #include "scores/ScoreFile.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -100,7 +101,16 @@ void Game::RecordHighScore()
     s.checkHighScore = 0;
     // Another game may have saved to the same file since this one loaded it: the entry goes
     // into the table the file holds now, and that merged table is the one shown.
-    SaveHighScores(s.scoreFile, *entered, s.highScoreTable);
+    const std::string path = scoreFilePath();
+    const ScoreSave save =
+        SaveHighScores(path, *entered, s.highScoreTable, classroom_.scoreFolder.value_or(""));
+    if (!save.saved) {
+        // The table shown is the one the file holds, without the name that was not kept.
+        platform_.showMessage("High Score", "Your score could not be saved: " +
+                                                std::string(std::strerror(save.error)) + " (" +
+                                                path + ")");
+        heartpost::LoadHighScores(path, s.highScoreTable);
+    }
     window_.showHighScores(s.gameTitle + " Scores--" + s.scoreFile);
 }
 

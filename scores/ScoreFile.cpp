@@ -101,11 +101,55 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A score file made in a folder its group may write is the group's: it takes the folder's
+// group and that group may write it, whatever the player's umask, so that every player of a
+// class's shared score folder can save into the file the first of them made.
+void ShareWithFolderGroup(const FileHandle& file, const std::string& path)
+{
+    struct stat folder {};
+    struct stat made {};
+    if (::stat(FolderOf(path).c_str(), &folder) != 0 || (folder.st_mode & S_IWGRP) == 0 ||
+        ::fstat(file.get(), &made) != 0)
+        return;
+    if (made.st_gid != folder.st_gid &&
+        ::fchown(file.get(), static_cast<uid_t>(-1), folder.st_gid) != 0)
+        return;
+    (void)::fchmod(file.get(), (made.st_mode & 0777) | S_IRGRP | S_IWGRP);
+}
+
+// Where the link at `path` leads when that is a file right in the class's score folder,
+// where the administrator keeps the class's tables: such a link is followed whoever made it.
+std::optional<std::string> LeadsIntoFolder(const std::string& path, const std::string& folder)
+{
+    if (folder.empty())
+        return std::nullopt;
+    std::unique_ptr<char, void (*)(void*)> target(::realpath(FolderOf(path).c_str(), nullptr),
+                                                  std::free);
+    std::unique_ptr<char, void (*)(void*)> shared(::realpath(folder.c_str(), nullptr), std::free);
+    if (!target || !shared)
+        return std::nullopt;
+    // The link's own target, resolved without following any further link at its end.
+    char buffer[4096];
+    const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return std::nullopt;
+    std::string leadsTo(buffer, static_cast<std::size_t>(length));
+    if (leadsTo.front() != '/')
+        leadsTo = std::string(target.get()) + "/" + leadsTo;
+    std::unique_ptr<char, void (*)(void*)> leadsToFolder(
+        ::realpath(FolderOf(leadsTo).c_str(), nullptr), std::free);
+    if (!leadsToFolder || std::string(leadsToFolder.get()) != shared.get())
+        return std::nullopt;
+    return std::string(shared.get()) + "/" + NameOf(leadsTo);
+}
+
 // Opens the score file to be rewritten: a regular file this player may write, never a pipe
 // or a device waited on. A symlink named by the path is followed only when it is the
-// player's own: one that a folder-mate planted under the score file's name would otherwise
-// make the save write into a file of the player's that it points to.
-FileHandle OpenForSave(const std::string& path, struct stat& status)
+// player's own or leads into the class's score folder: one that a folder-mate planted under
+// the score file's name would otherwise make the save write into a file of the player's that
+// it points to.
+FileHandle OpenForSave(const std::string& path, const std::string& sharedFolder,
+                       struct stat& status)
 {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0) {
@@ -114,12 +158,32 @@ FileHandle OpenForSave(const std::string& path, struct stat& status)
         // A score file removed since the game began is made again, as the load makes it.
         FileHandle created(::open(
             path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
-        if (!created.isOpen() || ::fstat(created.get(), &status) != 0)
+        if (!created.isOpen())
+            return {};
+        ShareWithFolderGroup(created, path);
+        if (::fstat(created.get(), &status) != 0)
             return {};
         return created;
     }
-    if (S_ISLNK(link.st_mode) && link.st_uid != ::geteuid())
-        return {};
+    if (S_ISLNK(link.st_mode)) {
+        const std::optional<std::string> shared = LeadsIntoFolder(path, sharedFolder);
+        if (link.st_uid != ::geteuid() && !shared) {
+            errno = EPERM;
+            return {};
+        }
+        // A link to the class's table that no game has made yet: the table is made there.
+        struct stat target {};
+        if (shared && ::stat(path.c_str(), &target) != 0 && errno == ENOENT) {
+            FileHandle created(::open(shared->c_str(),
+                                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                                      0666));
+            if (created.isOpen()) {
+                ShareWithFolderGroup(created, *shared);
+                if (::fstat(created.get(), &status) == 0)
+                    return created;
+            }
+        }
+    }
     FileHandle file = OpenRegularFile(path, FileAccess::ReadWrite);
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
         return {};
@@ -129,11 +193,11 @@ FileHandle OpenForSave(const std::string& path, struct stat& status)
 // Locks the score file at `path` for a save and opens it: `scoreFile` is the score file the
 // path names once the lock is held. A file that cannot be opened for writing is no file to
 // save to.
-std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFile,
-                                    struct stat& status)
+std::optional<SaveLock> LockForSave(const std::string& path, const std::string& sharedFolder,
+                                    FileHandle& scoreFile, struct stat& status)
 {
     for (int attempt = 0; attempt < kLockTries; ++attempt) {
-        scoreFile = OpenForSave(path, status);
+        scoreFile = OpenForSave(path, sharedFolder, status);
         if (!scoreFile.isOpen())
             return std::nullopt;
         const Locked locked = LockWhole(scoreFile, F_WRLCK);
@@ -161,7 +225,9 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
         (::fstat(lock.lockFile.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
          LockWhole(lock.lockFile, F_WRLCK) != Locked::Held))
         lock.lockFile.reset();
-    scoreFile = OpenForSave(path, status);
+    if (lock.lockFile.isOpen())
+        ShareWithFolderGroup(lock.lockFile, path);
+    scoreFile = OpenForSave(path, sharedFolder, status);
     if (!scoreFile.isOpen())
         return std::nullopt;
     return lock;
@@ -254,22 +320,29 @@ bool RewriteInPlace(const FileHandle& file, const struct stat& status, const std
 // The save itself: the score file locked, its table read afresh, `compose` makes the table to
 // write from it, which is written and returned; nothing when it could not be written.
 template <typename Compose>
-std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compose)
+std::optional<HighScoreTable> SaveLocked(const std::string& path, const std::string& sharedFolder,
+                                         int& error, Compose compose)
 {
+    error = ENOENT;
     if (path.empty())
         return std::nullopt;
     FileHandle scoreFile;
     struct stat status {};
-    const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status);
-    if (!lock)
+    errno = 0;
+    const std::optional<SaveLock> lock = LockForSave(path, sharedFolder, scoreFile, status);
+    if (!lock) {
+        error = errno != 0 ? errno : EACCES;
         return std::nullopt;
+    }
     const HighScoreTable table = compose(ReadTable(scoreFile));
     const std::string text = HighScoreFileText(table);
 
     // A link named by the path is written where it leads, so that the link goes on naming it.
     std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
-    if (!resolved)
+    if (!resolved) {
+        error = errno;
         return std::nullopt;
+    }
     const std::string target = resolved.get();
     // Replacing a file the player does not own would make it theirs, and replacing one with
     // other links would cut them off: those are rewritten where they are.
@@ -277,10 +350,14 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     Replacement replaced = Replacement::FolderRefused;
     if (replaceable)
         replaced = ReplaceWhole(target, status, text);
+    errno = 0;
     if (replaced == Replacement::FolderRefused && RewriteInPlace(scoreFile, status, text))
         replaced = Replacement::Done;
-    if (replaced != Replacement::Done)
+    if (replaced != Replacement::Done) {
+        error = errno != 0 ? errno : EIO;
         return std::nullopt;
+    }
+    error = 0;
     return table;
 }
 
@@ -296,6 +373,8 @@ void LoadHighScores(const std::string& path, HighScoreTable& table)
     // name, and leaves alone a file that appeared meanwhile.
     FileHandle created(::open(
         path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (created.isOpen())
+        ShareWithFolderGroup(created, path);
     created.reset();
     const FileHandle file = OpenRegularFile(path);
     if (!file.isOpen())
@@ -337,25 +416,32 @@ std::string HighScoreFileText(const HighScoreTable& table)
 void SaveHighScores(const std::string& path, const HighScoreTable& table)
 {
     try {
-        SaveLocked(path, [&table](const HighScoreTable&) { return table; });
+        int error = 0;
+        SaveLocked(path, {}, error, [&table](const HighScoreTable&) { return table; });
     } catch (...) {
         // Saving is quiet: out of memory here leaves the previous file as it was.
     }
 }
 
-void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table)
+ScoreSave SaveHighScores(const std::string& path, const HighScoreEntry& entered,
+                         HighScoreTable& table, const std::string& sharedFolder)
 {
+    int error = 0;
     try {
         const std::optional<HighScoreTable> saved =
-            SaveLocked(path, [&entered](HighScoreTable fresh) {
+            SaveLocked(path, sharedFolder, error, [&entered](HighScoreTable fresh) {
                 InsertHighScore(fresh, entered);
                 return fresh;
             });
-        if (saved)
+        if (saved) {
             table = *saved;
+            return {};
+        }
     } catch (...) {
         // As above: the table in memory still holds the entry.
+        error = ENOMEM;
     }
+    return {false, error};
 }
 
 } // namespace heartpost
