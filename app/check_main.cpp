@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContentCheckCommand.h"
+#include "app/ProgramOptions.h"
 
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/pictures/PictureFiles.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered =
+            heartpost::AnswerCheckerCommandLine(argc, argv, std::cout))
+        return *answered;
     // Measuring text needs fonts but no screen, so the checker runs in scripts and on
     // machines without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
