@@ -9,8 +9,8 @@
         <translation>Über </translation>
     </message>
     <message>
-        <source>Version 2.0    by Orlindel</source>
-        <translation>Version 2.0    von Orlindel</translation>
+        <source>Version %1    by Orlindel</source>
+        <translation>Version %1    von Orlindel</translation>
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>

@@ -9,8 +9,8 @@
         <translation>Acerca de </translation>
     </message>
     <message>
-        <source>Version 2.0    by Orlindel</source>
-        <translation>Versión 2.0    por Orlindel</translation>
+        <source>Version %1    by Orlindel</source>
+        <translation>Versión %1    por Orlindel</translation>
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>

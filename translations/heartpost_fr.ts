@@ -9,8 +9,8 @@
         <translation>À propos de </translation>
     </message>
     <message>
-        <source>Version 2.0    by Orlindel</source>
-        <translation>Version 2.0    par Orlindel</translation>
+        <source>Version %1    by Orlindel</source>
+        <translation>Version %1    par Orlindel</translation>
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
