@@ -63,6 +63,10 @@
 <context>
     <name>heartpost::FileBrowser</name>
     <message>
+        <source>quizzes for the class</source>
+        <translation>Quizze der Klasse</translation>
+    </message>
+    <message>
         <source>Drives</source>
         <translation>Laufwerke</translation>
     </message>
@@ -742,6 +746,21 @@
     <message>
         <source> Scores--</source>
         <translation> Bestenliste--</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::StartUpNotice</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so scores and settings will not be kept this time. The game plays all the same.</source>
+        <translation>In den Spielordner %1 kann nicht geschrieben werden, deshalb werden Punktestände und Einstellungen diesmal nicht gespeichert. Gespielt werden kann trotzdem.</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so settings will not be kept this time. Scores go to the class&apos;s score folder %2. The game plays all the same.</source>
+        <translation>In den Spielordner %1 kann nicht geschrieben werden, deshalb werden Einstellungen diesmal nicht gespeichert. Die Punktestände kommen in den Punkteordner der Klasse, %2. Gespielt werden kann trotzdem.</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@
 <context>
     <name>heartpost::FileBrowser</name>
     <message>
+        <source>quizzes for the class</source>
+        <translation>cuestionarios de la clase</translation>
+    </message>
+    <message>
         <source>Drives</source>
         <translation>Unidades</translation>
     </message>
@@ -742,6 +746,21 @@
     <message>
         <source> Scores--</source>
         <translation> Mejores puntuaciones--</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::StartUpNotice</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so scores and settings will not be kept this time. The game plays all the same.</source>
+        <translation>No se puede escribir en la carpeta de juego %1, así que esta vez no se guardarán las puntuaciones ni los ajustes. El juego funciona igualmente.</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so settings will not be kept this time. Scores go to the class&apos;s score folder %2. The game plays all the same.</source>
+        <translation>No se puede escribir en la carpeta de juego %1, así que esta vez no se guardarán los ajustes. Las puntuaciones van a la carpeta de puntuaciones de la clase, %2. El juego funciona igualmente.</translation>
     </message>
 </context>
 </TS>

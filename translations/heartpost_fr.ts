@@ -63,6 +63,10 @@
 <context>
     <name>heartpost::FileBrowser</name>
     <message>
+        <source>quizzes for the class</source>
+        <translation>quiz de la classe</translation>
+    </message>
+    <message>
         <source>Drives</source>
         <translation>Lecteurs</translation>
     </message>
@@ -742,6 +746,21 @@
     <message>
         <source> Scores--</source>
         <translation> Meilleurs scores--</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::StartUpNotice</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so scores and settings will not be kept this time. The game plays all the same.</source>
+        <translation>Le dossier de jeu %1 n’est pas accessible en écriture : les scores et les réglages ne seront pas conservés cette fois. Le jeu fonctionne quand même.</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so settings will not be kept this time. Scores go to the class&apos;s score folder %2. The game plays all the same.</source>
+        <translation>Le dossier de jeu %1 n’est pas accessible en écriture : les réglages ne seront pas conservés cette fois. Les scores vont dans le dossier des scores de la classe, %2. Le jeu fonctionne quand même.</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,8 @@ clone() {
     mkdir -p "$1/tools"
     cp "$source/setup.sh" "$1/"
     cp "$source/tools/install-packages.sh" "$source/tools/check-build-folders.sh" "$1/tools/"
-    printf 'build: coreutils heartpost-no-such-package\ntest: coreutils\n' >"$1/tools/packages.txt"
+    printf 'build: coreutils heartpost-no-such-package\npackage: coreutils\ntest: coreutils\n' \
+        >"$1/tools/packages.txt"
 }
 
 # A PATH of the system's tools, without sudo, or with a stand-in sudo of the test's own.
