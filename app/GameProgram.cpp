@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameProgram.h"
 
-#include "app/StartUpNotice.h"
 #include "content/ClassroomSettings.h"
 #include "ui/look/FocusRingStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/BuiltInArt.h"
+#include "ui/windows/StartUpNotice.h"
 #include "ui/words/Translations.h"
 
 #include <QApplication>

@@ -56,6 +56,17 @@ check_tree() {
         appstreamcli validate-tree --no-net --no-color "$root"
     grep -qx "Icon=$app_id" "$entry" || fail "desktop entry's Icon= is not $app_id"
     grep -qx "Categories=Game;KidsGame;" "$entry" || fail "desktop entry's Categories="
+    # The menus and software centres speak the windows' languages too.
+    for language in de es fr; do
+        for key in Name GenericName Comment; do
+            grep -q "^$key\[$language\]=." "$entry" || fail "desktop entry has no $key[$language]"
+        done
+        [ "$(grep -c "xml:lang=\"$language\"" "$metainfo")" -ge 4 ] ||
+            fail "metainfo's summary and description are not in $language"
+    done
+    grep -q 'Beantworte Quizfragen' "$entry" || fail "desktop entry's German comment is not the catalogue's"
+    version=$(sed -n 's/^project(Heartpost VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo's release is not $version"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $app_id.desktop"
     # Exec= must name the launcher at its final place, which has a space in it here.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/StartUpNotice.h"
+#include "ui/windows/StartUpNotice.h"
 
 #include <QCoreApplication>
 #include <QFile>
