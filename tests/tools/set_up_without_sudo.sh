@@ -70,6 +70,24 @@ for command in run test deps; do
 done
 [ "$failures" -ne 0 ] || echo "ok: without sudo the root line is given and nothing is built"
 
+# Playing asks only for what builds the game: a test package missing is not asked for by run.
+clone "$scratch/run-only"
+printf 'build: coreutils\npackage: coreutils\ntest: heartpost-no-such-test-package\n' \
+    >"$scratch/run-only/tools/packages.txt"
+[ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$scratch/run-only"
+as_user env PATH="$scratch/bin" sh "$scratch/run-only/setup.sh" run </dev/null \
+    >"$scratch/out" 2>&1 || true
+if grep -q 'heartpost-no-such-test-package' "$scratch/out"; then
+    fail "setup.sh run asked for the test group: $(cat "$scratch/out")"
+else
+    echo "ok: setup.sh run asks for no test package"
+fi
+status=0
+as_user env PATH="$scratch/bin" sh "$scratch/run-only/setup.sh" test </dev/null \
+    >"$scratch/out" 2>&1 || status=$?
+grep -q 'heartpost-no-such-test-package' "$scratch/out" ||
+    fail "setup.sh test did not ask for the test group: $(cat "$scratch/out")"
+
 # 2. A sudo that needs a password, and no terminal: it is not left waiting, and says the line.
 clone "$scratch/password"
 [ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$scratch/password"
