@@ -67,12 +67,12 @@ void PrintShownTable()
 void PlayOneGame(heartpost::MainWindow& window)
 {
     heartpost::Game& game = window.game();
-    game.OnBeginClicked();
-    for (int16_t mailbox = 0; mailbox < kTurns && game.state().gameRunning == 1; ++mailbox) {
+    game.OnBeginChosen();
+    for (int16_t mailbox = 0; mailbox < kTurns && game.state().gameRunning; ++mailbox) {
         game.OnAnswerClicked(1);
         game.OnMailboxClicked(mailbox);
     }
-    Say("GAME ENDED", QString::number(game.state().gameRunning == 0));
+    Say("GAME ENDED", QString::number(!game.state().gameRunning));
     PrintShownTable();
     QApplication::quit();
 }

@@ -121,9 +121,10 @@ check "the quiz in the quiz folder was played" test ! -e "$scratch/home-$ann/.lo
 
 # 2. A score folder nobody in the class may write: the score is said to be lost, after the
 # name, and the table shown is the file's.
+# (Whichever pupil made the table owns it, so it is made read-only for its owner too.)
 cp "$table" "$scratch/table-before"
 chmod 2750 "$scores"
-chmod 644 "$table"
+chmod 444 "$table"
 play "$ann" Cleo
 check "the lost score is said" said "$ann" "MESSAGE: Your score could not be saved: Permission denied ($scores/Class.scr)"
 grep -n "NAME ASKED\|MESSAGE" "$scratch/said-$ann" | head -n 1 | grep -q "NAME ASKED" ||

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -92,7 +93,7 @@ TEST_F(ClassroomTest, ScoresAreKeptInTheClassesScoreFolder)
     LoadHighScores(scores.file("Hpt.scr"), saved);
     EXPECT_EQ(saved.highScoreNames[0], "Ann");
     EXPECT_EQ(window.highScoreCaptions,
-              (std::vector<std::string>{"Heartpost by Orlindel Scores--Hpt.scr"}));
+              (std::vector<Message>{Message::HighScoresOf{"Heartpost by Orlindel", "Hpt.scr"}}));
 }
 
 TEST_F(ClassroomTest, AScoreThatCannotBeSavedIsSaidAndTheTableShownIsTheFilesOwn)
@@ -107,9 +108,7 @@ TEST_F(ClassroomTest, AScoreThatCannotBeSavedIsSaidAndTheTableShownIsTheFilesOwn
     playQualifyingGame("Ann");
 
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, "High Score");
-    EXPECT_EQ(platform.messages[0].text,
-              "Your score could not be saved: No such file or directory (" + gone + "/Hpt.scr)");
+    EXPECT_EQ(platform.messages[0], Message(Message::ScoreNotSaved{gone + "/Hpt.scr", ENOENT}));
     EXPECT_FALSE(tableHolds("Ann"));
     EXPECT_EQ(state().highScoreTable.highScores[0], 0);
     EXPECT_EQ(window.highScoreCaptions.size(), 1u);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/GameState.h"
-#include "engine/MainWindowElements.h"
+#include "engine/GameWindow.h"
 #include "ui/look/WindowLook.h"
 
 #include <QColor>
@@ -13,6 +12,11 @@
 
 #include <array>
 #include <optional>
+
+namespace heartpost {
+// The labels of the main window whose text the game's events set.
+enum class Label { Message, Score, Bonus, TurnsLeft, Minutes, Seconds, Question };
+} // namespace heartpost
 
 // Where everything of the main window stands, in twips, with its fixed texts, fonts and
 // colours.
@@ -34,8 +38,8 @@ inline constexpr char kNewPictures[] =
 inline constexpr char kZoom[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Zoom");
 inline constexpr char kFullScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Full Screen");
 inline constexpr char kScores[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&High Scores");
+// The Help menu and the entry in it that opens the help share their caption.
 inline constexpr char kHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
-inline constexpr char kLovecardHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
 inline constexpr char kAbout[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&About");
 inline constexpr char kQuestion[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Question");
 inline constexpr char kAnswer[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Answer %1");
