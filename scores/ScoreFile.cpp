@@ -140,6 +140,10 @@ std::optional<std::string> LeadsIntoFolder(const std::string& path, const std::s
         ::realpath(FolderOf(leadsTo).c_str(), nullptr), std::free);
     if (!leadsToFolder || std::string(leadsToFolder.get()) != shared.get())
         return std::nullopt;
+    // Nor may a link in the score folder lead the save on, out of it.
+    std::unique_ptr<char, void (*)(void*)> whole(::realpath(path.c_str(), nullptr), std::free);
+    if (whole && FolderOf(whole.get()) != shared.get())
+        return std::nullopt;
     return std::string(shared.get()) + "/" + NameOf(leadsTo);
 }
 

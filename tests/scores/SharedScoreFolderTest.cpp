@@ -79,6 +79,8 @@ struct LinkCase {
     const char* what;
     bool intoScoreFolder;
     bool tableMadeYet;
+    // The score folder's file is itself a link, on to a file elsewhere.
+    bool leadsOn;
     bool saved;
 };
 
@@ -87,9 +89,10 @@ TEST(SharedScoreFolder, ALinkAnotherUserMadeIsFollowedOnlyIntoTheClasssScoreFold
     // An administrator's script, as root, linked each pupil's Hpt.scr to the class's table:
     // the pupil's save was refused, and so was one to a table no game had made yet.
     const LinkCase cases[] = {
-        {"into the score folder", true, true, true},
-        {"into the score folder, no table yet", true, false, true},
-        {"elsewhere", false, true, false},
+        {"into the score folder", true, true, false, true},
+        {"into the score folder, no table yet", true, false, false, true},
+        {"elsewhere", false, true, false, false},
+        {"into the score folder and on, elsewhere", true, false, true, false},
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +109,13 @@ TEST(SharedScoreFolder, ALinkAnotherUserMadeIsFollowedOnlyIntoTheClasssScoreFold
             folder.write(table.lexically_relative(folder.path()).string(), "");
             fs::permissions(table, fs::perms::all & ~fs::perms::owner_exec &
                                        ~fs::perms::group_exec & ~fs::perms::others_exec);
+        }
+        const fs::path elsewhereTable = elsewhere / "Victim.scr";
+        if (c.leadsOn) {
+            folder.write("elsewhere/Victim.scr", "");
+            fs::permissions(elsewhereTable, fs::perms::all & ~fs::perms::owner_exec &
+                                                ~fs::perms::group_exec & ~fs::perms::others_exec);
+            fs::create_symlink(elsewhereTable, table);
         }
         const fs::path link = play / "Hpt.scr";
         fs::create_symlink(table, link);
@@ -130,6 +140,9 @@ TEST(SharedScoreFolder, ALinkAnotherUserMadeIsFollowedOnlyIntoTheClasssScoreFold
         if (fs::exists(table))
             LoadHighScores(table.string(), onDisk);
         EXPECT_EQ(onDisk.highScoreNames[0] == "Ann", c.saved);
+        if (c.leadsOn) {
+            EXPECT_EQ(folder.read("elsewhere/Victim.scr"), "");
+        }
     }
 }
 
