@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Heartpost on Debian 12, installing what the build needs first, then starts the game
-# ("run", the default) or runs every test ("test"); "deps" only installs the packages. Safe to
+# ("run", the default: the game alone, without the tests) or builds and runs every test
+# ("test"); "deps" only installs the packages of the build and of the Debian package. Safe to
 # run again: it installs only what is missing and rebuilds only what changed.
 set -eu
 cd "$(dirname "$0")"
@@ -18,14 +19,21 @@ esac
 # A build/ left by a run as root is named, rather than failing inside CMake.
 [ "$what" = deps ] || tools/check-build-folders.sh build
 
-# The default build has the tests in it, so both commands want the test packages.
-tools/install-packages.sh build test
+# Playing needs only what builds the game; the tests' packages come with the tests, and the
+# package tools with deps, which the README's install and package sections start from.
+case $what in
+    run) tools/install-packages.sh build ;;
+    test) tools/install-packages.sh build test ;;
+    deps) tools/install-packages.sh build package ;;
+esac
 [ "$what" != deps ] || exit 0
 
+tests=ON
+[ "$what" = test ] || tests=OFF
 # Under CI every warning fails the build.
 werror=OFF
 [ -z "${CI:-}" ] || werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_TESTS=ON \
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_TESTS=$tests \
     -DHEARTPOST_WERROR="$werror" >/dev/null
 cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 

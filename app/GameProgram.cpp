@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameProgram.h"
 
+#include "content/ClassroomSettings.h"
 #include "ui/look/FocusRingStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/BuiltInArt.h"
 #include "ui/platform/FailureCategories.h"
+#include "ui/windows/StartUpNotice.h"
 #include "ui/words/Translations.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,13 @@ constexpr char kNoSessionLine[] =
 constexpr char kSessionFailedLine[] =
     "heartpost: could not open a window on the graphical session (X11 or Wayland); "
     "check that DISPLAY or WAYLAND_DISPLAY names a running one\n";
+constexpr char kNoWaylandPluginLine[] =
+    "heartpost: Qt's Wayland platform plugin is not installed, so the game cannot open a window "
+    "on this Wayland session; install the Debian package qt6-wayland, or set DISPLAY to play "
+    "through X11 (XWayland)\n";
+constexpr char kNoPlatformPluginLine[] =
+    "heartpost: Qt has no platform plugin \"%s\" installed to open the game's window with; "
+    "unset QT_QPA_PLATFORM or install the plugin\n";
 
 bool IsSet(const char* name)
 {
@@ -59,10 +69,30 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler qtHandler = nullptr;
 
+// The platform Qt said it could not find among its plugins, or an empty text.
+QString MissingPlatformPlugin()
+{
+    static const QString said = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const HeldMessage& message : heldMessages) {
+        const qsizetype at = message.text.indexOf(said);
+        if (at < 0)
+            continue;
+        const qsizetype start = at + said.size();
+        return message.text.mid(start, message.text.indexOf(QLatin1Char('"'), start) - start);
+    }
+    return {};
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fputs(kSessionFailedLine, stderr);
+        const QString missing = MissingPlatformPlugin();
+        if (missing.startsWith(QLatin1String("wayland")))
+            std::fputs(kNoWaylandPluginLine, stderr);
+        else if (!missing.isEmpty())
+            std::fprintf(stderr, kNoPlatformPluginLine, missing.toLocal8Bit().constData());
+        else
+            std::fputs(kSessionFailedLine, stderr);
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages.push_back({type, QByteArray(context.category), text});
@@ -83,9 +113,11 @@ void PassOnHeldMessages()
 }
 } // namespace
 
-GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess)
-    : hooks_(std::move(hooks)), window_(platform_, std::move(endProcess))
+GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess, GameOptions options)
+    : hooks_(std::move(hooks)), options_(std::move(options)),
+      window_(platform_, std::move(endProcess))
 {
+    window_.game().UseClassroom(ThisMachinesClassroom());
     window_.installEventFilter(this);
     // Until the window is on the screen, a treasure list named at start-up is decoded on one
     // thread only, so that the decoders do not hold up the first paint; then on every core.
@@ -112,6 +144,9 @@ bool GameProgram::eventFilter(QObject* watched, QEvent* event)
 void GameProgram::afterFirstPaint()
 {
     platform_.setPictureThreads(ParallelPictureLoader::coreCount());
+    if (options_.unwritablePlayFolder)
+        SayNothingWillBeKept(window_, *options_.unwritablePlayFolder,
+                             ThisMachinesClassroom().scoreFolder);
     if (hooks_.firstPaint)
         hooks_.firstPaint(window_);
     QTimer::singleShot(0, this, &GameProgram::drawPutOffPictures);
@@ -153,6 +188,9 @@ void GameProgram::drawNextPutOffPicture()
 
 int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
 {
+    GameOptions options;
+    if (const std::optional<int> answered = AnswerGameCommandLine(argc, argv, options, std::cout))
+        return *answered;
     if (!SessionNamed(argc, argv)) {
         std::fputs(kNoSessionLine, stderr);
         return EXIT_FAILURE;
@@ -169,7 +207,7 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
     QApplication::setStyle(new FocusRingStyle);
     const GameTranslations translations{QLocale()};
 
-    GameProgram program(hooks);
+    GameProgram program(hooks, {}, std::move(options));
     return QApplication::exec();
 }
 

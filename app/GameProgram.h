@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ProgramOptions.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/windows/MainWindow.h"
 
@@ -30,7 +31,8 @@ struct ProgramHooks {
 // for them.
 class GameProgram : public QObject {
 public:
-    explicit GameProgram(ProgramHooks hooks = {}, MainWindow::EndProcess endProcess = {});
+    explicit GameProgram(ProgramHooks hooks = {}, MainWindow::EndProcess endProcess = {},
+                         GameOptions options = {});
 
     MainWindow& window() { return window_; }
 
@@ -50,6 +52,7 @@ private:
     std::size_t next_ = 0;
 
     ProgramHooks hooks_;
+    GameOptions options_;
     QtPlatform platform_;
     MainWindow window_;
     bool startedUp_ = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContentCheckCommand.h"
+#include "app/ProgramOptions.h"
 
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/pictures/PictureFiles.h"
@@ -17,6 +18,10 @@
 
 int main(int argc, char** argv)
 {
+    // "--version" and "--help" are answered before anything else is looked at.
+    if (const std::optional<int> answered =
+            heartpost::AnswerCheckerCommandLine(argc, argv, std::cout))
+        return *answered;
     // The file arguments are the checker's alone: taken before the toolkit sees the command
     // line, which it would search for options of its own ("-platform", "-reverse", even after
     // "--").

@@ -87,7 +87,14 @@ void Game::RecordHighScore()
     s.checkHighScore = false;
     // Another game may have saved to the same file since this one loaded it: the entry goes
     // into the table the file holds now, and that merged table is the one shown.
-    SaveHighScores(s.scoreFile, *entered, s.highScoreTable);
+    const std::string path = scoreFilePath();
+    const ScoreSave save =
+        SaveHighScores(path, *entered, s.highScoreTable, classroom_.scoreFolder.value_or(""));
+    if (!save.saved) {
+        // The table shown is the one the file holds, without the name that was not kept.
+        platform_.showMessage(Message::ScoreNotSaved{path, save.error});
+        heartpost::LoadHighScores(path, s.highScoreTable);
+    }
     window_.showHighScores(Message::HighScoresOf{s.gameTitle, s.scoreFile});
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Game.h"
 
+#include "content/ChooserRules.h"
 #include "content/QuestionFile.h"
 #include "content/SettingsFile.h"
 #include "content/TreasureListFile.h"
 #include "engine/Numbers.h"
 #include "scores/ScoreFile.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -24,17 +27,45 @@ Game::Game(GameWindow& window, Platform& platform, TreasureSet builtInTreasures)
 {
 }
 
+std::string Game::scoreFilePath() const
+{
+    if (!classroom_.scoreFolder)
+        return state_.scoreFile;
+    return FullPath(*classroom_.scoreFolder, state_.scoreFile);
+}
+
+void Game::ApplyClassroomDefaults()
+{
+    if (classroom_.title)
+        state_.gameTitle = *classroom_.title;
+    if (classroom_.quiz) {
+        state_.questionFile = InQuizFolder(classroom_, *classroom_.quiz);
+        state_.scoreFile = ScoreFileFor(*classroom_.quiz);
+    }
+    if (classroom_.pictureList)
+        state_.treasureListFile = InQuizFolder(classroom_, *classroom_.pictureList);
+    if (classroom_.turns)
+        SetTurnsPerGame(*classroom_.turns);
+    if (classroom_.gameSeconds)
+        SetGameLength(*classroom_.gameSeconds);
+}
+
 void Game::StartUp()
 {
+    // Each layer of defaults goes over the one before: the game's own, then the school's,
+    // then the play folder's settings file. A player's own remembered choice would come last.
     state_ = GameState();
+    ApplyClassroomDefaults();
 
     const Settings settings = ReadSettings(kSettingsFile, pictureLoader());
     if (settings.gameTitle) {
         state_.gameTitle = *settings.gameTitle;
         window_.showGameTitle(state_.gameTitle);
     }
-    if (settings.questionFile)
+    if (settings.questionFile) {
         state_.questionFile = *settings.questionFile;
+        state_.scoreFile = kDefaultScoreFile;
+    }
     if (settings.treasureListFile)
         state_.treasureListFile = *settings.treasureListFile;
     if (settings.logo) {
@@ -43,8 +74,12 @@ void Game::StartUp()
     }
     if (settings.aboutText)
         settingsAbout_ = settings.aboutText;
-    // A settings file that stopped early (a logo it could not load) names no list to load.
-    if (settings.readToEnd && !state_.treasureListFile.empty())
+    // A settings file that stopped early (a logo it could not load) names no list to load; with
+    // no settings file at all, the school's list is loaded.
+    std::error_code noSettingsFile;
+    const bool settingsWhole =
+        settings.readToEnd || !std::filesystem::exists(kSettingsFile, noSettingsFile);
+    if (settingsWhole && !state_.treasureListFile.empty())
         LoadTreasureList();
 
     LoadData();
@@ -75,7 +110,7 @@ void Game::LoadData()
 
 void Game::LoadHighScores()
 {
-    heartpost::LoadHighScores(state_.scoreFile, state_.highScoreTable);
+    heartpost::LoadHighScores(scoreFilePath(), state_.highScoreTable);
 }
 
 void Game::LoadTreasureList()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "content/ClassroomSettings.h"
 #include "content/TreasureSet.h"
 #include "engine/GameState.h"
 #include "engine/GameWindow.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace heartpost {
 
@@ -35,6 +37,12 @@ public:
     // Bumped by every board set-up: a procedure that resumes after a wait and finds another
     // number knows its game has been replaced.
     int gameNumber() const { return gameNumber_; }
+
+    // What the school set for every player, taken by the next StartUp: the score folder and
+    // the defaults of a run.
+    void UseClassroom(ClassroomSettings classroom) { classroom_ = std::move(classroom); }
+    // The score file in force, in the class's score folder when the school has one.
+    std::string scoreFilePath() const;
 
     // Start-up, and the begin button or menu entry.
     void StartUp();
@@ -110,8 +118,11 @@ private:
     bool IsStillGame(int game) const;
     PictureLoader pictureLoader();
 
+    void ApplyClassroomDefaults();
+
     GameWindow& window_;
     Platform& platform_;
+    ClassroomSettings classroom_;
     GameState state_;
     TreasureSet treasures_;
     std::optional<Picture> settingsLogo_;

@@ -55,8 +55,17 @@ struct Message {
         friend bool operator==(const HighScoresOf&, const HighScoresOf&) = default;
     };
 
+    // The box after the name was typed when the score file could not be written: the
+    // system's error number and the file.
+    struct ScoreNotSaved {
+        std::string scoreFile;
+        int error = 0;
+        friend bool operator==(const ScoreNotSaved&, const ScoreNotSaved&) = default;
+    };
+
     using Any = std::variant<Nothing, MakeNoteOfTheLocations, SelectTheBestAnswer, OpenAMailbox,
-                             WrongAnswer, NoQuestionToAsk, YourScoreAddsYourName, HighScoresOf>;
+                             WrongAnswer, NoQuestionToAsk, YourScoreAddsYourName, HighScoresOf,
+                             ScoreNotSaved>;
 
     template <class Kind>
     requires(!std::is_same_v<std::decay_t<Kind>, Message> && std::is_constructible_v<Any, Kind>)

@@ -23,7 +23,17 @@ endif()
 string(REPLACE "%" "%%" exec "${exec}")
 
 set(HEARTPOST_DESKTOP_EXEC "${exec}")
-set(entry "${HEARTPOST_DESKTOP_STAGING}/${HEARTPOST_APP_ID}.desktop")
+# Staged in a folder of this installation's own: a system-wide installation by root and a
+# personal one from the same build each write their own entry.
+if(IS_DIRECTORY "$ENV{TMPDIR}")
+  set(temporary "$ENV{TMPDIR}")
+else()
+  set(temporary /tmp)
+endif()
+string(RANDOM LENGTH 12 staging_name)
+set(staging "${temporary}/heartpost-desktop-${staging_name}")
+file(MAKE_DIRECTORY "${staging}")
+set(entry "${staging}/${HEARTPOST_APP_ID}.desktop")
 configure_file("${HEARTPOST_DESKTOP_TEMPLATE}" "${entry}" @ONLY)
 
 if(IS_ABSOLUTE "${HEARTPOST_APPLICATIONS_DIR}")
@@ -32,3 +42,4 @@ else()
   set(destination "${CMAKE_INSTALL_PREFIX}/${HEARTPOST_APPLICATIONS_DIR}")
 endif()
 file(INSTALL DESTINATION "${destination}" TYPE FILE FILES "${entry}")
+file(REMOVE_RECURSE "${staging}")

@@ -1,15 +1,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The uninstall target: removes every file the installations from this build put in place,
-# then the folders they made, each only once it is empty. The player's play folder is never
-# removed, nor anything in it.
-#   HEARTPOST_INSTALLED_FILES  the files noted by NoteInstalledFiles.cmake
-#   HEARTPOST_INSTALL_FOLDERS  the folders noted by NoteInstallFolders.cmake
+# The uninstall target: for each prefix the user running it installed to from this build,
+# removes every file the installations put in place, then the folders they made, each only
+# once it is empty. The notes of another user's installation (root's system-wide one, say)
+# are left for that user. The player's play folder is never removed, nor anything in it.
+#   HEARTPOST_NOTES_FOLDER  the build folder, holding install-notes-*.files and *.folders
+#                           (NoteInstalledFiles.cmake, NoteInstallFolders.cmake)
 
-if(NOT EXISTS "${HEARTPOST_INSTALLED_FILES}")
-  message(FATAL_ERROR "Nothing to uninstall: ${HEARTPOST_INSTALLED_FILES} is missing, so "
-    "nothing installed from this build is left (cmake --install writes it)")
+execute_process(COMMAND id -u OUTPUT_VARIABLE me OUTPUT_STRIP_TRAILING_WHITESPACE)
+file(GLOB notes "${HEARTPOST_NOTES_FOLDER}/install-notes-*.files")
+set(mine)
+foreach(note IN LISTS notes)
+  execute_process(COMMAND stat -c %u -- "${note}" OUTPUT_VARIABLE owner
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(owner STREQUAL me)
+    list(APPEND mine "${note}")
+  else()
+    file(STRINGS "${note}" first LIMIT_COUNT 1)
+    message(STATUS "Leaving the installation that holds ${first}: another user installed it "
+      "(uninstall it as that user, with sudo for a system-wide one)")
+  endif()
+endforeach()
+if(NOT mine)
+  message(FATAL_ERROR "Nothing to uninstall: no installation from this build by this user is "
+    "left (cmake --install notes each one in ${HEARTPOST_NOTES_FOLDER})")
 endif()
 
+set(all_left)
+foreach(HEARTPOST_INSTALLED_FILES IN LISTS mine)
+string(REGEX REPLACE "[.]files$" ".folders" HEARTPOST_INSTALL_FOLDERS "${HEARTPOST_INSTALLED_FILES}")
 file(STRINGS "${HEARTPOST_INSTALLED_FILES}" files)
 set(left)
 foreach(file IN LISTS files)
@@ -48,14 +66,13 @@ foreach(folder IN LISTS noted)
     continue()
   endif()
   file(REAL_PATH "${folder}" folder_real)
-  if(play AND (folder STREQUAL play OR folder_real STREQUAL play_real))
-    message(STATUS "Keeping ${folder}: it is the play folder, with your quizzes and scores")
-    continue()
-  endif()
-  # rmdir removes a folder only when it is empty, whatever lands in it meanwhile.
+  # rmdir removes a folder only when it is empty, whatever lands in it meanwhile: a play
+  # folder the game never played in goes, one with quizzes or scores stays.
   execute_process(COMMAND rmdir -- "${folder}" RESULT_VARIABLE status ERROR_QUIET)
   if(status EQUAL 0)
     message(STATUS "Removed ${folder}")
+  elseif(play AND (folder STREQUAL play OR folder_real STREQUAL play_real))
+    message(STATUS "Keeping ${folder}: it is the play folder, with your quizzes and scores")
   else()
     message(STATUS "Keeping ${folder}: it holds files the installation did not put there")
     list(APPEND kept "${folder}")
@@ -75,7 +92,10 @@ else()
   file(REMOVE "${HEARTPOST_INSTALL_FOLDERS}")
 endif()
 
-if(left)
-  list(JOIN left "\n  " text)
+list(APPEND all_left ${left})
+endforeach()
+
+if(all_left)
+  list(JOIN all_left "\n  " text)
   message(FATAL_ERROR "Could not remove:\n  ${text}")
 endif()

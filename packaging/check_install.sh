@@ -56,6 +56,17 @@ check_tree() {
         appstreamcli validate-tree --no-net --no-color "$root"
     grep -qx "Icon=$app_id" "$entry" || fail "desktop entry's Icon= is not $app_id"
     grep -qx "Categories=Game;KidsGame;" "$entry" || fail "desktop entry's Categories="
+    # The menus and software centres speak the windows' languages too.
+    for language in de es fr; do
+        for key in Name GenericName Comment; do
+            grep -q "^$key\[$language\]=." "$entry" || fail "desktop entry has no $key[$language]"
+        done
+        [ "$(grep -c "xml:lang=\"$language\"" "$metainfo")" -ge 4 ] ||
+            fail "metainfo's summary and description are not in $language"
+    done
+    grep -q 'Beantworte Quizfragen' "$entry" || fail "desktop entry's German comment is not the catalogue's"
+    version=$(sed -n 's/^project(Heartpost VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+    grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo's release is not $version"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $app_id.desktop"
     # Exec= must name the launcher at its final place, which has a space in it here.
@@ -83,6 +94,11 @@ check_tree "$root" "$final_prefix"
 report="$scratch/game-report"
 cat >"$root/$gamedir/heartpost" <<STANDIN
 #!/bin/sh
+# The classroom settings' play folder, as the real game prints it, is the test's to give.
+if [ "\$1" = --classroom-play-folder ]; then
+    [ -z "\${STANDIN_CLASSROOM:-}" ] || echo "\$STANDIN_CLASSROOM"
+    exit 0
+fi
 { pwd; for argument in "\$@"; do echo "[\$argument]"; done; } >"$report"
 exit 3
 STANDIN
@@ -147,7 +163,9 @@ status=0
 env -u XDG_DATA_HOME HOME="$home" "$scratch/links/heartpost" 2>"$scratch/launch.err" || status=$?
 [ "$status" -eq 3 ] && [ -f "$report" ] || fail "launcher started through a link did not run the game"
 
-# A play folder that cannot be made is said, and the game is not started on a wrong folder.
+# A play folder that cannot be made: the school's play folder for the user when the classroom
+# settings give one, or else the game plays on the installed samples and is told which folder
+# could not be written, so that it says nothing is kept.
 mkdir -p "$scratch/locked"
 chmod a-w "$scratch/locked"
 # Root writes anywhere, so as root the launcher is started as the user nobody, who cannot.
@@ -155,19 +173,45 @@ as_player=
 if [ "$(id -u)" -eq 0 ]; then
     as_player="setpriv --reuid=nobody --regid=nogroup --clear-groups"
     chmod a+rx "$scratch"
+    chmod a+w "$scratch"
 fi
 rm -f "$report"
 status=0
 $as_player env XDG_DATA_HOME="$scratch/locked" HOME="$home" "$root/$bindir/heartpost" \
     2>"$scratch/launch.err" || status=$?
-[ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game without a play folder"
-grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
+[ "$status" -eq 3 ] || fail "launcher did not run the game without a play folder ($status)"
+[ "$(sed -n 1p "$report" 2>/dev/null)" = "$(cd "$samples" && pwd -P)" ] ||
+    fail "game without a play folder did not play on the samples"
+grep -qx "\[--play-folder-unwritable=$scratch/locked/heartpost\]" "$report" 2>/dev/null ||
+    fail "game was not told that the play folder could not be written"
+grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why nothing is kept"
+# A play folder filled beforehand and then made read-only is played in where it is.
+mkdir -p "$scratch/filled/heartpost"
+cp "$samples/Hpt.qtn" "$scratch/filled/heartpost/"
+chmod -R a-w "$scratch/filled"
+$as_player env XDG_DATA_HOME="$scratch/filled" HOME="$home" "$root/$bindir/heartpost" \
+    2>"$scratch/launch.err" || true
+[ "$(sed -n 1p "$report" 2>/dev/null)" = "$(cd "$scratch/filled/heartpost" && pwd -P)" ] ||
+    fail "game did not play in the read-only play folder filled beforehand"
+chmod -R u+w "$scratch/filled"
+$as_player env XDG_DATA_HOME="$scratch/locked" HOME="$home" \
+    STANDIN_CLASSROOM="$scratch/classroom play" "$root/$bindir/heartpost" \
+    2>"$scratch/launch.err" || true
+[ "$(sed -n 1p "$report" 2>/dev/null)" = "$(cd "$scratch/classroom play" 2>/dev/null && pwd -P)" ] ||
+    fail "game did not play in the classroom settings' play folder"
+check "samples copied into the classroom play folder" test -f "$scratch/classroom play/Hpt.qtn"
 : >"$scratch/locked-file"
 launch XDG_DATA_HOME="$scratch/locked-file" HOME="$home"
-[ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game with a file for a data folder"
-grep -q 'play folder' "$scratch/launch.err" || fail "launcher did not say why it stopped"
+[ "$status" -eq 3 ] && grep -q 'play-folder-unwritable' "$report" ||
+    fail "launcher with a file for a data folder did not play without keeping"
 launch -u XDG_DATA_HOME -u HOME
 [ "$status" -ne 0 ] && [ ! -f "$report" ] || fail "launcher ran the game with no HOME"
+# --version and --help need no play folder.
+rm -f "$report"
+env XDG_DATA_HOME="$scratch/locked-file" HOME="$home" "$root/$bindir/heartpost" --version \
+    2>"$scratch/launch.err" || true
+grep -qx '\[--version\]' "$report" && [ "$(wc -l <"$report")" -eq 2 ] ||
+    fail "launcher did not hand --version to the game alone"
 
 finish
 echo "installation checks passed"

@@ -77,11 +77,59 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A score file made in a folder its group may write is the group's: it takes the folder's
+// group and that group may write it, whatever the player's umask, so that every player of a
+// class's shared score folder can save into the file the first of them made.
+void ShareWithFolderGroup(const FileHandle& file, const std::string& path)
+{
+    struct stat folder {};
+    struct stat made {};
+    if (::stat(FolderOf(path).c_str(), &folder) != 0 || (folder.st_mode & S_IWGRP) == 0 ||
+        ::fstat(file.get(), &made) != 0)
+        return;
+    if (made.st_gid != folder.st_gid &&
+        ::fchown(file.get(), static_cast<uid_t>(-1), folder.st_gid) != 0)
+        return;
+    (void)::fchmod(file.get(), (made.st_mode & 0777) | S_IRGRP | S_IWGRP);
+}
+
+// Where the link at `path` leads when that is a file right in the class's score folder,
+// where the administrator keeps the class's tables: such a link is followed whoever made it.
+std::optional<std::string> LeadsIntoFolder(const std::string& path, const std::string& folder)
+{
+    if (folder.empty())
+        return std::nullopt;
+    std::unique_ptr<char, void (*)(void*)> target(::realpath(FolderOf(path).c_str(), nullptr),
+                                                  std::free);
+    std::unique_ptr<char, void (*)(void*)> shared(::realpath(folder.c_str(), nullptr), std::free);
+    if (!target || !shared)
+        return std::nullopt;
+    // The link's own target, resolved without following any further link at its end.
+    char buffer[4096];
+    const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return std::nullopt;
+    std::string leadsTo(buffer, static_cast<std::size_t>(length));
+    if (leadsTo.front() != '/')
+        leadsTo = std::string(target.get()) + "/" + leadsTo;
+    std::unique_ptr<char, void (*)(void*)> leadsToFolder(
+        ::realpath(FolderOf(leadsTo).c_str(), nullptr), std::free);
+    if (!leadsToFolder || std::string(leadsToFolder.get()) != shared.get())
+        return std::nullopt;
+    // Nor may a link in the score folder lead the save on, out of it.
+    std::unique_ptr<char, void (*)(void*)> whole(::realpath(path.c_str(), nullptr), std::free);
+    if (whole && FolderOf(whole.get()) != shared.get())
+        return std::nullopt;
+    return std::string(shared.get()) + "/" + NameOf(leadsTo);
+}
+
 // Opens the score file to be rewritten: a regular file this player may write, never a pipe
 // or a device waited on. A symlink named by the path is followed only when it is the
-// player's own: one that a folder-mate planted under the score file's name would otherwise
-// make the save write into a file of the player's that it points to.
-FileHandle OpenForSave(const std::string& path, struct stat& status)
+// player's own or leads into the class's score folder: one that a folder-mate planted under
+// the score file's name would otherwise make the save write into a file of the player's that
+// it points to.
+FileHandle OpenForSave(const std::string& path, const std::string& sharedFolder,
+                       struct stat& status)
 {
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0) {
@@ -90,12 +138,32 @@ FileHandle OpenForSave(const std::string& path, struct stat& status)
         // A score file removed since the game began is made again, as the load makes it.
         FileHandle created(::open(
             path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
-        if (!created.isOpen() || ::fstat(created.get(), &status) != 0)
+        if (!created.isOpen())
+            return {};
+        ShareWithFolderGroup(created, path);
+        if (::fstat(created.get(), &status) != 0)
             return {};
         return created;
     }
-    if (S_ISLNK(link.st_mode) && link.st_uid != ::geteuid())
-        return {};
+    if (S_ISLNK(link.st_mode)) {
+        const std::optional<std::string> shared = LeadsIntoFolder(path, sharedFolder);
+        if (link.st_uid != ::geteuid() && !shared) {
+            errno = EPERM;
+            return {};
+        }
+        // A link to the class's table that no game has made yet: the table is made there.
+        struct stat target {};
+        if (shared && ::stat(path.c_str(), &target) != 0 && errno == ENOENT) {
+            FileHandle created(::open(shared->c_str(),
+                                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                                      0666));
+            if (created.isOpen()) {
+                ShareWithFolderGroup(created, *shared);
+                if (::fstat(created.get(), &status) == 0)
+                    return created;
+            }
+        }
+    }
     FileHandle file = OpenRegularFile(path, FileAccess::ReadWrite);
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
         return {};
@@ -105,11 +173,12 @@ FileHandle OpenForSave(const std::string& path, struct stat& status)
 // Locks the score file at `path` for a save and opens it: `scoreFile` is the score file the
 // path names once the lock is held. A file that cannot be opened for writing is no file to
 // save to.
-std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFile,
-                                    struct stat& status, const LockWait& wait)
+std::optional<SaveLock> LockForSave(const std::string& path, const std::string& sharedFolder,
+                                    FileHandle& scoreFile, struct stat& status,
+                                    const LockWait& wait)
 {
     for (int attempt = 0; attempt < kLockTries; ++attempt) {
-        scoreFile = OpenForSave(path, status);
+        scoreFile = OpenForSave(path, sharedFolder, status);
         if (!scoreFile.isOpen())
             return std::nullopt;
         const Locked locked = LockWholeFile(scoreFile, F_WRLCK, wait);
@@ -141,11 +210,13 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
         (::fstat(lock.lockFile.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
          LockWholeFile(lock.lockFile, F_WRLCK, wait) != Locked::Held))
         lock.lockFile.reset();
-    if (!lock.lockFile.isOpen())
+    if (lock.lockFile.isOpen())
+        ShareWithFolderGroup(lock.lockFile, path);
+    else
         LogFailure(LogArea::Scores, "neither the score file " + path +
-                                        " nor a lock file beside "
-                                        "it can be locked: saving without a lock");
-    scoreFile = OpenForSave(path, status);
+                                        " nor a lock file beside it can be locked: saving "
+                                        "without a lock");
+    scoreFile = OpenForSave(path, sharedFolder, status);
     if (!scoreFile.isOpen())
         return std::nullopt;
     return lock;
@@ -187,15 +258,18 @@ Replacement ReplaceWhole(const std::string& target, const struct stat& status,
 // The save itself: the score file locked, its table read afresh, `compose` makes the table to
 // write from it, which is written and returned; nothing when it could not be written.
 template <typename Compose>
-std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compose,
-                                         const LockWait& wait)
+std::optional<HighScoreTable> SaveLocked(const std::string& path, const std::string& sharedFolder,
+                                         int& error, Compose compose, const LockWait& wait)
 {
+    error = ENOENT;
     if (path.empty())
         return std::nullopt;
     FileHandle scoreFile;
     struct stat status {};
-    const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status, wait);
+    errno = 0;
+    const std::optional<SaveLock> lock = LockForSave(path, sharedFolder, scoreFile, status, wait);
     if (!lock) {
+        error = errno != 0 ? errno : EACCES;
         LogFailure(LogArea::Scores, "the score file " + path +
                                         " cannot be opened for writing: the score is not saved");
         return std::nullopt;
@@ -206,6 +280,7 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     // A link named by the path is written where it leads, so that the link goes on naming it.
     std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
     if (!resolved) {
+        error = errno;
         LogFailure(LogArea::Scores, "the score file " + path +
                                         " cannot be found again to be written: the score is "
                                         "not saved");
@@ -218,14 +293,17 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
     Replacement replaced = Replacement::FolderRefused;
     if (replaceable)
         replaced = ReplaceWhole(target, status, text);
+    errno = 0;
     if (replaced == Replacement::FolderRefused && RewriteInPlace(scoreFile, status.st_size, text))
         replaced = Replacement::Done;
     if (replaced != Replacement::Done) {
+        error = errno != 0 ? errno : EIO;
         LogFailure(LogArea::Scores, "the score file " + target +
                                         " could be neither replaced nor rewritten: the score "
                                         "is not saved");
         return std::nullopt;
     }
+    error = 0;
     return table;
 }
 
@@ -241,6 +319,8 @@ void LoadHighScores(const std::string& path, HighScoreTable& table, const LockWa
     // name, and leaves alone a file that appeared meanwhile.
     FileHandle created(::open(
         path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (created.isOpen())
+        ShareWithFolderGroup(created, path);
     created.reset();
     const FileHandle file = OpenRegularFile(path);
     if (!file.isOpen())
@@ -282,8 +362,9 @@ std::string HighScoreFileText(const HighScoreTable& table)
 void SaveHighScores(const std::string& path, const HighScoreTable& table, const LockWait& wait)
 {
     try {
+        int error = 0;
         SaveLocked(
-            path, [&table](const HighScoreTable&) { return table; }, wait);
+            path, {}, error, [&table](const HighScoreTable&) { return table; }, wait);
     } catch (...) {
         // Out of memory here leaves the previous file as it was.
         LogFailure(LogArea::Scores, "saving the score file " + path +
@@ -291,31 +372,38 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table, const 
     }
 }
 
-void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table,
-                    const LockWait& wait)
+ScoreSave SaveHighScores(const std::string& path, const HighScoreEntry& entered,
+                         HighScoreTable& table, const std::string& sharedFolder,
+                         const LockWait& wait)
 {
-    SaveHighScores(path, EnteredHighScore{entered, {}}, table, wait);
+    return SaveHighScores(path, EnteredHighScore{entered, {}}, table, sharedFolder, wait);
 }
 
-void SaveHighScores(const std::string& path, const EnteredHighScore& entered, HighScoreTable& table,
-                    const LockWait& wait)
+ScoreSave SaveHighScores(const std::string& path, const EnteredHighScore& entered,
+                         HighScoreTable& table, const std::string& sharedFolder,
+                         const LockWait& wait)
 {
+    int error = 0;
     try {
         const std::optional<HighScoreTable> saved = SaveLocked(
-            path,
+            path, sharedFolder, error,
             [&entered](HighScoreTable fresh) {
                 NameRenamedEntries(fresh, entered.renamed);
                 InsertHighScore(fresh, entered);
                 return fresh;
             },
             wait);
-        if (saved)
+        if (saved) {
             table = *saved;
+            return {};
+        }
     } catch (...) {
         // As above: the table in memory still holds the entry.
+        error = ENOMEM;
         LogFailure(LogArea::Scores, "saving the score file " + path +
                                         " failed part-way (out of memory): the file is as it was");
     }
+    return {false, error};
 }
 
 } // namespace heartpost

@@ -31,17 +31,29 @@ void ReadHighScores(TextLines& file, HighScoreTable& table);
 void SaveHighScores(const std::string& path, const HighScoreTable& table,
                     const LockWait& wait = GameLockWait());
 
+// Whether a save wrote the score file, and the system's error number when it did not.
+struct ScoreSave {
+    bool saved = true;
+    int error = 0;
+};
+
 // Enters `entered` into the table the score file holds now, under the file's lock, and
 // writes that table as above, so that an entry another game saved since this one loaded the
 // file is kept. `table` becomes the table written. When the score file cannot be written,
-// `table` is left as it was.
-void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table,
-                    const LockWait& wait = GameLockWait());
+// `table` is left as it was. A link named by the path that leads into `sharedFolder` (the
+// class's score folder) is followed whoever made it.
+//
+// A score file the game makes in a folder its group may write gets the folder's group and
+// is writable by that group, whatever the umask.
+ScoreSave SaveHighScores(const std::string& path, const HighScoreEntry& entered,
+                         HighScoreTable& table, const std::string& sharedFolder = {},
+                         const LockWait& wait = GameLockWait());
 
 // The same for a game's entry with the marked entries its player named: each is named in the
 // table the file holds now, matched by its score and its place, before the entry goes in.
-void SaveHighScores(const std::string& path, const EnteredHighScore& entered, HighScoreTable& table,
-                    const LockWait& wait = GameLockWait());
+ScoreSave SaveHighScores(const std::string& path, const EnteredHighScore& entered,
+                         HighScoreTable& table, const std::string& sharedFolder = {},
+                         const LockWait& wait = GameLockWait());
 
 // The score file's bytes for `table`: per entry a name line and a score line, each ended by
 // CR LF.

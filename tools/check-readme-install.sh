@@ -26,12 +26,15 @@ mkdir "$scratch/layers"
     echo "nproc() { echo ${HEARTPOST_JOBS:-3}; }"
     echo 'cd ~/heartpost'
     echo './setup.sh deps'
-    sed -n '/^## Install and start/,/^## Troubleshooting/p' README.md |
+    sed -n '/^## Install and start/,/^## For schools/p' README.md |
         sed -n 's/^    //p' | grep -v '^apt-get install ' |
         sed '/^cmake --install /a\
-~/.local/bin/heartpost \&\& exit 1 || echo "started without a display: status $?"'
+~/.local/bin/heartpost \&\& exit 1 || echo "started without a display: status $?"\
+~/.local/bin/heartpost --version'
     echo 'sudo apt-get remove -y heartpost'
+    echo 'sudo apt-get autoremove -y'
     echo 'test -d ~/.local/share/heartpost'
+    echo 'test ! -e /usr/games/heartpost && test ! -e /usr/bin/heartpost-check'
 } >"$scratch/steps.sh"
 echo "== The reader's steps:"
 cat "$scratch/steps.sh"

@@ -9,8 +9,8 @@
         <translation>Über </translation>
     </message>
     <message>
-        <source>Version 2.0    by Orlindel</source>
-        <translation>Version 2.0    von Orlindel</translation>
+        <source>Version %1    by Orlindel</source>
+        <translation>Version %1    von Orlindel</translation>
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
@@ -62,6 +62,10 @@
 </context>
 <context>
     <name>heartpost::FileBrowser</name>
+    <message>
+        <source>quizzes for the class</source>
+        <translation>Quizze der Klasse</translation>
+    </message>
     <message>
         <source>Drives</source>
         <translation>Laufwerke</translation>
@@ -410,6 +414,10 @@
 </context>
 <context>
     <name>heartpost::MessageWords</name>
+    <message>
+        <source>Your score could not be saved: %1 (%2)</source>
+        <translation>Dein Ergebnis konnte nicht gespeichert werden: %1 (%2)</translation>
+    </message>
     <message>
         <source>Make note of the locations.</source>
         <translation>Merke dir, wo alles liegt.</translation>
@@ -1019,6 +1027,52 @@
     <message>
         <source>The file would be larger than this disk or your account allows.</source>
         <translation>Die Datei wäre größer, als dieser Datenträger oder dein Konto erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::StartUpNotice</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so scores and settings will not be kept this time. The game plays all the same.</source>
+        <translation>In den Spielordner %1 kann nicht geschrieben werden, deshalb werden Punktestände und Einstellungen diesmal nicht gespeichert. Gespielt werden kann trotzdem.</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so settings will not be kept this time. Scores go to the class&apos;s score folder %2. The game plays all the same.</source>
+        <translation>In den Spielordner %1 kann nicht geschrieben werden, deshalb werden Einstellungen diesmal nicht gespeichert. Die Punktestände kommen in den Punkteordner der Klasse, %2. Gespielt werden kann trotzdem.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::DesktopEntry</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>Quiz and Memory Game</source>
+        <translation>Quiz- und Gedächtnisspiel</translation>
+    </message>
+    <message>
+        <source>Answer quiz questions to open mailboxes and find the treasures hidden in them</source>
+        <translation>Beantworte Quizfragen, um Briefkästen zu öffnen und die darin versteckten Schätze zu finden</translation>
+    </message>
+    <message>
+        <source>Answer quiz questions to find the treasures hidden in twenty mailboxes</source>
+        <translation>Beantworte Quizfragen, um die in zwanzig Briefkästen versteckten Schätze zu finden</translation>
+    </message>
+    <message>
+        <source>Heartpost joins a multiple-choice quiz to a memory game. Twenty lettered mailboxes, fifteen of them hiding treasure pictures, are shown for four seconds and then covered. Each right first answer earns the opening of one mailbox, by a click or by typing its letter: a treasure found is worth 100 points, an empty mailbox costs 100.</source>
+        <translation>Heartpost verbindet ein Multiple-Choice-Quiz mit einem Gedächtnisspiel. Zwanzig Briefkästen mit Buchstaben, in fünfzehn davon stecken Schatzbilder, werden vier Sekunden lang gezeigt und dann verdeckt. Jede beim ersten Versuch richtige Antwort öffnet einen Briefkasten, per Klick oder mit seinem Buchstaben: Ein gefundener Schatz bringt 100 Punkte, ein leerer Briefkasten kostet 100.</translation>
+    </message>
+    <message>
+        <source>The turns and the clock end the game, the seconds left become a time bonus, and a good score enters a fifteen-place high-score table.</source>
+        <translation>Die Runden und die Uhr beenden das Spiel, die übrigen Sekunden werden zum Zeitbonus, und ein gutes Ergebnis kommt in eine Bestenliste mit fünfzehn Plätzen.</translation>
+    </message>
+    <message>
+        <source>The content is yours to write: question files, lists of your own treasure pictures and a settings file that gives the game its own title, logo and description. The help inside the game describes every format with an example.</source>
+        <translation>Die Inhalte schreibst du selbst: Fragedateien, Listen eigener Schatzbilder und eine Einstellungsdatei, die dem Spiel einen eigenen Titel, ein Logo und eine Beschreibung gibt. Die Hilfe im Spiel beschreibt jedes Format mit einem Beispiel.</translation>
     </message>
 </context>
 </TS>

@@ -9,8 +9,8 @@
         <translation>Acerca de </translation>
     </message>
     <message>
-        <source>Version 2.0    by Orlindel</source>
-        <translation>Versión 2.0    por Orlindel</translation>
+        <source>Version %1    by Orlindel</source>
+        <translation>Versión %1    por Orlindel</translation>
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
@@ -62,6 +62,10 @@
 </context>
 <context>
     <name>heartpost::FileBrowser</name>
+    <message>
+        <source>quizzes for the class</source>
+        <translation>cuestionarios de la clase</translation>
+    </message>
     <message>
         <source>Drives</source>
         <translation>Unidades</translation>
@@ -410,6 +414,10 @@
 </context>
 <context>
     <name>heartpost::MessageWords</name>
+    <message>
+        <source>Your score could not be saved: %1 (%2)</source>
+        <translation>No se ha podido guardar tu puntuación: %1 (%2)</translation>
+    </message>
     <message>
         <source>Make note of the locations.</source>
         <translation>Recuerda las posiciones.</translation>
@@ -1019,6 +1027,52 @@
     <message>
         <source>The file would be larger than this disk or your account allows.</source>
         <translation>El archivo superaría el tamaño que permiten este disco o tu cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::StartUpNotice</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so scores and settings will not be kept this time. The game plays all the same.</source>
+        <translation>No se puede escribir en la carpeta de juego %1, así que esta vez no se guardarán las puntuaciones ni los ajustes. El juego funciona igualmente.</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so settings will not be kept this time. Scores go to the class&apos;s score folder %2. The game plays all the same.</source>
+        <translation>No se puede escribir en la carpeta de juego %1, así que esta vez no se guardarán los ajustes. Las puntuaciones van a la carpeta de puntuaciones de la clase, %2. El juego funciona igualmente.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::DesktopEntry</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>Quiz and Memory Game</source>
+        <translation>Juego de preguntas y memoria</translation>
+    </message>
+    <message>
+        <source>Answer quiz questions to open mailboxes and find the treasures hidden in them</source>
+        <translation>Responde a las preguntas del cuestionario para abrir buzones y encontrar los tesoros escondidos en ellos</translation>
+    </message>
+    <message>
+        <source>Answer quiz questions to find the treasures hidden in twenty mailboxes</source>
+        <translation>Responde a las preguntas del cuestionario para encontrar los tesoros escondidos en veinte buzones</translation>
+    </message>
+    <message>
+        <source>Heartpost joins a multiple-choice quiz to a memory game. Twenty lettered mailboxes, fifteen of them hiding treasure pictures, are shown for four seconds and then covered. Each right first answer earns the opening of one mailbox, by a click or by typing its letter: a treasure found is worth 100 points, an empty mailbox costs 100.</source>
+        <translation>Heartpost une un cuestionario de opción múltiple con un juego de memoria. Veinte buzones con letras, quince de ellos con imágenes de tesoros, se muestran durante cuatro segundos y luego se tapan. Cada respuesta correcta al primer intento permite abrir un buzón, con un clic o escribiendo su letra: un tesoro encontrado vale 100 puntos y un buzón vacío cuesta 100.</translation>
+    </message>
+    <message>
+        <source>The turns and the clock end the game, the seconds left become a time bonus, and a good score enters a fifteen-place high-score table.</source>
+        <translation>Los turnos y el reloj terminan la partida, los segundos que quedan se convierten en una bonificación de tiempo y una buena puntuación entra en una tabla de récords de quince puestos.</translation>
+    </message>
+    <message>
+        <source>The content is yours to write: question files, lists of your own treasure pictures and a settings file that gives the game its own title, logo and description. The help inside the game describes every format with an example.</source>
+        <translation>El contenido lo escribes tú: archivos de preguntas, listas de tus propias imágenes de tesoros y un archivo de ajustes que da al juego su propio título, logotipo y descripción. La ayuda del juego describe cada formato con un ejemplo.</translation>
     </message>
 </context>
 </TS>

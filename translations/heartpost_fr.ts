@@ -9,8 +9,8 @@
         <translation>À propos de </translation>
     </message>
     <message>
-        <source>Version 2.0    by Orlindel</source>
-        <translation>Version 2.0    par Orlindel</translation>
+        <source>Version %1    by Orlindel</source>
+        <translation>Version %1    par Orlindel</translation>
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
@@ -62,6 +62,10 @@
 </context>
 <context>
     <name>heartpost::FileBrowser</name>
+    <message>
+        <source>quizzes for the class</source>
+        <translation>quiz de la classe</translation>
+    </message>
     <message>
         <source>Drives</source>
         <translation>Lecteurs</translation>
@@ -410,6 +414,10 @@
 </context>
 <context>
     <name>heartpost::MessageWords</name>
+    <message>
+        <source>Your score could not be saved: %1 (%2)</source>
+        <translation>Votre score n’a pas pu être enregistré : %1 (%2)</translation>
+    </message>
     <message>
         <source>Make note of the locations.</source>
         <translation>Retiens les emplacements.</translation>
@@ -1019,6 +1027,52 @@
     <message>
         <source>The file would be larger than this disk or your account allows.</source>
         <translation>Le fichier dépasserait la taille que ce disque ou votre compte autorise.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::StartUpNotice</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so scores and settings will not be kept this time. The game plays all the same.</source>
+        <translation>Le dossier de jeu %1 n’est pas accessible en écriture : les scores et les réglages ne seront pas conservés cette fois. Le jeu fonctionne quand même.</translation>
+    </message>
+    <message>
+        <source>The play folder %1 cannot be written, so settings will not be kept this time. Scores go to the class&apos;s score folder %2. The game plays all the same.</source>
+        <translation>Le dossier de jeu %1 n’est pas accessible en écriture : les réglages ne seront pas conservés cette fois. Les scores vont dans le dossier des scores de la classe, %2. Le jeu fonctionne quand même.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::DesktopEntry</name>
+    <message>
+        <source>Heartpost</source>
+        <translation>Heartpost</translation>
+    </message>
+    <message>
+        <source>Quiz and Memory Game</source>
+        <translation>Jeu de quiz et de mémoire</translation>
+    </message>
+    <message>
+        <source>Answer quiz questions to open mailboxes and find the treasures hidden in them</source>
+        <translation>Répondez aux questions du quiz pour ouvrir des boîtes aux lettres et trouver les trésors qui y sont cachés</translation>
+    </message>
+    <message>
+        <source>Answer quiz questions to find the treasures hidden in twenty mailboxes</source>
+        <translation>Répondez aux questions du quiz pour trouver les trésors cachés dans vingt boîtes aux lettres</translation>
+    </message>
+    <message>
+        <source>Heartpost joins a multiple-choice quiz to a memory game. Twenty lettered mailboxes, fifteen of them hiding treasure pictures, are shown for four seconds and then covered. Each right first answer earns the opening of one mailbox, by a click or by typing its letter: a treasure found is worth 100 points, an empty mailbox costs 100.</source>
+        <translation>Heartpost associe un quiz à choix multiples à un jeu de mémoire. Vingt boîtes aux lettres marquées d’une lettre, dont quinze cachent des images de trésors, sont montrées pendant quatre secondes puis recouvertes. Chaque bonne réponse du premier coup permet d’ouvrir une boîte, d’un clic ou en tapant sa lettre : un trésor trouvé vaut 100 points, une boîte vide en coûte 100.</translation>
+    </message>
+    <message>
+        <source>The turns and the clock end the game, the seconds left become a time bonus, and a good score enters a fifteen-place high-score table.</source>
+        <translation>Les tours et l’horloge terminent la partie, les secondes restantes deviennent un bonus de temps, et un bon score entre dans un tableau des meilleurs scores de quinze places.</translation>
+    </message>
+    <message>
+        <source>The content is yours to write: question files, lists of your own treasure pictures and a settings file that gives the game its own title, logo and description. The help inside the game describes every format with an example.</source>
+        <translation>Le contenu, c’est vous qui l’écrivez : fichiers de questions, listes de vos propres images de trésors et un fichier de réglages qui donne au jeu son titre, son logo et sa description. L’aide du jeu décrit chaque format avec un exemple.</translation>
     </message>
 </context>
 </TS>

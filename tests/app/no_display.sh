@@ -39,4 +39,22 @@ expect_one_line "X11 display named, no platform asked for" "(X11 or Wayland)" DI
 expect_one_line "Wayland compositor that is not there" "(X11 or Wayland)" \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=heartpost-no-such-compositor
 
+# Without Qt's Wayland plugin (qt6-wayland, only recommended by the package), a running Wayland
+# session was once told to check WAYLAND_DISPLAY. The plugins are hidden in a mount namespace
+# of the test's own.
+plugins=$(find /usr/lib -path '*qt6/plugins/platforms' -type d 2>/dev/null | head -n 1)
+mkdir "$scratch/no-plugins"
+# As root a mount namespace of its own; as anyone else one with the user mapped to root.
+namespace="unshare -m"
+[ "$(id -u)" -eq 0 ] || namespace="unshare -rm"
+if [ -z "$plugins" ]; then
+    echo "FAIL: no Qt platform plugins folder found" >&2
+    failures=$((failures + 1))
+else
+    # shellcheck disable=SC2016,SC2086
+    expect_one_line "Wayland session without the Wayland plugin" "qt6-wayland" \
+        QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 $namespace \
+        sh -c 'mount --bind "$0" "$1" && shift && exec "$@"' "$scratch/no-plugins" "$plugins"
+fi
+
 [ "$failures" -eq 0 ] || exit 1

@@ -29,6 +29,10 @@ void PrintTo(const Message& message, std::ostream* out)
         {
             out << "HighScoresOf{\"" << m.gameTitle << "\", \"" << m.scoreFile << "\"}";
         }
+        void operator()(const Message::ScoreNotSaved& m)
+        {
+            out << "ScoreNotSaved{\"" << m.scoreFile << "\", " << m.error << "}";
+        }
     };
     std::visit(Printer{*out}, message.what);
 }

@@ -379,7 +379,8 @@ TEST(ScoreSave, ALockHeldForEverByAnotherProgramNeitherFreezesASaveNorALoad)
             // Readers share the file: the load waits for nobody.
             if (pauses != 0)
                 return 2;
-            SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table, CountedWait(kTries, pauses));
+            SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table, {},
+                           CountedWait(kTries, pauses));
             // The save waits its tries out, then saves without the lock.
             if (pauses != kTries - 1)
                 return 3;

@@ -19,7 +19,8 @@ clone() {
     mkdir -p "$1/tools"
     cp "$source/setup.sh" "$1/"
     cp "$source/tools/install-packages.sh" "$source/tools/check-build-folders.sh" "$1/tools/"
-    printf 'build: coreutils heartpost-no-such-package\ntest: coreutils\n' >"$1/tools/packages.txt"
+    printf 'build: coreutils heartpost-no-such-package\npackage: coreutils\ntest: coreutils\n' \
+        >"$1/tools/packages.txt"
 }
 
 # A PATH of the system's tools, without sudo, or with a stand-in sudo of the test's own.
@@ -68,6 +69,24 @@ for command in run test deps; do
     [ ! -e "$scratch/no-sudo/build" ] || fail "setup.sh $command without sudo made build/"
 done
 [ "$failures" -ne 0 ] || echo "ok: without sudo the root line is given and nothing is built"
+
+# Playing asks only for what builds the game: a test package missing is not asked for by run.
+clone "$scratch/run-only"
+printf 'build: coreutils\npackage: coreutils\ntest: heartpost-no-such-test-package\n' \
+    >"$scratch/run-only/tools/packages.txt"
+[ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$scratch/run-only"
+as_user env PATH="$scratch/bin" sh "$scratch/run-only/setup.sh" run </dev/null \
+    >"$scratch/out" 2>&1 || true
+if grep -q 'heartpost-no-such-test-package' "$scratch/out"; then
+    fail "setup.sh run asked for the test group: $(cat "$scratch/out")"
+else
+    echo "ok: setup.sh run asks for no test package"
+fi
+status=0
+as_user env PATH="$scratch/bin" sh "$scratch/run-only/setup.sh" test </dev/null \
+    >"$scratch/out" 2>&1 || status=$?
+grep -q 'heartpost-no-such-test-package' "$scratch/out" ||
+    fail "setup.sh test did not ask for the test group: $(cat "$scratch/out")"
 
 # 2. A sudo that needs a password, and no terminal: it is not left waiting, and says the line.
 clone "$scratch/password"

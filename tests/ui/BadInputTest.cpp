@@ -69,16 +69,21 @@ protected:
     void writeContent() override { std::filesystem::create_directory(folder.path() / "Hpt.scr"); }
 };
 
-TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenStillAsksTheNameAndShowsTheTable)
+TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenAsksTheNameThenSaysTheScoreIsLost)
 {
+    // The table once showed the name although the file never held it.
     window->game().SetTurnsPerGame(5);
     closer.replies = {QStringLiteral("Ada")};
     ClickButton(button("beginButton"));
     playRightAnswers(5);
     ASSERT_NE(window->highScoreWindow(), nullptr);
-    EXPECT_EQ(window->highScoreWindow()->nameLabel(0)->text(), QStringLiteral("Ada"));
-    ASSERT_EQ(closer.seen.size(), 1u);
+    ASSERT_EQ(closer.seen.size(), 2u);
     EXPECT_TRUE(closer.seen[0].prompt);
+    EXPECT_FALSE(closer.seen[1].prompt);
+    EXPECT_TRUE(closer.seen[1].text.startsWith(QStringLiteral("Your score could not be saved: ")));
+    EXPECT_TRUE(closer.seen[1].text.contains(QStringLiteral("Hpt.scr")));
+    for (int entry = 0; entry < kHighScoreEntries; ++entry)
+        EXPECT_NE(window->highScoreWindow()->nameLabel(entry)->text(), QStringLiteral("Ada"));
 
     // The window goes on: the next game begins as usual.
     ClickButton(button("beginButton"));

@@ -6,6 +6,7 @@
 #include "tests/ui/BrowserDriving.h"
 #include "ui/windows/ContentChooser.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -176,6 +177,45 @@ TEST(Chooser, FolderListLeadsTheFileList)
     OpenSubFolder(browser, "more");
     EXPECT_EQ(browser.fileFolder(), Q(folder.path() / "more"));
     EXPECT_EQ(Texts(*browser.fileList()), QStringList{"deep.qtn"});
+}
+
+TEST(Chooser, OffersTheClassroomsQuizFolderBesideThePlayFolderAndReadsAQuizWhereItIs)
+{
+    TempFolder play(true);
+    TempFolder school;
+    fs::create_directories(school.path() / "xdg" / "Heartpost");
+    fs::create_directories(school.path() / "quizzes");
+    school.write("quizzes/Class.qtn", "Q\nA\nB\nC\nD\n");
+    const fs::path quizzes = school.path() / "quizzes";
+    school.write("xdg/Heartpost/Heartpost.conf",
+                 "[classroom]\nquizFolder=" + quizzes.string() + "\n");
+    ::setenv("XDG_CONFIG_DIRS", (school.path() / "xdg").c_str(), 1);
+    Chooser chooser(ChooserMode::QuestionFile);
+    ::unsetenv("XDG_CONFIG_DIRS");
+    FileBrowser& browser = chooser.window->browser();
+
+    const int place = browser.driveList()->findData(Q(quizzes));
+    ASSERT_GE(place, 0) << "drives: " << browser.driveList()->count();
+    EXPECT_EQ(browser.driveList()->itemText(place), Q(quizzes) + " [quizzes for the class]");
+    ChooseDrive(browser, place);
+    EXPECT_EQ(Texts(*browser.fileList()), QStringList{"Class.qtn"});
+    ClickFile(browser, "Class.qtn");
+
+    EXPECT_EQ(chooser.state().questionFile, (quizzes / "Class.qtn").string());
+    EXPECT_EQ(chooser.state().scoreFile, "Class.scr");
+    EXPECT_FALSE(fs::exists(play.path() / "Class.qtn"));
+}
+
+TEST(Chooser, OffersNoQuizFolderWithoutClassroomSettings)
+{
+    TempFolder play(true);
+    TempFolder empty;
+    ::setenv("XDG_CONFIG_DIRS", empty.path().c_str(), 1);
+    Chooser chooser(ChooserMode::QuestionFile);
+    ::unsetenv("XDG_CONFIG_DIRS");
+    QComboBox& drives = *chooser.window->browser().driveList();
+    for (int i = 0; i < drives.count(); ++i)
+        EXPECT_FALSE(drives.itemText(i).contains("quizzes for the class"));
 }
 
 } // namespace

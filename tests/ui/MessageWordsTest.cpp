@@ -8,6 +8,7 @@
 
 #include <QTranslator>
 
+#include <cerrno>
 #include <set>
 
 #include <string>
@@ -46,6 +47,8 @@ const EnglishCase kEnglish[] = {
      "Your score of -5 adds your name to the high score list\rEnter your name:"},
     {"HighScoresOf", Message::HighScoresOf{"Heartpost by Orlindel", "Hpt.scr"}, "",
      "Heartpost by Orlindel Scores--Hpt.scr"},
+    {"ScoreNotSaved", Message::ScoreNotSaved{"/srv/heartpost/scores/Hpt.scr", EACCES}, "High Score",
+     "Your score could not be saved: Permission denied (/srv/heartpost/scores/Hpt.scr)"},
 };
 
 class EnglishWording : public ::testing::TestWithParam<EnglishCase> {};

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/FileBrowser.h"
 
+#include "content/ClassroomSettings.h"
+
 #include "content/ChooserRules.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -21,6 +24,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <utility>
@@ -175,6 +179,22 @@ std::vector<Drive> SystemDrives()
         drives.push_back({QStringLiteral("/"), QString()});
     std::sort(drives.begin(), drives.end(),
               [](const Drive& a, const Drive& b) { return a.rootPath < b.rootPath; });
+    // The school's quizzes for every pupil, right after the volume the game plays on. Read
+    // afresh at each opening, so a folder the administrator sets reaches a running game.
+    const ClassroomSettings classroom =
+        LoadClassroomSettings(ConfigurationFolders(std::getenv("XDG_CONFIG_DIRS")));
+    if (classroom.quizFolder) {
+        const QString folder =
+            QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(*classroom.quizFolder)));
+        if (QFileInfo(folder).isDir()) {
+            auto at = std::find_if(drives.begin(), drives.end(), [&currentRoot](const Drive& d) {
+                return d.rootPath == currentRoot;
+            });
+            drives.insert(at == drives.end() ? drives.end() : at + 1,
+                          {folder, QCoreApplication::translate("heartpost::FileBrowser",
+                                                               "quizzes for the class")});
+        }
+    }
     return drives;
 }
 

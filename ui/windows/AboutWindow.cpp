@@ -6,6 +6,8 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/words/GameText.h"
 
+#include "HeartpostVersion.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -18,7 +20,7 @@ namespace {
 namespace texts {
 constexpr char kCaption[] = QT_TRANSLATE_NOOP("heartpost::AboutWindow", "About ");
 constexpr char kVersion[] =
-    QT_TRANSLATE_NOOP("heartpost::AboutWindow", "Version 2.0    by Orlindel");
+    QT_TRANSLATE_NOOP("heartpost::AboutWindow", "Version %1    by Orlindel");
 // Spelled as the game has always shown it.
 constexpr char kDescription[] = QT_TRANSLATE_NOOP(
     "heartpost::AboutWindow", "Answer mutliple-choice questions about Lovecards and love in "
@@ -65,7 +67,7 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     SetAccessibleRole(*image, QAccessible::Graphic);
     image->setAccessibleName(DisplayText(gameTitle));
 
-    auto* version = new QLabel(tr(texts::kVersion), this);
+    auto* version = new QLabel(tr(texts::kVersion).arg(QLatin1String(kHeartpostVersion)), this);
     version->setObjectName(QStringLiteral("version"));
     version->setTextFormat(Qt::PlainText);
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 #include <type_traits>
 
 namespace heartpost {
@@ -63,6 +65,12 @@ MessageSource SourceOf(const Message& message)
                 return MessageSource{nullptr,
                                      QT_TRANSLATE_NOOP("heartpost::MessageWords", "%1 Scores--%2")};
             },
+            // The reason is the system's own words for the error.
+            [](const Message::ScoreNotSaved&) {
+                return MessageSource{QT_TRANSLATE_NOOP("heartpost::MessageWords", "High Score"),
+                                     QT_TRANSLATE_NOOP("heartpost::MessageWords",
+                                                       "Your score could not be saved: %1 (%2)")};
+            },
         },
         message.what);
 }
@@ -86,6 +94,9 @@ MessageWording Worded(const Message& message)
             } else if constexpr (std::is_same_v<Kind, Message::HighScoresOf>) {
                 worded.text =
                     worded.text.arg(DisplayText(what.gameTitle), DisplayText(what.scoreFile));
+            } else if constexpr (std::is_same_v<Kind, Message::ScoreNotSaved>) {
+                worded.text = worded.text.arg(QString::fromLocal8Bit(std::strerror(what.error)),
+                                              DisplayText(what.scoreFile));
             }
         },
         message.what);
