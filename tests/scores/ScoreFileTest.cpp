@@ -190,8 +190,8 @@ TEST_F(ScoreFileTest, SavingReplacesALongerOldFileWholeAndLeavesNoTemporaryFile)
 
 TEST_F(ScoreFileTest, AFolderAtTheOldTemporaryNameNeitherStopsTheSaveNorIsTouched)
 {
-    // The game once wrote every new score file as "Hpt.scr.tmp"; whatever lies there now is
-    // not the game's.
+    // The game's new files have names of their own, so whatever lies at "Hpt.scr.tmp" is not
+    // the game's.
     folder.write("Hpt.scr", PairsFile(15));
     std::filesystem::create_directory(folder.path() / "Hpt.scr.tmp");
     SaveHighScores(folder.file("Hpt.scr"), table);

@@ -216,7 +216,7 @@ TEST(Locator, AddItemAddsEverySelectedPictureInTheListsOrder)
     EXPECT_EQ(form.totalBox()->text(), "5");
     EXPECT_EQ(locator.beeps, 1) << "the picture left out is signalled";
 
-    // One picture selected adds that one, as before.
+    // One picture selected adds just that one.
     form.clearButton()->click();
     ClickFile(form.browser(), "b-dog.bmp");
     form.addButton()->click();
