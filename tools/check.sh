@@ -148,10 +148,14 @@ if cmake -S . -B "$sanitize_ui_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTP
     record "sanitized window build" PASS "$sanitize_ui_build"
     echo "== window tests under the sanitizers"
     # The compositor's test is left to the plain build: a library that Wayland's platform
-    # loads and unloads again leaves an allocation LeakSanitizer cannot name.
+    # loads and unloads again leaves an allocation LeakSanitizer cannot name. So are the
+    # editor's speed and memory figures (a keystroke under 50 ms, the undo history's size),
+    # which the sanitizers' own cost would decide.
     if LSAN_OPTIONS="suppressions=$repository/tools/sanitizers/lsan-window-tests.txt:print_suppressions=0" \
             ctest --test-dir "$sanitize_ui_build" --output-on-failure --parallel "$jobs" \
-            --timeout 600 -L ui -E '^wayland\.' </dev/null >"$logs/sanitize-ui-ctest.txt" 2>&1; then
+            --timeout 600 -L ui \
+            -E '^wayland\.|^QuizFileAccessTest\.(ACellAsLongAsTheGameReads|TheUndoHistoryKeeps)' \
+            </dev/null >"$logs/sanitize-ui-ctest.txt" 2>&1; then
         record "window tests (sanitized)" PASS "$(grep -E 'tests passed' "$logs/sanitize-ui-ctest.txt" | tail -n 1)"
     else
         grep -E -A3 'Failed|\*\*\*|ERROR: |runtime error' "$logs/sanitize-ui-ctest.txt" | head -n 60
