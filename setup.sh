@@ -20,6 +20,8 @@ esac
 
 # The default build has the tests in it, so both commands want the test packages.
 tools/install-packages.sh build test
+# The screen-reader tests listen to Orca through speech-dispatcher under an X server of their own.
+[ "$what" != test ] || tools/install-packages.sh screen-reader
 [ "$what" != deps ] || exit 0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTPOST_TESTS=ON >/dev/null
