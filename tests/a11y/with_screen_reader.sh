@@ -124,7 +124,13 @@ mkdir -p "$scratch/orca"
 
 orca_debug=()
 [ -n "${HEARTPOST_ORCA_DEBUG:-}" ] && orca_debug=(--debug-file "$scratch/orca-debug.out")
-orca --user-prefs "$scratch/orca" \
+# Orca refuses to start while any other Orca of the same user runs anywhere on the machine (a
+# player's own, or a second test run at the same time). In a process namespace of its own it
+# sees only itself.
+alone=(unshare --pid --fork --mount-proc --kill-child)
+[ "$(id -u)" -eq 0 ] || alone=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+"${alone[@]}" true 2>/dev/null || alone=()
+"${alone[@]}" orca --user-prefs "$scratch/orca" \
     "${orca_debug[@]}" >"$scratch/orca.out" 2>&1 </dev/null &
 if ! wait_for 60 test -s "$HEARTPOST_SPEECH_LOG"; then
     echo "Orca said nothing within a minute of starting:" >&2
