@@ -77,10 +77,10 @@ def question_editor(found, program, speech, main_window, picture_name):
     found.check(sound is not None and sound.description == "",
                 "a question cell without a finding has no description", sound)
     # A label that is given a name of its own is read by that name alone: its text never
-    # reaches the bus.
+    # reaches the bus. The findings line of this quiz counts one error.
     summary = [control for control in controls if control.role == "label"
-               and re.search(r"(?i)question 2|why\?", control.name)]
-    found.check(bool(summary), "the findings line is read with its findings (question 2)",
+               and re.search(r"(?i)\berror", control.name)]
+    found.check(bool(summary), "the findings line is read with its findings",
                 [control for control in controls if control.role == "label"])
     buttons = {control.name: control for control in controls if control.role == "push button"}
     keys = {name: buttons[name].keys if name in buttons else None for name in EDITOR_BUTTONS}
@@ -164,7 +164,7 @@ def help_window(found, program, speech, main_window, picture_name):
 
 
 def main():
-    game, quiz, picture, help_file = sys.argv[1:5]
+    game, quiz, picture, help_file = (os.path.abspath(path) for path in sys.argv[1:5])
     scratch = os.environ["HEARTPOST_SCRATCH"]
     playing = os.path.join(scratch, "play")
     os.makedirs(playing, exist_ok=True)

@@ -258,6 +258,7 @@ def main():
     parser.add_argument("quiz")
     parser.add_argument("--hear", choices=("focus", "news"), default="news")
     options = parser.parse_args()
+    options.game = os.path.abspath(options.game)
 
     scratch = os.environ["HEARTPOST_SCRATCH"]
     playing = os.path.join(scratch, "play")
