@@ -164,6 +164,37 @@ class Player:
                    "%s: every answer of \"%s\" heard under the focus" % (what, question))
         return question, places
 
+    def ask_where_and_status(self, places):
+        """Orca's "where am I" on the focused answer, and its "read the status bar", once the
+        first turn is used."""
+        speech = self.speech
+        by_number = {number: text for text, number in places.items()}
+        speech.skip()
+        press("KP_Enter")
+        try:
+            told = speech.wait_for(r"(?:([1-4]): )?(%s) push button" % "|".join(
+                re.escape(text) for text in places), "where am I on the focused answer", 5)
+            self.check(told.group(1) is not None and
+                       by_number.get(int(told.group(1))) == told.group(2),
+                       "where am I names the answer with its digit: %s" % told.group(0))
+        except Unheard as missing:
+            self.check(False, str(missing))
+        time.sleep(0.5)
+        speech.skip()
+        start = speech.cursor
+        xdotool("keydown", "Insert")
+        xdotool("key", "--delay", "80", "KP_Enter", "KP_Enter")
+        xdotool("keyup", "Insert")
+        try:
+            speech.wait_for(r"Turns left:? 9\b", "the status bar with the turns left", 5)
+            time.sleep(1)
+            said = speech.heard_since(start)
+            self.check("Status bar not found" not in said and said.count("Time left") == 1,
+                       "the status bar read on demand, each fact once, the turns current "
+                       "at once: %s" % said)
+        except Unheard as missing:
+            self.check(False, str(missing))
+
     def play(self, playing_folder):
         speech = self.speech
         speech.wait_for(r"BEGIN NEW GAME push button", "the begin button under the focus", 30)
@@ -204,6 +235,8 @@ class Player:
         for turn in range(2, TURNS + 1):
             question, places = self.hear_question("question %d" % turn)
             right = self.quiz[question][0]
+            if turn == 2 and self.hear == "news":
+                self.ask_where_and_status(places)
             press(str(places[right]))
             speech.wait_for(r"Open a Mailbox\.", "turn %d: the call to open a mailbox" % turn)
             letter = openings[turn - 2]
