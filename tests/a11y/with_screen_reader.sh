@@ -8,8 +8,9 @@
 # The command runs with DISPLAY, DBUS_SESSION_BUS_ADDRESS, a scratch HOME and XDG folders, and
 #   HEARTPOST_SPEECH_LOG   the file of what Orca said, one utterance a line
 #   HEARTPOST_SCRATCH      a scratch folder of the run's own, removed at the end
-# Everything started here is ended here, and nothing waits for input. HEARTPOST_KEEP_SPEECH=FILE
-# keeps a copy of the speech; HEARTPOST_ORCA_DEBUG=FILE keeps Orca's own debug log.
+# Everything started here is ended here, and nothing waits for input; the command has
+# HEARTPOST_SCREEN_READER_SECONDS (180) to finish. HEARTPOST_KEEP_SPEECH=FILE keeps a copy of
+# the speech; HEARTPOST_ORCA_DEBUG=FILE keeps Orca's own debug log.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { echo "usage: with_screen_reader.sh COMMAND [ARGUMENT...]" >&2; exit 2; }
@@ -139,8 +140,12 @@ if ! wait_for 60 test -s "$HEARTPOST_SPEECH_LOG"; then
     exit 1
 fi
 
-"$@" </dev/null
+# Bounded here, under the test's own limit, so that the clean-up below always runs.
+# In the background, so that a signal to this script ends the run at once.
+timeout --kill-after=10 "${HEARTPOST_SCREEN_READER_SECONDS:-180}" "$@" </dev/null &
+wait $!
 status=$?
+[ "$status" -ne 124 ] || echo "with_screen_reader.sh: $1 did not finish in time" >&2
 if [ "$status" -ne 0 ]; then
     echo "--- what Orca said ---" >&2
     cat "$HEARTPOST_SPEECH_LOG" >&2
