@@ -68,6 +68,19 @@ class Speech:
                     % (seconds, what, pattern, heard[self.cursor:][-1500:]))
             time.sleep(0.1)
 
+    def wait_for_quiet(self, quiet=0.8, seconds=8):
+        """Waits until Orca has finished speaking: nothing new for `quiet` seconds. A player
+        who answers in the middle of an announcement cuts it short."""
+        deadline = time.monotonic() + seconds
+        size, since = os.path.getsize(self.path), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = os.path.getsize(self.path)
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+
     def heard_since(self, start):
         return self.text()[start:]
 
@@ -132,8 +145,13 @@ class Player:
 
     def hear_numbered_question(self, what):
         questions = "|".join(re.escape(question) for question in self.quiz)
-        told = self.speech.wait_for(
-            r"(%s)((?: [1-4]: [^.]+\.)+)" % questions, what + ": a question with its answers")
+        # The announcement, not Orca's reading of the focused button ("1: Snails push
+        # button."), which also follows the question.
+        announcement = r"(%s)((?: [1-4]: (?:(?!push button)[^.])+\.)+)" % questions
+        begun = self.speech.wait_for(announcement, what + ": a question with its answers")
+        self.speech.wait_for_quiet()
+        told = re.compile(announcement).search(self.speech.text(), begun.start())
+        self.speech.cursor = told.end()
         question = told.group(1)
         numbered = re.findall(r"([1-4]): ([^.]+)\.", told.group(2))
         places = {text: int(digit) for digit, text in numbered}
