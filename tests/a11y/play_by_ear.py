@@ -16,7 +16,9 @@ the last turn the name is typed at the prompt and looked for in the score file.
          under the focus, and the other answers by moving the focus with Tab;
   news   what the game announces: each question with its answers numbered ("1: Spring."),
          the empty mailboxes during the show, each opened mailbox and the game's end. The
-         digit pressed is the number heard with the right answer.
+         digit pressed is the number heard with the right answer. Orca's "where am I" and
+         "read the status bar" are asked once; after the game by turns, a game broken off by
+         Options > Game Length and a one-minute game whose clock runs out are heard ending.
 """
 
 import argparse
@@ -301,6 +303,44 @@ class Player:
         self.check(lines[:2] == [PLAYER, " %d " % prompted],
                    "the name typed at the prompt at the top of the score file with %d: %r"
                    % (prompted, lines[:2]))
+        if self.hear == "news":
+            self.hear_other_ends()
+
+    def hear_other_ends(self):
+        """A game broken off by a menu, and a game whose clock runs out: each end is heard
+        with its score."""
+        speech = self.speech
+        give_keyboard(window_named("Scores--", 10))
+        press("Escape")
+        time.sleep(0.5)
+        give_keyboard(self.main_window)
+        speech.wait_for(r"BEGIN NEW GAME push button", "the begin button after the scores")
+        press("Return")
+        self.hear_question("the second game's first question")
+        # Options > Game Length breaks the game off, without a high-score offer.
+        press("alt+o")
+        time.sleep(0.4)
+        press("g")
+        told = speech.wait_for(r"The game is over\. Score: (-?\d+)",
+                               "the end of a game broken off by a menu")
+        score = int(told.group(1))
+        self.check(score > 0 and score % 50 == 0,
+                   "a game broken off by a menu ends heard, with its time bonus: %d" % score)
+        give_keyboard(window_named("Options$", 10))
+        press("alt+l")
+        speech.wait_for(r"3 minutes", "the game's length under the focus")
+        press("Up")
+        speech.wait_for(r"1 minute", "the one-minute game chosen")
+        press("Return")
+        time.sleep(0.5)
+        give_keyboard(self.main_window)
+        speech.wait_for(r"BEGIN NEW GAME push button", "the begin button after the options")
+        press("Return")
+        self.hear_question("the one-minute game's first question")
+        told = speech.wait_for(r"The game is over\. Score: (-?\d+)",
+                               "the end of a game whose minute ran out", 75)
+        self.check(int(told.group(1)) == 0,
+                   "a game whose clock ran out ends heard, with its score: %s" % told.group(0))
 
 
 def main():
