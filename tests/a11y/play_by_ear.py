@@ -151,10 +151,17 @@ class Player:
         # button."), which also follows the question.
         announcement = r"(%s)((?: [1-4]: (?:(?!push button)[^.])+\.)+)" % questions
         begun = self.speech.wait_for(announcement, what + ": a question with its answers")
-        self.speech.wait_for_quiet()
-        told = re.compile(announcement).search(self.speech.text(), begun.start())
+        question = begun.group(1)
+        # Told in several utterances: a busy machine may pause between them.
+        deadline = time.monotonic() + 5
+        while True:
+            self.speech.wait_for_quiet()
+            told = re.compile(announcement).search(self.speech.text(), begun.start())
+            told_answers = len(re.findall(r" [1-4]: ", told.group(2)))
+            if told_answers >= len([a for a in self.quiz[question] if a]) or (
+                    time.monotonic() > deadline):
+                break
         self.speech.cursor = told.end()
-        question = told.group(1)
         numbered = re.findall(r"([1-4]): ([^.]+)\.", told.group(2))
         places = {text: int(digit) for digit, text in numbered}
         digits = [int(digit) for digit, _ in numbered]
