@@ -34,7 +34,7 @@ void Game::BeginNewGame()
     // A menu entry that ends any running game was chosen during the show: the game it would
     // have become never starts, and the window stays between games.
     if (boardShowCalledOff_) {
-        window_.setBusyPointer(false);
+        window_.showBusy(false);
         return;
     }
     StartClock();
@@ -46,12 +46,8 @@ void Game::BeginNewGame()
 
 void Game::ClearBoard()
 {
-    for (int slot = 0; slot < kFoundSlots; ++slot) {
-        window_.setFoundPicture(slot, window_.emptyMailboxPicture());
-        window_.setFoundVisible(slot, false);
-    }
-    window_.setAnswerFrameVisible(false);
-    answerOnShow_.fill(false);
+    window_.clearBoard();
+    answersOnShow_ = {};
 
     if (state_.reloadQuestions == 1) {
         LoadData();
@@ -115,14 +111,15 @@ void Game::DealTreasures()
 
 void Game::ShowBoard()
 {
-    window_.setBusyPointer(true);
-    window_.setLabelText(Label::Message, "Make note of the locations.");
+    window_.showBusy(true);
+    window_.showMessage(Message::MakeNoteOfTheLocations{});
+    std::array<MailboxContent, kMailboxes> board;
     for (int i = 0; i < kMailboxes; ++i) {
-        window_.setMailboxBorder(i, true);
         const int16_t treasure = state_.mailboxTreasure[i];
-        window_.setMailboxPicture(i, treasure == 0 ? window_.emptyMailboxPicture()
-                                                   : treasures_.picture(treasure));
+        if (treasure != 0)
+            board[i] = treasures_.picture(treasure);
     }
+    window_.showBoard(board);
     boardOnShow_ = true;
     boardShowCalledOff_ = false;
     Pause(kBoardShowSeconds);
@@ -131,11 +128,7 @@ void Game::ShowBoard()
 
 void Game::CoverBoard()
 {
-    for (int i = 0; i < kMailboxes; ++i) {
-        window_.setMailboxPicture(i, Picture());
-        window_.setMailboxVisible(i, true);
-        window_.setMailboxBorder(i, false);
-    }
+    window_.coverBoard();
 }
 
 void Game::StartClock()
@@ -144,10 +137,10 @@ void Game::StartClock()
     s.score = 0;
     s.questionsLeft = s.questionCount;
     s.turnsUsed = 0;
-    window_.setTimerEnabled(true);
+    window_.clockStarted();
     s.endTime = ToInt32(RoundHalfEven(platform_.clock() + s.gameSeconds));
     s.gameRunning = 1;
-    window_.setBusyPointer(false);
+    window_.showBusy(false);
 }
 
 } // namespace heartpost

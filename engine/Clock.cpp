@@ -29,21 +29,18 @@ void Game::OnClockTick()
     const double left = RoundHalfEven(s.endTime - platform_.clock());
     s.secondsLeft = left < 0 ? int16_t{0} : ToInt16(left);
 
-    window_.setLabelText(Label::Minutes, std::to_string(s.secondsLeft / kSecondsPerMinute));
-    window_.setLabelText(Label::Seconds, std::to_string(s.secondsLeft % kSecondsPerMinute));
-    window_.setLabelText(Label::Score, std::to_string(s.score));
-    window_.setLabelText(Label::TurnsLeft, std::to_string(s.turnsPerGame - s.turnsUsed));
     const int32_t bonus = s.secondsLeft * BonusPerSecond(s.gameSeconds);
     s.timeBonus = bonus > kLargestTimeBonus ? kLargestTimeBonus : bonus;
-    window_.setLabelText(Label::Bonus, std::to_string(s.timeBonus));
+    window_.showClock(
+        ClockReading{s.secondsLeft, s.turnsPerGame - s.turnsUsed, s.score, s.timeBonus});
 
     if (s.secondsLeft < 1) {
         s.checkHighScore = 1;
-        EndGame();
+        EndGame(EndedBy::Time);
     }
 }
 
-void Game::EndGame()
+void Game::EndGame(EndedBy how)
 {
     GameState& s = state_;
     const int game = gameNumber_;
@@ -59,20 +56,12 @@ void Game::EndGame()
     // Once only: a nested EndGame has already used the bonus up.
     s.score += s.timeBonus;
     s.timeBonus = 0;
-    window_.setLabelText(Label::Score, std::to_string(s.score));
-    window_.setLabelText(Label::Bonus, "");
     s.gameRunning = 0;
     s.mayOpenMailbox = 0;
     s.firstAttempt = 0;
-    window_.setAnswerFrameVisible(false);
-    answerOnShow_.fill(false);
+    answersOnShow_ = {};
     s.reloadQuestions = 1;
-    window_.setBeginVisible(true);
-    window_.setExitEnabled(true);
-    window_.setLabelText(Label::Minutes, "");
-    window_.setLabelText(Label::Seconds, "");
-    window_.setLabelText(Label::TurnsLeft, "");
-    window_.setLabelText(Label::Message, "");
+    window_.gameEnded(how, s.score);
 
     // A nested EndGame has made its offer and cleared the flag, so one game gets one offer.
     if (s.checkHighScore == 1) {
@@ -84,14 +73,14 @@ void Game::EndGame()
 void Game::EndGameWithoutOffer()
 {
     state_.checkHighScore = 0;
-    EndGame();
+    EndGame(EndedBy::Menu);
 }
 
 void Game::RecordHighScore()
 {
     GameState& s = state_;
-    const AskName askName = [this](const std::string& prompt, const std::string& title) {
-        return platform_.askText(prompt, title);
+    const AskName askName = [this](int16_t score) {
+        return platform_.askText(Message::YourScoreAddsYourName{score});
     };
     const std::optional<HighScoreEntry> entered =
         EnterHighScore(s.highScoreTable, s.score, s.timeBonus, s.correctCount, askName);
@@ -101,7 +90,7 @@ void Game::RecordHighScore()
     // Another game may have saved to the same file since this one loaded it: the entry goes
     // into the table the file holds now, and that merged table is the one shown.
     SaveHighScores(s.scoreFile, *entered, s.highScoreTable);
-    window_.showHighScores(s.gameTitle + " Scores--" + s.scoreFile);
+    window_.showHighScores(Message::HighScoresOf{s.gameTitle, s.scoreFile});
 }
 
 } // namespace heartpost

@@ -4,6 +4,7 @@
 #include "content/QuestionFile.h"
 #include "content/TreasureSet.h"
 #include "engine/GameSettings.h"
+#include "engine/GameWindow.h"
 #include "scores/HighScoreTable.h"
 
 #include <array>
@@ -11,10 +12,6 @@
 #include <string>
 
 namespace heartpost {
-
-// The board's twenty mailboxes, A to T, and the fifteen slots of the found strip.
-inline constexpr int kMailboxes = 20;
-inline constexpr int kFoundSlots = 15;
 
 // What the content-file chooser takes a picked file for.
 enum class ChooserMode : int16_t { None = 0, QuestionFile = 1, TreasureList = 2 };

@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
-        <translation>Beantworte Multiple-Choice-Fragen über Liebeskarten und die Liebe, um in Briefkästen nach Liebeskarten zu suchen.</translation>
+        <translation>Beantworte Multiple-Choice-Fragen über Valentinskarten und die Liebe, um in Briefkästen nach Valentinskarten zu suchen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -76,6 +76,153 @@
     </message>
 </context>
 <context>
+    <name>heartpost::FindingWords</name>
+    <message>
+        <source>an empty line where question %1 should start: a blank line here shifts the records after it by one line, so answers become questions</source>
+        <translation>eine leere Zeile, wo Frage %1 beginnen sollte: eine Leerzeile hier verschiebt alle folgenden Einträge um eine Zeile, sodass Antworten zu Fragen werden</translation>
+    </message>
+    <message>
+        <source>question %1 &quot;%2&quot; is shorter than 5 characters, so the game never asks it</source>
+        <translation>Frage %1 „%2“ ist kürzer als 5 Zeichen, darum stellt das Spiel sie nie</translation>
+    </message>
+    <message>
+        <source>question %1 is the same as the question on line %2</source>
+        <translation>Frage %1 ist dieselbe wie die Frage in Zeile %2</translation>
+    </message>
+    <message>
+        <source>question %1 is too long for the question line at the game&apos;s font and is shown in smaller type; shorten it</source>
+        <translation>Frage %1 ist für die Fragezeile in der Schrift des Spiels zu lang und wird kleiner gezeigt; kürze sie</translation>
+    </message>
+    <message>
+        <source>question %1 is too long to be read whole in the question line; shorten it</source>
+        <translation>Frage %1 ist zu lang, um in der Fragezeile ganz gelesen zu werden; kürze sie</translation>
+    </message>
+    <message>
+        <source>the file ends inside question %1: it has %2 of its 4 answer lines</source>
+        <translation>die Datei endet mitten in Frage %1: sie hat %2 ihrer 4 Antwortzeilen</translation>
+    </message>
+    <message>
+        <source>the right answer to question %1 is empty, so it cannot be answered right; the game never asks it</source>
+        <translation>die richtige Antwort auf Frage %1 ist leer, darum kann sie nicht richtig beantwortet werden; das Spiel stellt sie nie</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is empty, so its button is hidden</source>
+        <translation>falsche Antwort %1 auf Frage %2 ist leer, darum wird ihr Knopf nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is the right answer again, so it is judged right too</source>
+        <translation>falsche Antwort %1 auf Frage %2 ist noch einmal die richtige Antwort, darum zählt sie auch als richtig</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as the right answer</source>
+        <translation>falsche Antwort %1 auf Frage %2 sieht genauso aus wie die richtige Antwort</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as wrong answer %3</source>
+        <translation>falsche Antwort %1 auf Frage %2 sieht genauso aus wie falsche Antwort %3</translation>
+    </message>
+    <message>
+        <source>an answer to question %1 ends in &quot;?&quot; like a question: a blank or missing line before it may have shifted the records</source>
+        <translation>eine Antwort auf Frage %1 endet wie eine Frage auf „?“: eine leere oder fehlende Zeile davor hat vielleicht die Einträge verschoben</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; to question %2 is too long for its button and is cut off; shorten it</source>
+        <translation>die Antwort „%1“ auf Frage %2 ist für ihren Knopf zu lang und wird abgeschnitten; kürze sie</translation>
+    </message>
+    <message>
+        <source>this line of question %1 holds a control character that shows as a box or nothing</source>
+        <translation>diese Zeile von Frage %1 enthält ein Steuerzeichen, das als Kästchen oder gar nicht erscheint</translation>
+    </message>
+    <message>
+        <source>this line of question %1 is neither UTF-8 nor Windows-1252 text, so some of its characters show wrong</source>
+        <translation>diese Zeile von Frage %1 ist weder UTF-8- noch Windows-1252-Text, darum erscheinen manche ihrer Zeichen falsch</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 question from here on are never asked</source>
+        <translation>das Spiel liest nur die ersten 100 Fragen; die %1 Frage ab hier wird nie gestellt</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 questions from here on are never asked</source>
+        <translation>das Spiel liest nur die ersten 100 Fragen; die %1 Fragen ab hier werden nie gestellt</translation>
+    </message>
+    <message>
+        <source>the file holds no question the game can ask, so every game ends at once</source>
+        <translation>die Datei enthält keine Frage, die das Spiel stellen kann, darum endet jedes Spiel sofort</translation>
+    </message>
+    <message>
+        <source>only %1 question can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>nur %1 Frage kann gestellt werden, darum stellt ein Spiel mit %2 Runden manche noch einmal; mit %2 oder mehr bleibt jedes Spiel neu</translation>
+    </message>
+    <message>
+        <source>only %1 questions can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>nur %1 Fragen können gestellt werden, darum stellt ein Spiel mit %2 Runden manche noch einmal; mit %2 oder mehr bleibt jedes Spiel neu</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which the game shows as boxes; save it again as UTF-8 (or &quot;Unicode (UTF-8)&quot; in the editor&apos;s save options)</source>
+        <translation>die Datei ist UTF-16-Text, den das Spiel als Kästchen zeigt; speichere sie noch einmal als UTF-8 (oder „Unicode (UTF-8)“ in den Speicheroptionen des Editors)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden</translation>
+    </message>
+    <message>
+        <source>this line starts like a setting but holds no key the game knows, so it is taken as a comment; did you mean &quot;%1&quot;? The keys are %2, in small letters at the start of a line</source>
+        <translation>diese Zeile beginnt wie eine Einstellung, enthält aber keinen Schlüssel, den das Spiel kennt, darum gilt sie als Kommentar; meintest du „%1“? Die Schlüssel sind %2, kleingeschrieben am Anfang einer Zeile</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is found inside this line, so the game takes the line as a &quot;%1&quot; line with the value &quot;%2&quot;; start the line with its own key, and keep other keys out of its text</source>
+        <translation>der Schlüssel „%1“ steht mitten in dieser Zeile, darum liest das Spiel sie als „%1“-Zeile mit dem Wert „%2“; beginne die Zeile mit ihrem eigenen Schlüssel und lass andere Schlüssel aus ihrem Text</translation>
+    </message>
+    <message>
+        <source>&quot;logo:&quot; names no picture, so the game shows no logo</source>
+        <translation>„logo:“ nennt kein Bild, darum zeigt das Spiel kein Logo</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; cannot be read as a picture, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>das Logo „%1“ kann nicht als Bild gelesen werden, und das Spiel hört hier auf, seine Einstellungen zu lesen: keine Zeile danach und keine Bilderliste wirkt; setze „logo:“ ans Ende</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; does not exist, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>das Logo „%1“ gibt es nicht, und das Spiel hört hier auf, seine Einstellungen zu lesen: keine Zeile danach und keine Bilderliste wirkt; setze „logo:“ ans Ende</translation>
+    </message>
+    <message>
+        <source>the question file &quot;%1&quot; does not exist</source>
+        <translation>die Fragendatei „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the picture list &quot;%1&quot; does not exist</source>
+        <translation>die Bilderliste „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>an empty line gives picture %1 no picture: its mailbox looks empty but scores as a treasure</source>
+        <translation>eine leere Zeile gibt Bild %1 kein Bild: sein Briefkasten sieht leer aus, zählt aber als Schatz</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>das Bild „%1“ kann nicht gelesen werden, und das Laden der Liste hört hier auf: die Bilder %2 bis 30 bleiben die eingebauten</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read</source>
+        <translation>das Bild „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>das Bild „%1“ gibt es nicht, und das Laden der Liste hört hier auf: die Bilder %2 bis 30 bleiben die eingebauten</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist</source>
+        <translation>das Bild „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the game uses only the first 30 lines; the lines from here on are never read</source>
+        <translation>das Spiel nutzt nur die ersten 30 Zeilen; die Zeilen ab hier werden nie gelesen</translation>
+    </message>
+    <message>
+        <source>the list names %1 of the %2 pictures a board uses, so pictures %3 to %2 stay the built-in ones</source>
+        <translation>die Liste nennt %1 der %2 Bilder, die ein Spielbrett braucht, darum bleiben die Bilder %3 bis %2 die eingebauten</translation>
+    </message>
+</context>
+<context>
     <name>heartpost::HelpWindow</name>
     <message>
         <source>--Help</source>
@@ -88,6 +235,19 @@
     <message>
         <source>Help text</source>
         <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of this language in the name of its help page, hpt_CODE.hlp</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -148,48 +308,12 @@
         <translation>Menüleiste</translation>
     </message>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>Time left:</source>
-        <translation>Verbleibende Zeit:</translation>
-    </message>
-    <message>
-        <source>Turns left:</source>
-        <translation>Verbleibende Runden:</translation>
-    </message>
-    <message>
         <source>Score:</source>
         <translation>Punkte:</translation>
     </message>
     <message>
         <source>Bonus:</source>
         <translation>Bonus:</translation>
-    </message>
-    <message>
-        <source>covered</source>
-        <translation>verdeckt</translation>
-    </message>
-    <message>
-        <source>open, empty</source>
-        <translation>offen, leer</translation>
-    </message>
-    <message>
-        <source>showing a treasure</source>
-        <translation>zeigt einen Schatz</translation>
-    </message>
-    <message>
-        <source>The game is over. Score: %1</source>
-        <translation>Das Spiel ist vorbei. Punkte: %1</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 is empty.</source>
-        <translation>Briefkasten %1 ist leer.</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 holds a treasure.</source>
-        <translation>Briefkasten %1 enthält einen Schatz.</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -209,7 +333,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -276,28 +400,124 @@
         <translation>Fragen &amp;bearbeiten...</translation>
     </message>
     <message>
+        <source>Loading the treasure pictures...</source>
+        <translation>Schätze werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MessageWords</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Merke dir, wo alles liegt.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Wähle die beste Antwort.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Öffne einen Briefkasten.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>FALSCH!  Die richtige Antwort ist:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>Die Fragendatei %1 enthält keine Frage, die gestellt werden kann.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Mit deinem Ergebnis von%1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Bestenliste--%2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::Narrator</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Empty mailboxes: %1.</source>
+        <translation>Leere Briefkästen: %1.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>Briefkasten %1 enthält einen Schatz.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>Briefkasten %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>Das Spiel ist vorbei. Punkte: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>offen, leer</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>zeigt einen Schatz</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Verbleibende Zeit:</translation>
+    </message>
+    <message>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 second</source>
         <translation>1 Sekunde</translation>
     </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time left: %1 %2</source>
         <translation>Verbleibende Zeit: %1 %2</translation>
     </message>
     <message>
-        <source>Loading the treasure pictures...</source>
-        <translation>Schätze werden geladen...</translation>
+        <source>Turns left:</source>
+        <translation>Verbleibende Runden:</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus:</translation>
     </message>
 </context>
 <context>
@@ -307,28 +527,20 @@
         <translation>--Optionen</translation>
     </message>
     <message>
-        <source>Number of Mailboxes to Open</source>
-        <translation>Zu öffnende Briefkästen</translation>
-    </message>
-    <message>
-        <source>Length of Game</source>
-        <translation>Spieldauer</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source> 5 Mailboxes</source>
-        <translation> 5 Kästen</translation>
+        <translation> 5 Briefkästen</translation>
     </message>
     <message>
         <source>10 Mailboxes</source>
-        <translation>10 Kästen</translation>
+        <translation>10 Briefkästen</translation>
     </message>
     <message>
         <source>15 Mailboxes</source>
-        <translation>15 Kästen</translation>
+        <translation>15 Briefkästen</translation>
     </message>
     <message>
         <source> 1 minute</source>
@@ -345,6 +557,14 @@
     <message>
         <source>10 minutes</source>
         <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Mailboxes to Open</source>
+        <translation>&amp;Zu öffnende Briefkästen</translation>
+    </message>
+    <message>
+        <source>&amp;Length of Game</source>
+        <translation>&amp;Spieldauer</translation>
     </message>
 </context>
 <context>
@@ -513,30 +733,6 @@
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Anfügen</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Play This Quiz</source>
-        <translation>Dieses Quiz spielen</translation>
-    </message>
-    <message>
         <source>The question file could not be opened.</source>
         <translation>Die Fragendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -618,7 +814,7 @@
     </message>
     <message>
         <source>typing</source>
-        <translation>Tippen</translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>%1 questions: the game reads the first %2, the rest never.</source>
@@ -626,7 +822,7 @@
     </message>
     <message>
         <source>No findings: the game can use every question as it stands.</source>
-        <translation>Keine Befunde: Das Spiel kann jede Frage so verwenden, wie sie ist.</translation>
+        <translation>Keine Hinweise: Das Spiel kann jede Frage so verwenden, wie sie ist.</translation>
     </message>
     <message>
         <source>New quiz</source>
@@ -658,7 +854,7 @@
     </message>
     <message>
         <source>Findings</source>
-        <translation>Befunde</translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>The file holds %1 questions, far more than the %2 the game reads.</source>
@@ -685,10 +881,6 @@
         <translation>1 Frage</translation>
     </message>
     <message>
-        <source>%1 questions</source>
-        <translation>%1 Fragen</translation>
-    </message>
-    <message>
         <source>%1, %2: point at a marked row to read them.</source>
         <translation>%1, %2: Zeige auf eine markierte Zeile, um sie zu lesen.</translation>
     </message>
@@ -697,51 +889,45 @@
         <translation>1 Fehler</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 Fehler</translation>
-    </message>
-    <message>
         <source>1 warning</source>
         <translation>1 Warnung</translation>
     </message>
     <message>
-        <source>%1 warnings</source>
-        <translation>%1 Warnungen</translation>
-    </message>
-</context>
-<context>
-    <name>heartpost::RulesTexts</name>
-    <message>
-        <source>Make note of the locations.</source>
-        <translation>Merke dir, wo alles liegt.</translation>
+        <source>&amp;Add</source>
+        <translation>&amp;Anfügen</translation>
     </message>
     <message>
-        <source>Select the best answer.</source>
-        <translation>Wähle die beste Antwort.</translation>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>Open a Mailbox.</source>
-        <translation>Öffne einen Briefkasten.</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>WRONG!  The correct answer is:</source>
-        <translation>FALSCH!  Die richtige Antwort ist:</translation>
+        <source>Pla&amp;y This Quiz</source>
+        <translation>Dieses Quiz s&amp;pielen</translation>
     </message>
-    <message>
-        <source>High Score</source>
-        <translation>Neuer Rekord</translation>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The question file %1 holds no question to ask.</source>
-        <translation>Die Fragendatei %1 enthält keine Frage, die gestellt werden kann.</translation>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Mit deinem Ergebnis von %1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
-    </message>
-    <message>
-        <source> Scores--</source>
-        <translation> Bestenliste--</translation>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

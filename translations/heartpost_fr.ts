@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Answer mutliple-choice questions about Lovecards and love in order to seek lovecards in mailboxes.</source>
-        <translation>Répondez à des questions à choix multiple sur les cartes d’amour et sur l’amour pour chercher des cartes d’amour dans les boîtes aux lettres.</translation>
+        <translation>Réponds à des questions à choix multiple sur les cartes de la Saint-Valentin et sur l’amour pour chercher des cartes de la Saint-Valentin dans les boîtes aux lettres.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>quiz: </source>
-        <translation>quiz : </translation>
+        <translation>quiz : </translation>
     </message>
     <message>
         <source>piclist: </source>
-        <translation>liste d’images : </translation>
+        <translation>liste d’images : </translation>
     </message>
     <message>
         <source>OK</source>
@@ -76,6 +76,153 @@
     </message>
 </context>
 <context>
+    <name>heartpost::FindingWords</name>
+    <message>
+        <source>an empty line where question %1 should start: a blank line here shifts the records after it by one line, so answers become questions</source>
+        <translation>une ligne vide là où la question %1 devrait commencer : une ligne blanche ici décale d’une ligne tous les enregistrements qui suivent, et des réponses deviennent des questions</translation>
+    </message>
+    <message>
+        <source>question %1 &quot;%2&quot; is shorter than 5 characters, so the game never asks it</source>
+        <translation>la question %1 « %2 » a moins de 5 caractères, le jeu ne la pose donc jamais</translation>
+    </message>
+    <message>
+        <source>question %1 is the same as the question on line %2</source>
+        <translation>la question %1 est la même que la question de la ligne %2</translation>
+    </message>
+    <message>
+        <source>question %1 is too long for the question line at the game&apos;s font and is shown in smaller type; shorten it</source>
+        <translation>la question %1 est trop longue pour la ligne de question dans la police du jeu et s’affiche en plus petit ; raccourcis-la</translation>
+    </message>
+    <message>
+        <source>question %1 is too long to be read whole in the question line; shorten it</source>
+        <translation>la question %1 est trop longue pour être lue en entier dans la ligne de question ; raccourcis-la</translation>
+    </message>
+    <message>
+        <source>the file ends inside question %1: it has %2 of its 4 answer lines</source>
+        <translation>le fichier se termine au milieu de la question %1 : elle a %2 de ses 4 lignes de réponse</translation>
+    </message>
+    <message>
+        <source>the right answer to question %1 is empty, so it cannot be answered right; the game never asks it</source>
+        <translation>la bonne réponse à la question %1 est vide, on ne peut donc pas y répondre juste ; le jeu ne la pose jamais</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is empty, so its button is hidden</source>
+        <translation>la mauvaise réponse %1 à la question %2 est vide, son bouton est donc caché</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is the right answer again, so it is judged right too</source>
+        <translation>la mauvaise réponse %1 à la question %2 est à nouveau la bonne réponse, elle est donc jugée juste elle aussi</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as the right answer</source>
+        <translation>la mauvaise réponse %1 à la question %2 a l’air identique à la bonne réponse</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as wrong answer %3</source>
+        <translation>la mauvaise réponse %1 à la question %2 a l’air identique à la mauvaise réponse %3</translation>
+    </message>
+    <message>
+        <source>an answer to question %1 ends in &quot;?&quot; like a question: a blank or missing line before it may have shifted the records</source>
+        <translation>une réponse à la question %1 se termine par « ? » comme une question : une ligne blanche ou manquante avant elle a peut-être décalé les enregistrements</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; to question %2 is too long for its button and is cut off; shorten it</source>
+        <translation>la réponse « %1 » à la question %2 est trop longue pour son bouton et se trouve coupée ; raccourcis-la</translation>
+    </message>
+    <message>
+        <source>this line of question %1 holds a control character that shows as a box or nothing</source>
+        <translation>cette ligne de la question %1 contient un caractère de contrôle qui s’affiche comme un carré ou pas du tout</translation>
+    </message>
+    <message>
+        <source>this line of question %1 is neither UTF-8 nor Windows-1252 text, so some of its characters show wrong</source>
+        <translation>cette ligne de la question %1 n’est ni du texte UTF-8 ni du texte Windows-1252, certains de ses caractères s’affichent donc mal</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 question from here on are never asked</source>
+        <translation>le jeu ne lit que les 100 premières questions ; la %1 question à partir d’ici n’est jamais posée</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 questions from here on are never asked</source>
+        <translation>le jeu ne lit que les 100 premières questions ; les %1 questions à partir d’ici ne sont jamais posées</translation>
+    </message>
+    <message>
+        <source>the file holds no question the game can ask, so every game ends at once</source>
+        <translation>le fichier ne contient aucune question que le jeu puisse poser, chaque partie se termine donc aussitôt</translation>
+    </message>
+    <message>
+        <source>only %1 question can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>seule %1 question peut être posée, une partie de %2 tours en repose donc certaines ; %2 ou plus gardent chaque partie nouvelle</translation>
+    </message>
+    <message>
+        <source>only %1 questions can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>seules %1 questions peuvent être posées, une partie de %2 tours en repose donc certaines ; %2 ou plus gardent chaque partie nouvelle</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which the game shows as boxes; save it again as UTF-8 (or &quot;Unicode (UTF-8)&quot; in the editor&apos;s save options)</source>
+        <translation>le fichier est du texte UTF-16, que le jeu affiche comme des carrés ; enregistre-le à nouveau en UTF-8 (ou « Unicode (UTF-8) » dans les options d’enregistrement de l’éditeur)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>le fichier n’a pas pu être lu jusqu’au bout</translation>
+    </message>
+    <message>
+        <source>this line starts like a setting but holds no key the game knows, so it is taken as a comment; did you mean &quot;%1&quot;? The keys are %2, in small letters at the start of a line</source>
+        <translation>cette ligne commence comme un réglage mais ne contient aucune clé que le jeu connaisse, elle est donc prise pour un commentaire ; voulais-tu dire « %1 » ? Les clés sont %2, en minuscules au début d’une ligne</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is found inside this line, so the game takes the line as a &quot;%1&quot; line with the value &quot;%2&quot;; start the line with its own key, and keep other keys out of its text</source>
+        <translation>la clé « %1 » se trouve au milieu de cette ligne, le jeu la lit donc comme une ligne « %1 » de valeur « %2 » ; commence la ligne par sa propre clé et garde les autres clés hors de son texte</translation>
+    </message>
+    <message>
+        <source>&quot;logo:&quot; names no picture, so the game shows no logo</source>
+        <translation>« logo: » ne nomme aucune image, le jeu n’affiche donc aucun logo</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; cannot be read as a picture, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>le logo « %1 » ne peut pas être lu comme une image, et le jeu arrête ici de lire ses réglages : aucune ligne suivante ni aucune liste d’images ne compte ; mets « logo: » en dernier</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; does not exist, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>le logo « %1 » n’existe pas, et le jeu arrête ici de lire ses réglages : aucune ligne suivante ni aucune liste d’images ne compte ; mets « logo: » en dernier</translation>
+    </message>
+    <message>
+        <source>the question file &quot;%1&quot; does not exist</source>
+        <translation>le fichier de questions « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>the picture list &quot;%1&quot; does not exist</source>
+        <translation>la liste d’images « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>an empty line gives picture %1 no picture: its mailbox looks empty but scores as a treasure</source>
+        <translation>une ligne vide ne donne aucune image à l’image %1 : sa boîte aux lettres a l’air vide mais compte comme un trésor</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>l’image « %1 » ne peut pas être lue, et le chargement de la liste s’arrête ici : les images %2 à 30 restent celles du jeu</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read</source>
+        <translation>l’image « %1 » ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>l’image « %1 » n’existe pas, et le chargement de la liste s’arrête ici : les images %2 à 30 restent celles du jeu</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist</source>
+        <translation>l’image « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>the game uses only the first 30 lines; the lines from here on are never read</source>
+        <translation>le jeu n’utilise que les 30 premières lignes ; les lignes à partir d’ici ne sont jamais lues</translation>
+    </message>
+    <message>
+        <source>the list names %1 of the %2 pictures a board uses, so pictures %3 to %2 stay the built-in ones</source>
+        <translation>la liste nomme %1 des %2 images qu’utilise un plateau, les images %3 à %2 restent donc celles du jeu</translation>
+    </message>
+</context>
+<context>
     <name>heartpost::HelpWindow</name>
     <message>
         <source>--Help</source>
@@ -83,11 +230,24 @@
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found. It is looked for in:</source>
-        <translation>Le fichier d’aide « %1 » est introuvable. Il est cherché dans :</translation>
+        <translation>Le fichier d’aide « %1 » est introuvable. Il est cherché dans :</translation>
     </message>
     <message>
         <source>Help text</source>
         <translation>Texte de l’aide</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the code of this language in the name of its help page, hpt_CODE.hlp</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -125,7 +285,7 @@
     </message>
     <message>
         <source>Found treasure %1</source>
-        <translation>Trésor trouvé %1</translation>
+        <translation>Trésor trouvé nº %1</translation>
     </message>
     <message>
         <source>Enlarged treasure</source>
@@ -148,52 +308,16 @@
         <translation>Barre de menus</translation>
     </message>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
-    </message>
-    <message>
-        <source>Time left:</source>
-        <translation>Temps restant :</translation>
-    </message>
-    <message>
-        <source>Turns left:</source>
-        <translation>Tours restants :</translation>
-    </message>
-    <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation>Bonus :</translation>
-    </message>
-    <message>
-        <source>covered</source>
-        <translation>couverte</translation>
-    </message>
-    <message>
-        <source>open, empty</source>
-        <translation>ouverte, vide</translation>
-    </message>
-    <message>
-        <source>showing a treasure</source>
-        <translation>montre un trésor</translation>
-    </message>
-    <message>
-        <source>The game is over. Score: %1</source>
-        <translation>La partie est terminée. Score : %1</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 is empty.</source>
-        <translation>La boîte aux lettres %1 est vide.</translation>
-    </message>
-    <message>
-        <source>Mailbox %1 holds a treasure.</source>
-        <translation>La boîte aux lettres %1 contient un trésor.</translation>
+        <translation>Bonus :</translation>
     </message>
     <message>
         <source>&amp;Files</source>
-        <translation>&amp;Fichiers</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Begin New Game</source>
@@ -257,7 +381,7 @@
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Temps :</translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source>min.</source>
@@ -269,31 +393,11 @@
     </message>
     <message>
         <source>Turns Left:</source>
-        <translation>Tours :</translation>
+        <translation>Tours :</translation>
     </message>
     <message>
         <source>&amp;Edit Questions...</source>
         <translation>&amp;Modifier les questions...</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 seconde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
-    <message>
-        <source>Time left: %1 %2</source>
-        <translation>Temps restant : %1 %2</translation>
     </message>
     <message>
         <source>Loading the treasure pictures...</source>
@@ -301,18 +405,126 @@
     </message>
 </context>
 <context>
+    <name>heartpost::MessageWords</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Retiens les emplacements.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Choisis la bonne réponse.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Ouvre une boîte aux lettres.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>FAUX !  La bonne réponse est :</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>Le fichier de questions %1 ne contient aucune question à poser.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Ton score de%1 inscrit ton nom dans la liste des meilleurs scores<byte value="xd"/>Entre ton nom :</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Meilleurs scores--%2</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::Narrator</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Empty mailboxes: %1.</source>
+        <translation>Boîtes aux lettres vides : %1.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 holds a treasure.</source>
+        <translation>La boîte aux lettres %1 contient un trésor.</translation>
+    </message>
+    <message>
+        <source>Mailbox %1 is empty.</source>
+        <translation>La boîte aux lettres %1 est vide.</translation>
+    </message>
+    <message>
+        <source>The game is over. Score: %1</source>
+        <translation>La partie est terminée. Score : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>open, empty</source>
+        <translation>ouverte, vide</translation>
+    </message>
+    <message>
+        <source>showing a treasure</source>
+        <translation>montre un trésor</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>fermée</translation>
+    </message>
+    <message>
+        <source>Time left:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time left: %1 %2</source>
+        <translation>Temps restant : %1 %2</translation>
+    </message>
+    <message>
+        <source>Turns left:</source>
+        <translation>Tours restants :</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Bonus:</source>
+        <translation>Bonus :</translation>
+    </message>
+</context>
+<context>
     <name>heartpost::OptionsWindow</name>
     <message>
         <source>--Options</source>
         <translation>--Options</translation>
-    </message>
-    <message>
-        <source>Number of Mailboxes to Open</source>
-        <translation>Boîtes aux lettres à ouvrir</translation>
-    </message>
-    <message>
-        <source>Length of Game</source>
-        <translation>Durée de la partie</translation>
     </message>
     <message>
         <source>OK</source>
@@ -346,6 +558,14 @@
         <source>10 minutes</source>
         <translation>10 minutes</translation>
     </message>
+    <message>
+        <source>&amp;Number of Mailboxes to Open</source>
+        <translation>&amp;Boîtes aux lettres à ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Length of Game</source>
+        <translation>&amp;Durée de la partie</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::PictureLocator</name>
@@ -355,7 +575,7 @@
     </message>
     <message>
         <source>  PICTURE LOCATOR</source>
-        <translation>  CHOIX D’IMAGES</translation>
+        <translation>  RECHERCHE D’IMAGES</translation>
     </message>
     <message>
         <source> FILE LIST</source>
@@ -363,7 +583,7 @@
     </message>
     <message>
         <source>Total Files:</source>
-        <translation>Total :</translation>
+        <translation>Total :</translation>
     </message>
     <message>
         <source>&amp;Add Item</source>
@@ -407,7 +627,7 @@
     </message>
     <message>
         <source>The list holds at most %L1 pictures, and it is full: the rest was not added.</source>
-        <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
+        <translation>La liste contient au plus %L1 images et elle est pleine : le reste n’a pas été ajouté.</translation>
     </message>
 </context>
 <context>
@@ -510,31 +730,7 @@
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation>&amp;Descendre</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Insérer</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <source>Play This Quiz</source>
-        <translation>Jouer ce quiz</translation>
+        <translation>Desc&amp;endre</translation>
     </message>
     <message>
         <source>The question file could not be opened.</source>
@@ -542,7 +738,7 @@
     </message>
     <message>
         <source>It does not exist, or it is no file you may read.</source>
-        <translation>Il n’existe pas, ou ce n’est pas un fichier que vous pouvez lire.</translation>
+        <translation>Il n’existe pas, ou ce n’est pas un fichier que tu peux lire.</translation>
     </message>
     <message>
         <source>The question file could not be read to its end.</source>
@@ -622,11 +818,11 @@
     </message>
     <message>
         <source>%1 questions: the game reads the first %2, the rest never.</source>
-        <translation>%1 questions : le jeu lit les %2 premières, jamais les autres.</translation>
+        <translation>%1 questions : le jeu lit les %2 premières, jamais les autres.</translation>
     </message>
     <message>
         <source>No findings: the game can use every question as it stands.</source>
-        <translation>Aucune remarque : le jeu peut utiliser chaque question telle quelle.</translation>
+        <translation>Aucune remarque : le jeu peut utiliser chaque question telle quelle.</translation>
     </message>
     <message>
         <source>New quiz</source>
@@ -642,7 +838,7 @@
     </message>
     <message>
         <source>The quiz has changes that are not saved. Save them?</source>
-        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer ?</translation>
+        <translation>Le quiz contient des modifications non enregistrées. Les enregistrer ?</translation>
     </message>
     <message>
         <source>Heartpost Question Editor</source>
@@ -685,63 +881,53 @@
         <translation>1 question</translation>
     </message>
     <message>
-        <source>%1 questions</source>
-        <translation>%1 questions</translation>
-    </message>
-    <message>
         <source>%1, %2: point at a marked row to read them.</source>
-        <translation>%1, %2 : pointez une ligne marquée pour les lire.</translation>
+        <translation>%1, %2 : pointe une ligne marquée pour les lire.</translation>
     </message>
     <message>
         <source>1 error</source>
         <translation>1 erreur</translation>
     </message>
     <message>
-        <source>%1 errors</source>
-        <translation>%1 erreurs</translation>
-    </message>
-    <message>
         <source>1 warning</source>
         <translation>1 avertissement</translation>
     </message>
     <message>
-        <source>%1 warnings</source>
-        <translation>%1 avertissements</translation>
-    </message>
-</context>
-<context>
-    <name>heartpost::RulesTexts</name>
-    <message>
-        <source>Make note of the locations.</source>
-        <translation>Retenez les emplacements.</translation>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
-        <source>Select the best answer.</source>
-        <translation>Trouvez la bonne réponse.</translation>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
-        <source>Open a Mailbox.</source>
-        <translation>Ouvrez une boîte.</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>WRONG!  The correct answer is:</source>
-        <translation>FAUX !  La bonne réponse est :</translation>
+        <source>Pla&amp;y This Quiz</source>
+        <translation>&amp;Jouer ce quiz</translation>
     </message>
-    <message>
-        <source>High Score</source>
-        <translation>Meilleur score</translation>
+    <message numerus="yes">
+        <source>%n questions</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The question file %1 holds no question to ask.</source>
-        <translation>Le fichier de questions %1 ne contient aucune question à poser.</translation>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Votre score de %1 inscrit votre nom dans la liste des meilleurs scores<byte value="xd"/>Entrez votre nom :</translation>
-    </message>
-    <message>
-        <source> Scores--</source>
-        <translation> Meilleurs scores--</translation>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@ using BoardTest = GameTest;
 struct BoardOnShow {
     std::array<std::string, kMailboxes> pictures;
     std::array<bool, kMailboxes> borders{};
-    std::string message;
+    Message message = Message::Nothing{};
     bool busy = false;
     int16_t gameRunning = -1;
 };
@@ -24,7 +24,7 @@ BoardOnShow Snapshot(const FakeWindow& window, const GameState& state)
         shown.pictures[i] = window.mailboxPictureName(i);
         shown.borders[i] = window.mailboxBorder[i];
     }
-    shown.message = window.label(Label::Message);
+    shown.message = window.message;
     shown.busy = window.busyPointer;
     shown.gameRunning = state.gameRunning;
     return shown;
@@ -49,7 +49,7 @@ TEST_F(BoardTest, BoardIsShownFourSecondsWithWhiteEmptiesAndBordersThenCovered)
         EXPECT_FALSE(window.mailboxBorder[i]);
         EXPECT_TRUE(window.mailboxVisible[i]);
     }
-    EXPECT_EQ(duringShow.message, "Make note of the locations.");
+    EXPECT_EQ(duringShow.message, Message(Message::MakeNoteOfTheLocations{}));
     EXPECT_TRUE(duringShow.busy);
     EXPECT_EQ(duringShow.gameRunning, 0);
 
@@ -106,7 +106,7 @@ TEST_F(BoardTest, BoardFollowsTheDrawsEmptiesFirstThenPicturesFromAToT)
     platform.queueRandom(0.5, 15);
     platform.queueRandom(kLast, 5);
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
     const std::array<int16_t, kMailboxes> expected{15, 0,  0,  29, 14, 0,  27, 13, 25, 12,
                                                    0,  23, 11, 21, 10, 19, 9,  0,  17, 8};

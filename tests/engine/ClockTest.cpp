@@ -100,9 +100,10 @@ TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
     EXPECT_TRUE(window.beginVisible);
     EXPECT_TRUE(window.exitEnabled);
     EXPECT_FALSE(window.answerFrameVisible);
-    for (const Label label :
-         {Label::Minutes, Label::Seconds, Label::TurnsLeft, Label::Bonus, Label::Message})
+    for (const Label label : {Label::Minutes, Label::Seconds, Label::TurnsLeft, Label::Bonus})
         EXPECT_EQ(window.label(label), "");
+    EXPECT_EQ(window.message, Message(Message::Nothing{}));
+    EXPECT_EQ(window.ends, (std::vector<std::pair<EndedBy, int32_t>>{{EndedBy::Time, 0}}));
     EXPECT_EQ(window.label(Label::Score), "0");
 }
 
@@ -164,16 +165,14 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
     EXPECT_EQ(state().gameRunning, 0);
     EXPECT_EQ(window.label(Label::Score), "3450");
     ASSERT_EQ(platform.questions.size(), 1u);
-    EXPECT_EQ(platform.questions[0].title, "High Score");
-    EXPECT_EQ(platform.questions[0].prompt,
-              "Your score of  3450 adds your name to the high score list\rEnter your name:");
+    EXPECT_EQ(platform.questions[0], Message(Message::YourScoreAddsYourName{3450}));
     EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Ann");
     EXPECT_EQ(state().highScoreTable.highScores[0], 3450);
     EXPECT_EQ(state().score, 0);
     EXPECT_EQ(state().timeBonus, 0);
     EXPECT_EQ(state().checkHighScore, 0);
     EXPECT_EQ(window.highScoreCaptions,
-              (std::vector<std::string>{"Heartpost by Orlindel Scores--Hpt.scr"}));
+              (std::vector<Message>{Message::HighScoresOf{"Heartpost by Orlindel", "Hpt.scr"}}));
     std::string expected = "Ann\r\n 3450 \r\n";
     for (int entry = 1; entry < 15; ++entry)
         expected += std::string(20, ' ') + "\r\n 0 \r\n";
@@ -183,7 +182,7 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
 TEST_F(ClockTest, AScoreAnotherGameSavedMeanwhileIsKeptAndShown)
 {
     // Two games started from one folder: the other game's entry, saved while this one was
-    // played, once vanished when this game wrote the table it had read at start-up.
+    // played, must survive this game writing the table it read at start-up.
     start();
     game.SetTurnsPerGame(5);
     platform.typedAnswers = {"Ben"};

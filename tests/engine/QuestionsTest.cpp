@@ -26,11 +26,11 @@ TEST_F(QuestionsTest, QuestionOnShowHasItsTextAfterOneCarriageReturnAndLocksTheE
     start(1);
     begin();
 
-    EXPECT_EQ(window.label(Label::Question), "\rQuestion number 1");
+    EXPECT_EQ(window.label(Label::Question), "Question number 1");
     EXPECT_TRUE(window.questionVisible);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_FALSE(window.exitEnabled);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
     EXPECT_EQ(state().correctAnswer, "Right 1");
 }
 
@@ -164,10 +164,10 @@ TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestion)
     platform.queueRandom(0.0, 20);
     platform.queueRandom(kLast, 1000 + 2);
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
-    EXPECT_EQ(window.label(Label::Question), "\rLong question");
+    EXPECT_EQ(window.label(Label::Question), "Long question");
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
@@ -200,8 +200,8 @@ TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
     EXPECT_EQ(window.mailboxPictureName(0), "");
     EXPECT_TRUE(platform.questions.empty());
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, "Heartpost by Orlindel");
-    EXPECT_EQ(platform.messages[0].text, "The question file Hpt.qtn holds no question to ask.");
+    EXPECT_EQ(platform.messages[0],
+              Message(Message::NoQuestionToAsk{"Heartpost by Orlindel", "Hpt.qtn"}));
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
@@ -236,7 +236,7 @@ TEST_P(ShuffleTest, AnswersAreShuffledFromTheLastGivenAnswerDown)
     for (const double draw : c.draws)
         platform.queueRandom({draw});
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
@@ -332,7 +332,7 @@ TEST_F(QuestionsTest, RightFirstAnswerSetsTheScoreAndEarnsAnOpening)
     EXPECT_EQ(state().correctCount, 1);
     EXPECT_EQ(state().score, 150);
     EXPECT_EQ(window.label(Label::Score), "150");
-    EXPECT_EQ(window.label(Label::Message), "Open a Mailbox.");
+    EXPECT_EQ(window.message, Message(Message::OpenAMailbox{}));
     EXPECT_EQ(state().mayOpenMailbox, 1);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_FALSE(window.questionVisible);
@@ -353,8 +353,7 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
     answerWrong();
 
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, "WRONG!  The correct answer is:");
-    EXPECT_EQ(platform.messages[0].text, right);
+    EXPECT_EQ(platform.messages[0], Message(Message::WrongAnswer{right}));
     EXPECT_EQ(state().turnsUsed, 1);
     EXPECT_EQ(state().firstAttempt, 0);
     EXPECT_EQ(state().currentQuestion, question);

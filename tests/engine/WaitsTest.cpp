@@ -224,7 +224,7 @@ TEST_F(WaitsTest, NewGameBegunDuringABoardShowStandsAlone)
     platform.queueRandom(kLast, 5);
     platform.at(36002.0, [&] { game.OnBeginChosen(); });
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
     EXPECT_EQ(state().gameRunning, 1);
     EXPECT_EQ(state().endTime, 36006 + 180);
@@ -270,7 +270,7 @@ TEST_F(WaitsTest, RunningGameSetAsideByANewOneCannotRunOutOfTimeDuringTheShow)
     EXPECT_FALSE(window.beginVisible);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_EQ(state().reloadQuestions, 0);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
 }
 
 TEST_F(WaitsTest, RunningGameSetAsideByANewOneLeavesNoBonusBehind)
@@ -303,7 +303,7 @@ TEST_F(WaitsTest, NewGameBegunInEndGamesEventPassKeepsRunning)
     EXPECT_EQ(state().firstAttempt, 1);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_FALSE(window.beginVisible);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
 }
 
 struct WhileBoxOpenCase {
@@ -323,7 +323,7 @@ TEST_P(WrongAnswerBoxTest, AnswerWhoseGameEndedOrWasReplacedWhileTheBoxWasOpenAs
     start();
     begin();
     platform.failWhenRandomRunsOut();
-    platform.whileMessageOpen = [&](const FakePlatform::Message&) {
+    platform.whileMessageOpen = [&](const Message&) {
         if (GetParam().beginsNewGame) {
             platform.queueRandom(0.0, 20);
             platform.queueRandom(kLast, 5);

@@ -108,7 +108,7 @@ TortureRun::TortureRun(uint32_t seed, bool narrate)
     restlessness_ = kRestlessness[seed / 3 % 4];
     platform_.followWithSeededRandom(seed * 2654435761u + 1u);
     platform_.unreadablePictures = {"missing.bmp"};
-    platform_.whileMessageOpen = [this](const FakePlatform::Message&) {
+    platform_.whileMessageOpen = [this](const Message&) {
         ++stats_.messageBoxes;
         insideModalBox("message");
     };
@@ -338,7 +338,7 @@ void TortureRun::perform(Move move)
         break;
     case Move::BeginButton:
         note("BEGIN NEW GAME button");
-        engine([&] { game_.OnBeginClicked(); });
+        engine([&] { game_.OnBeginChosen(); });
         break;
     case Move::BeginMenu:
         note("menu Begin New Game");
@@ -349,7 +349,7 @@ void TortureRun::perform(Move move)
         // puts the question away; then the game ends without an offer.
         note("menu Game Length");
         if (!optionsOpen_)
-            window_.setAnswerFrameVisible(false);
+            window_.answerFrameVisible = false;
         optionsOpen_ = true;
         engine([&] { game_.EndGameWithoutOffer(); });
         break;
@@ -374,14 +374,14 @@ void TortureRun::perform(Move move)
     case Move::QuizMenu:
         note("menu New Questions");
         game_.SetChooserMode(ChooserMode::QuestionFile);
-        window_.setAnswerFrameVisible(false);
+        window_.answerFrameVisible = false;
         chooserOpen_ = true;
         engine([&] { game_.EndGameForQuestionChoice(); });
         break;
     case Move::TreasuresMenu:
         note("menu Load New Treasures");
         game_.SetChooserMode(ChooserMode::TreasureList);
-        window_.setAnswerFrameVisible(false);
+        window_.answerFrameVisible = false;
         chooserOpen_ = true;
         engine([&] { game_.EndGameForTreasureChoice(); });
         break;

@@ -5,10 +5,19 @@
 #include "ui/windows/HelpWindow.h"
 #include "ui/windows/HighScoreWindow.h"
 #include "ui/windows/OptionsWindow.h"
+#include "ui/windows/PictureLocator.h"
 #include "ui/windows/QuestionEditor.h"
+#include "ui/words/Translations.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace heartpost::testing {
 namespace {
@@ -123,8 +132,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndARole)
     EXPECT_TRUE(time.startsWith(QStringLiteral("Time left: 2 minutes "))) << time.toStdString();
     EXPECT_TRUE(time.endsWith(QStringLiteral(" seconds"))) << time.toStdString();
     EXPECT_EQ(Accessible(find("timeLeftCaption"))->text(QAccessible::Name), time);
-    window->setLabelText(Label::Minutes, "1");
-    window->setLabelText(Label::Seconds, "1");
+    window->showClock(ClockReading{61, 10, 0, 0});
     EXPECT_EQ(Accessible(find("minutesValue"))->text(QAccessible::Name),
               QStringLiteral("Time left: 1 minute 1 second"));
 }
@@ -201,8 +209,9 @@ TEST_F(AccessibleHighScores, TheHighScoresAreATableOfRankNameAndScore)
     EXPECT_EQ(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Player 1"));
 }
 
-// Records what the message line tells a screen reader while a game is played. Each piece of
-// news is also what the line's accessible description reads at that moment.
+// Records what a screen reader is told while a game is played. Each piece of news is also
+// what the notification object is named and what the message line's accessible description
+// reads at that moment, and the notification is on show for it.
 class Announcements : public GameWindowTest {
 protected:
     void SetUp() override
@@ -211,6 +220,11 @@ protected:
         QObject::connect(window.get(), &MainWindow::announced, [this](const QString& text) {
             told.push_back(text);
             EXPECT_EQ(Accessible(find("message"))->text(QAccessible::Description), text);
+            QAccessibleInterface* news = Accessible(find("news"));
+            ASSERT_NE(news, nullptr);
+            EXPECT_EQ(news->role(), QAccessible::Notification);
+            EXPECT_EQ(news->text(QAccessible::Name), text);
+            EXPECT_FALSE(news->state().invisible);
         });
     }
 
@@ -222,6 +236,20 @@ protected:
         return seen;
     }
 
+    // The question on show as it must be told: the message, the question, then each answer
+    // on show with the digit of its button.
+    QString questionAsTold()
+    {
+        QString expected = QStringLiteral("Select the best answer. ") +
+                           QString::fromStdString(state().currentQuestion);
+        for (int i = 1; i <= 4; ++i)
+            if (button(("answer" + std::to_string(i)).c_str())->isVisible())
+                expected += QStringLiteral(" %1: %2.")
+                                .arg(i)
+                                .arg(QString::fromStdString(window->answerText(i)));
+        return expected;
+    }
+
     std::vector<QString> told;
 };
 
@@ -230,14 +258,15 @@ TEST_F(Announcements, EachStepOfAGameIsTold)
     ClickButton(button("beginButton"));
     std::vector<QString> seen = news();
     ASSERT_GE(seen.size(), 2u);
-    EXPECT_EQ(seen.front(), QStringLiteral("Make note of the locations."));
-    // The question and every answer on show, with the keys that answer them.
-    const QString question = seen.back();
-    EXPECT_TRUE(question.startsWith(QStringLiteral("Select the best answer. Question number ")))
-        << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("1: "))) << question.toStdString();
-    EXPECT_TRUE(question.contains(QStringLiteral("4: "))) << question.toStdString();
-    EXPECT_TRUE(question.contains(QString::fromStdString(state().correctAnswer)));
+    // The show names the empty mailboxes, in their order on the board.
+    QStringList empty;
+    for (int i = 0; i < 20; ++i)
+        if (state().mailboxTreasure[i] == 0)
+            empty << QString(QChar('A' + i));
+    ASSERT_EQ(empty.size(), 5);
+    EXPECT_EQ(seen.front(), QStringLiteral("Make note of the locations. Empty mailboxes: %1.")
+                                .arg(empty.join(QStringLiteral(", "))));
+    EXPECT_EQ(seen.back(), questionAsTold());
 
     ClickButton(answerButton(true));
     seen = news();
@@ -249,21 +278,312 @@ TEST_F(Announcements, EachStepOfAGameIsTold)
     seen = news();
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0], QStringLiteral("Mailbox %1 holds a treasure.").arg(QChar('A' + treasure)));
-    EXPECT_TRUE(seen.back().startsWith(QStringLiteral("Select the best answer.")));
+    EXPECT_EQ(seen.back(), questionAsTold());
+
+    // A wrong answer: the box says the right one, and the question asked again is told again,
+    // although the keyboard may still be on the same button.
+    const std::string asked = state().currentQuestion;
+    ClickButton(answerButton(false));
+    seen = news();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(state().currentQuestion, asked);
+    EXPECT_EQ(seen.back(), questionAsTold());
+    ClickButton(answerButton(true));
+    seen = news();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(state().currentQuestion, asked);
+    EXPECT_EQ(seen.back(), questionAsTold());
+
+    // A letter typed during a question shuffles its answers again: told again.
+    window->game().OnKeyTyped('Q');
+    seen = news();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), questionAsTold());
 
     ClickButton(answerButton(true));
     news();
-    const int empty = mailbox(false);
-    Click(cover(empty));
+    const int empty0 = mailbox(false);
+    Click(cover(empty0));
     seen = news();
     ASSERT_GE(seen.size(), 1u);
-    EXPECT_EQ(seen[0], QStringLiteral("Mailbox %1 is empty.").arg(QChar('A' + empty)));
-
-    window->game().EndGameWithoutOffer();
-    seen = news();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], QStringLiteral("The game is over. Score: %1").arg(state().score));
+    EXPECT_EQ(seen[0], QStringLiteral("Mailbox %1 is empty.").arg(QChar('A' + empty0)));
 }
+
+// However a game ends, its end is told with its score, bonus included.
+struct GameEnd {
+    const char* name;
+    std::function<void(Announcements&)> end;
+};
+
+void PrintTo(const GameEnd& end, std::ostream* out)
+{
+    *out << end.name;
+}
+
+class GameEndTold : public Announcements, public ::testing::WithParamInterface<GameEnd> {
+public:
+    void playAllTurns()
+    {
+        while (state().gameRunning == 1) {
+            ClickButton(answerButton(true));
+            if (state().gameRunning == 1)
+                Click(cover(mailbox(true)));
+        }
+    }
+    void runOutTheClock()
+    {
+        ASSERT_TRUE(WaitUntil([&] { return state().gameRunning != 1; }, 15000));
+    }
+    void endByMenu() { window->game().EndGameWithoutOffer(); }
+};
+
+TEST_P(GameEndTold, WithTheScore)
+{
+    window->game().SetTurnsPerGame(5);
+    window->game().SetGameLength(60);
+    ClickButton(button("beginButton"));
+    news();
+    GetParam().end(*this);
+    ASSERT_NE(state().gameRunning, 1);
+    const std::vector<QString> seen = news();
+    const QString over =
+        QStringLiteral("The game is over. Score: %1").arg(find<QLabel>("scoreValue")->text());
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), over), 1)
+        << over.toStdString() << " among:\n"
+        << QStringList(seen.begin(), seen.end()).join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, GameEndTold,
+    ::testing::Values(
+        GameEnd{"ByTurns", [](Announcements& t) { static_cast<GameEndTold&>(t).playAllTurns(); }},
+        GameEnd{"ByTime", [](Announcements& t) { static_cast<GameEndTold&>(t).runOutTheClock(); }},
+        GameEnd{"ByAMenu", [](Announcements& t) { static_cast<GameEndTold&>(t).endByMenu(); }}),
+    [](const ::testing::TestParamInfo<GameEnd>& info) { return std::string(info.param.name); });
+
+// Between games the window is tidied by a menu too: nothing ended, nothing told.
+TEST_F(Announcements, NoEndIsToldWithoutAGame)
+{
+    window->game().EndGameWithoutOffer();
+    EXPECT_TRUE(news().empty());
+}
+
+TEST_F(Accessibility, TheStatusBarReadsEachFactOnceAndTheTurnsAtOnce)
+{
+    ClickButton(button("beginButton"));
+    QAccessibleInterface* bar = Accessible(find("statusBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    // Flat review of the bar: each fact once, caption and number as one phrase.
+    QStringList facts;
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (bar->child(i)->role() == QAccessible::StaticText && !bar->child(i)->state().invisible)
+            facts << bar->child(i)->text(QAccessible::Name);
+    facts.removeAll(find<QLabel>("message")->text());
+    ASSERT_EQ(facts.size(), 4) << facts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(facts[0].startsWith(QStringLiteral("Time left: "))) << facts[0].toStdString();
+    EXPECT_EQ(facts[1], QStringLiteral("Turns left: 10"));
+    EXPECT_EQ(facts[2], QStringLiteral("Score: 0"));
+    EXPECT_TRUE(facts[3].startsWith(QStringLiteral("Bonus: "))) << facts[3].toStdString();
+
+    // Answered, the turn is read as used before the clock's next tick draws it.
+    const QString drawn = find<QLabel>("turnsLeftValue")->text();
+    ClickButton(answerButton(true));
+    EXPECT_EQ(find<QLabel>("turnsLeftValue")->text(), drawn);
+    EXPECT_EQ(Accessible(find("turnsLeftCaption"))->text(QAccessible::Name),
+              QStringLiteral("Turns left: 9"));
+}
+
+TEST_F(Accessibility, EachAnswerIsNamedWithTheDigitThatPressesIt)
+{
+    ClickButton(button("beginButton"));
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        QPushButton* answer = button(("answer" + std::to_string(i)).c_str());
+        EXPECT_EQ(
+            Accessible(answer)->text(QAccessible::Name),
+            QStringLiteral("%1: %2").arg(i).arg(QString::fromStdString(window->answerText(i))));
+    }
+}
+
+// What the question editor found is read, not only coloured: the summary by its text, each
+// cell's findings with the cell.
+TEST_F(Accessibility, TheEditorReadsItsFindingsAndEachCellsProblems)
+{
+    // One question whose text is too short and whose answers repeat each other.
+    const std::string quiz = folder.write("Short.qtn", "Owl?\r\nYes\r\nYes\r\nNo\r\nMaybe\r\n");
+    action("editQuestionsEntry")->trigger();
+    QuestionEditor* editor = window->questionEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->openFile(QString::fromStdString(quiz)));
+    auto* summary = editor->findChild<QLabel*>(QStringLiteral("findingsSummary"));
+    ASSERT_FALSE(summary->text().isEmpty());
+    EXPECT_EQ(Accessible(summary)->text(QAccessible::Name), summary->text());
+
+    QAccessibleTableInterface* table = Accessible(editor->table())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const QString question = table->cellAt(0, 0)->text(QAccessible::Description);
+    EXPECT_TRUE(question.contains(QStringLiteral("shorter than 5 characters")))
+        << question.toStdString();
+    EXPECT_EQ(question, editor->table()->item(0, 0)->toolTip().replace(QLatin1Char('\n'), ' '));
+    EXPECT_EQ(table->cellAt(0, 4)->text(QAccessible::Description), QString());
+    // Mended, the cell says nothing more.
+    editor->table()->item(0, 0)->setText(QStringLiteral("Which bird hoots at night?"));
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Description), QString());
+}
+
+TEST_F(Accessibility, TheLocatorReadsTheChosenPictureByItsPath)
+{
+    action("pictureLocatorEntry")->trigger();
+    auto* locator = qobject_cast<PictureLocator*>(window->pictureLocator());
+    ASSERT_NE(locator, nullptr);
+    locator->pathBox()->setText(QStringLiteral("/school/pictures/owl.png"));
+    QAccessibleInterface* path = Accessible(locator->pathBox());
+    EXPECT_EQ(path->text(QAccessible::Name), QStringLiteral("/school/pictures/owl.png"));
+    EXPECT_EQ(path->text(QAccessible::Description), QStringLiteral("Chosen picture"));
+}
+
+// Two small help pages, the second reached by a link of the first.
+class ReadableHelp : public GameWindowTest {
+protected:
+    void writeContent() override
+    {
+        folder.write("hpt.hlp", "<html><body><h1 id=\"contents\">Contents</h1>"
+                                "<p>First line of the help.</p><p>Second line.</p>"
+                                "<p><a href=\"more.html\">More</a></p></body></html>");
+        folder.write("more.html", "<html><body><p>The page behind the link.</p></body></html>");
+    }
+
+    HelpWindow* openHelp()
+    {
+        action("helpEntry")->trigger();
+        HelpWindow* help = window->helpWindow();
+        EXPECT_NE(help, nullptr);
+        if (help) {
+            EXPECT_TRUE(Activate(*help));
+        }
+        return help;
+    }
+
+    static QString page(const HelpWindow& help) { return help.browser()->toPlainText(); }
+};
+
+TEST_F(ReadableHelp, TheArrowsMoveACaretThroughTheHelpText)
+{
+    HelpWindow* help = openHelp();
+    ASSERT_NE(help, nullptr);
+    QTextBrowser* text = help->browser();
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QAccessibleTextInterface* caret = Accessible(text)->textInterface();
+    ASSERT_NE(caret, nullptr);
+    text->moveCursor(QTextCursor::Start);
+    const int top = caret->cursorPosition();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(text, &down);
+    const int next = caret->cursorPosition();
+    EXPECT_GT(next, top);
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(caret->textAtOffset(next, QAccessible::LineBoundary, &start, &end).trimmed(),
+              QStringLiteral("First line of the help."));
+}
+
+TEST_F(ReadableHelp, BackAndForwardReturnAlongTheLinksFollowed)
+{
+    HelpWindow* help = openHelp();
+    ASSERT_NE(help, nullptr);
+    auto* back = help->findChild<QPushButton*>(QStringLiteral("backButton"));
+    auto* forward = help->findChild<QPushButton*>(QStringLiteral("forwardButton"));
+    ASSERT_TRUE(back && forward);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    help->browser()->setSource(QUrl(QStringLiteral("more.html")));
+    ASSERT_TRUE(page(*help).contains(QStringLiteral("behind the link")));
+    EXPECT_TRUE(back->isEnabled());
+
+    struct Step {
+        const char* how;
+        std::function<void()> go;
+        const char* shows;
+    };
+    const auto key = [](int k) {
+        return [k] {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::AltModifier);
+            QApplication::sendEvent(QGuiApplication::focusWindow(), &press);
+        };
+    };
+    const Step steps[] = {
+        {"Alt+Left", key(Qt::Key_Left), "First line"},
+        {"Alt+Right", key(Qt::Key_Right), "behind the link"},
+        {"Back button", [&] { back->click(); }, "First line"},
+        {"Forward button", [&] { forward->click(); }, "behind the link"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.how);
+        step.go();
+        EXPECT_TRUE(page(*help).contains(QString::fromLatin1(step.shows)))
+            << page(*help).toStdString();
+    }
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+}
+
+// The help in the language the windows speak, where its page is there; else the English one.
+struct HelpLanguageCase {
+    const char* name;
+    const char* locale;
+    bool germanPageThere;
+    const char* opens; // the words of the page shown
+};
+
+void PrintTo(const HelpLanguageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HelpLanguage : public ReadableHelp, public ::testing::WithParamInterface<HelpLanguageCase> {
+protected:
+    void SetUp() override
+    {
+        translations.emplace(QLocale(QString::fromLatin1(GetParam().locale)));
+        ReadableHelp::SetUp();
+    }
+    void TearDown() override
+    {
+        ReadableHelp::TearDown();
+        translations.reset();
+    }
+    void writeContent() override
+    {
+        ReadableHelp::writeContent();
+        if (GetParam().germanPageThere)
+            folder.write("hpt_de.hlp", "<html><body><p>Die deutsche Hilfe.</p></body></html>");
+        // A page of another language is never taken for the windows' own.
+        folder.write("hpt_es.hlp", "<html><body><p>La ayuda en espa\xc3\xb1ol.</p></body></html>");
+    }
+    std::optional<GameTranslations> translations;
+};
+
+TEST_P(HelpLanguage, OpensThePageOfTheWindowsLanguage)
+{
+    HelpWindow* help = openHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(page(*help).contains(QString::fromUtf8(GetParam().opens)))
+        << page(*help).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpLanguage,
+    ::testing::Values(HelpLanguageCase{"GermanWithItsPage", "de_DE", true, "Die deutsche Hilfe."},
+                      HelpLanguageCase{"AustrianGerman", "de_AT", true, "Die deutsche Hilfe."},
+                      HelpLanguageCase{"GermanWithoutItsPage", "de_DE", false, "First line"},
+                      HelpLanguageCase{"FrenchWithoutItsPage", "fr_FR", true, "First line"},
+                      HelpLanguageCase{"Spanish", "es_ES", false, "La ayuda en español."},
+                      HelpLanguageCase{"English", "en_GB", true, "First line"}),
+    [](const ::testing::TestParamInfo<HelpLanguageCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace heartpost::testing

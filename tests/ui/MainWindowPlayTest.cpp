@@ -124,9 +124,9 @@ TEST_F(MainWindowPlay, BeforeTheFirstAnswerClickLettersReachTheBoardOnlyWhenNoCo
     ASSERT_EQ(state().gameRunning, 1);
     // A letter that reaches the board now re-asks the question, which rewrites the message.
     const auto typedLetterReachedTheBoard = [&] {
-        window->setLabelText(Label::Message, "unchanged");
+        window->showMessage(Message::Nothing{});
         Type(QGuiApplication::focusWindow(), QChar('C'));
-        return find<QLabel>("message")->text() != QStringLiteral("unchanged");
+        return !find<QLabel>("message")->text().isEmpty();
     };
     button("answer1")->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return button("answer1")->hasFocus(); }));

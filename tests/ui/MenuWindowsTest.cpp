@@ -87,7 +87,7 @@ TEST_F(MenuWindows, HighScoreWindowFromTheMenuShowsTheTableAndIsRefilledWhenShow
     EXPECT_EQ(scores->scoreLabel(0)->text(), QStringLiteral("-100"));
 
     // The rules' own call after a record gives the other caption.
-    window->showHighScores("Heartpost by Orlindel Scores--quiz.scr");
+    window->showHighScores(Message::HighScoresOf{"Heartpost by Orlindel", "quiz.scr"});
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel Scores--quiz.scr"));
     EXPECT_EQ(window->findChildren<HighScoreWindow*>().size(), 1);
 

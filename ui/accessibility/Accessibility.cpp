@@ -4,7 +4,12 @@
 #include "ui/widgets/PictureBox.h"
 
 #include <QAccessibleWidget>
+#include <QFocusFrame>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,6 +21,11 @@ constexpr char kRoleProperty[] = "heartpostAccessibleRole";
 constexpr char kRowProperty[] = "heartpostTableRow";
 constexpr char kColumnProperty[] = "heartpostTableColumn";
 constexpr char kHeadersProperty[] = "heartpostColumnHeaders";
+constexpr char kHeaderColumnProperty[] = "heartpostHeaderColumn";
+constexpr char kCellTextProperty[] = "heartpostCellText";
+constexpr char kReadWithAnotherProperty[] = "heartpostReadWithAnother";
+constexpr char kCurrentRowProperty[] = "heartpostCurrentRow";
+constexpr char kCurrentColumnProperty[] = "heartpostCurrentColumn";
 
 // A control of the game with the role it was given. A picture that is pressed like a button
 // can be pressed by a screen reader too.
@@ -40,6 +50,39 @@ public:
         }
         QAccessibleWidget::doAction(name);
     }
+
+    // The children a screen reader walks through: those of Qt's own list that are not read
+    // with another.
+    int childCount() const override { return static_cast<int>(readChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = readChildren();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(readChildren().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> readChildren() const
+    {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || qobject_cast<QFocusFrame*>(child) ||
+                qobject_cast<QMenu*>(child) ||
+                child->objectName() == QLatin1String("qt_rubberband") ||
+                child->property(kReadWithAnotherProperty).toBool())
+                continue;
+            children.append(child);
+        }
+        return children;
+    }
 };
 
 QWidget* CellWidget(const QWidget& table, int row, int column)
@@ -50,6 +93,17 @@ QWidget* CellWidget(const QWidget& table, int row, int column)
             cell->property(kColumnProperty).toInt() == column &&
             cell->property(kRowProperty).isValid())
             return cell;
+    }
+    return nullptr;
+}
+
+QWidget* HeaderWidget(const QWidget& table, int column)
+{
+    for (QObject* child : table.children()) {
+        auto* header = qobject_cast<QWidget*>(child);
+        if (header && header->property(kHeaderColumnProperty).isValid() &&
+            header->property(kHeaderColumnProperty).toInt() == column)
+            return header;
     }
     return nullptr;
 }
@@ -91,6 +145,13 @@ public:
     {
         QWidget* cell = CellWidget(*widget(), row, column);
         return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QVariant row = widget()->property(kCurrentRowProperty);
+        if (!widget()->hasFocus() || !row.isValid())
+            return QAccessibleWidget::focusChild();
+        return cellAt(row.toInt(), widget()->property(kCurrentColumnProperty).toInt());
     }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
@@ -140,6 +201,9 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
+        if (kind == QAccessible::Name)
+            if (const QVariant given = widget()->property(kCellTextProperty); given.isValid())
+                return given.toString();
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             if (const auto* label = qobject_cast<const QLabel*>(widget()))
                 return label->text();
@@ -161,13 +225,45 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QWidget* header = widget()->parentWidget()
+                              ? HeaderWidget(*widget()->parentWidget(), columnIndex())
+                              : nullptr;
+        if (!header)
+            return {};
+        return {QAccessible::queryAccessibleInterface(header)};
+    }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return widget()->property(kColumnProperty).toInt(); }
     int rowIndex() const override { return widget()->property(kRowProperty).toInt(); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
+};
+
+// A column's header: never drawn (the window's columns speak for themselves to the eye), read
+// with each cell of its column.
+class HeaderAccessible : public QAccessibleWidget {
+public:
+    explicit HeaderAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::ColumnHeader)
+    {
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            if (const auto* label = qobject_cast<const QLabel*>(widget()))
+                return label->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        if (widget()->parentWidget() && widget()->parentWidget()->isVisible())
+            shown.invisible = false;
+        return shown;
+    }
 };
 
 QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object)
@@ -177,6 +273,8 @@ QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object)
         return nullptr;
     if (widget->property(kRowProperty).isValid())
         return new CellAccessible(widget);
+    if (widget->property(kHeaderColumnProperty).isValid())
+        return new HeaderAccessible(widget);
     const QVariant role = widget->property(kRoleProperty);
     if (!role.isValid())
         return nullptr;
@@ -205,7 +303,40 @@ void SetAccessibleRole(QWidget& widget, QAccessible::Role role)
 
 void SetAccessibleColumns(QWidget& table, const QStringList& headers)
 {
+    InstallFactoryOnce();
     table.setProperty(kHeadersProperty, headers);
+    for (int column = 0; column < headers.size(); ++column) {
+        QWidget* header = HeaderWidget(table, column);
+        if (!header) {
+            header = new QLabel(&table);
+            header->setObjectName(QStringLiteral("columnHeader%1").arg(column));
+            header->setProperty(kHeaderColumnProperty, column);
+            header->hide();
+        }
+        static_cast<QLabel*>(header)->setText(headers[column]);
+    }
+}
+
+void SetReadWithAnother(QWidget& widget, bool readWithAnother)
+{
+    widget.setProperty(kReadWithAnotherProperty, readWithAnother);
+}
+
+void SetAccessibleCellText(QWidget& cell, const std::optional<QString>& text)
+{
+    cell.setProperty(kCellTextProperty, text ? QVariant(*text) : QVariant());
+}
+
+void TellCurrentCell(QWidget& table, int row, int column)
+{
+    table.setProperty(kCurrentRowProperty, row);
+    table.setProperty(kCurrentColumnProperty, column);
+    if (!table.hasFocus())
+        return;
+    if (QWidget* cell = CellWidget(table, row, column)) {
+        QAccessibleEvent moved(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 void SetAccessibleCell(QWidget& cell, int row, int column)
@@ -213,6 +344,20 @@ void SetAccessibleCell(QWidget& cell, int row, int column)
     InstallFactoryOnce();
     cell.setProperty(kRowProperty, row);
     cell.setProperty(kColumnProperty, column);
+}
+
+void OpenMenusOnF10(QMainWindow& window)
+{
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    f10->setObjectName(QStringLiteral("openMenusOnF10"));
+    QObject::connect(f10, &QShortcut::activated, &window, [&window] {
+        QMenuBar* bar = window.menuBar();
+        for (QAction* entry : bar->actions())
+            if (entry->menu() && entry->isVisible() && entry->isEnabled()) {
+                bar->setActiveAction(entry);
+                return;
+            }
+    });
 }
 
 void Announce(QWidget& messageLine, const QString& text)

@@ -5,9 +5,9 @@
 
 namespace heartpost {
 
-// The game's look on top of the platform's style: the push button, radio button or check box
-// that has the keyboard is ringed white outside black, which stands out from any colour beside
-// it, where the platform's own mark is a faint tint.
+// The game's look on top of the platform's style: the push button, radio button, check box,
+// list or drop-down list that has the keyboard is ringed white outside black, which stands out from
+// any colour beside it, where the platform's own mark is a faint tint.
 class FocusRingStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -15,6 +15,8 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
 };
 
 } // namespace heartpost

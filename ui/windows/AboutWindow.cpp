@@ -44,7 +44,7 @@ QFrame* MakeLine(QWidget* parent, const TwipsBox& place, const QColor& colour)
 } // namespace
 
 AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
-                         const std::string& description, QWidget* owner)
+                         const std::optional<std::string>& description, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -71,7 +71,8 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PlaceInTwips(*version, TwipsRect(720, 1575, 4245, 225));
 
-    auto* about = new QLabel(DisplayText(description), this);
+    auto* about =
+        new QLabel(description ? DisplayText(*description) : tr(texts::kDescription), this);
     about->setObjectName(QStringLiteral("description"));
     about->setTextFormat(Qt::PlainText);
     about->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -91,11 +92,6 @@ AboutWindow::AboutWindow(const std::string& gameTitle, const Picture& logo,
     ok->setFocus();
     // Enter presses OK, Esc rejects; either way the dialog closes and, closed, is destroyed.
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-const char* AboutWindow::builtInDescription()
-{
-    return texts::kDescription;
 }
 
 } // namespace heartpost

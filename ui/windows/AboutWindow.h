@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 namespace heartpost {
@@ -15,11 +16,10 @@ class PictureBox;
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(const std::string& gameTitle, const Picture& logo, const std::string& description,
-                QWidget* owner);
-
-    // The description the game shows when the settings file gives none.
-    static const char* builtInDescription();
+    // `description` is the settings file's, shown as written; without one the game's own
+    // description is shown in the player's language.
+    AboutWindow(const std::string& gameTitle, const Picture& logo,
+                const std::optional<std::string>& description, QWidget* owner);
 };
 
 } // namespace heartpost

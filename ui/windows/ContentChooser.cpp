@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -74,6 +75,12 @@ ContentChooser::ContentChooser(Game& game, QWidget& owner, DriveSource drives)
     connect(&browser_, &FileBrowser::folderChanged, this, &ContentChooser::OnFolderChanged);
     connect(&browser_, &FileBrowser::fileClicked, this, &ContentChooser::OnFileClicked);
     connect(chooseButton_, &QPushButton::clicked, this, &ContentChooser::OnChooseClicked);
+    // Enter chooses: on a file, that file, as OK does; on the OK button, the button.
+    chooseButton_->setAutoDefault(true);
+    connect(browser_.fileList(), &QListView::activated, this, [this] {
+        OnFileClicked();
+        OnChooseClicked();
+    });
 
     StartUp();
     CentreOn(*this, owner);

@@ -6,12 +6,13 @@
 
 #include <string>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace heartpost {
 
-// The game's help viewer: shows the help file "hpt.hlp" (HTML) at its contents. Modeless; it
-// never holds up the game.
+// The game's help viewer: shows the help file "hpt.hlp" (HTML), or its page in the windows'
+// language, at its contents. Modeless; it never holds up the game.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,10 +29,16 @@ public:
     // installed program (its own folder and the share/heartpost/samples folder of its prefix).
     static QStringList helpFolders();
 
+    // The help files looked for, in order: the page in the language the windows speak
+    // ("hpt_de.hlp", "hpt_fr.hlp", "hpt_es.hlp"), then "hpt.hlp".
+    static QStringList helpFileNames();
+
     QTextBrowser* browser() const { return browser_; }
 
 private:
     QTextBrowser* browser_;
+    QPushButton* backButton_ = nullptr;
+    QPushButton* forwardButton_ = nullptr;
 };
 
 } // namespace heartpost

@@ -2,6 +2,7 @@
 #include "ui/windows/MainWindow.h"
 
 #include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/look/MainWindowLayout.h"
 #include "ui/look/WindowLook.h"
@@ -17,7 +18,7 @@
 #include "ui/windows/OptionsWindow.h"
 #include "ui/windows/QuestionEditor.h"
 #include "ui/words/GameText.h"
-#include "ui/words/RulesTexts.h"
+#include "ui/words/MessageWords.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -192,6 +193,7 @@ MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
     buildAnswerPanel();
     buildStatusBar();
     buildMenus();
+    OpenMenusOnF10(*this);
     scaleMenus();
     menuBar()->ensurePolished();
     const QSize client = Pixels(kClientArea).size();
@@ -314,8 +316,6 @@ void MainWindow::buildStatusBar()
     statusFrame_ = new DraggableFrame(board_);
     statusFrame_->setObjectName(QStringLiteral("statusBar"));
     PlaceInTwips(*statusFrame_, kStatusFrame);
-    SetAccessibleRole(*statusFrame_, QAccessible::Grouping);
-    statusFrame_->setAccessibleName(tr("Game status"));
     statusFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
     statusFrame_->setLineWidth(1);
     // The desktop's button face, and the text the desktop draws on it.
@@ -354,8 +354,21 @@ void MainWindow::buildStatusBar()
         }
         statusLabels_.push_back(label);
     }
-    for (const Label readWith : {Label::Minutes, Label::TurnsLeft, Label::Score, Label::Bonus})
-        nameStatusLabels(readWith);
+    // The status bar a screen reader reads on request, one phrase a fact; the news of the
+    // game is told from the board.
+    narrator_ = new Narrator(*board_, *message);
+    connect(narrator_, &Narrator::told, this, &MainWindow::announced);
+    // The role before the name: naming a control asks for its accessible interface.
+    narrator_->readStatusBar(
+        *statusFrame_, statusLabels_,
+        [this](Label label) { return labels_[static_cast<int>(label)]->text(); },
+        [this]() -> std::optional<int> {
+            if (!game_ || !gameUnderWay_)
+                return std::nullopt;
+            const GameState& s = game_->state();
+            return s.turnsPerGame - s.turnsUsed;
+        });
+    statusFrame_->setAccessibleName(tr("Game status"));
 
     beginButton_ = new QPushButton(tr(texts::kBeginButton), statusFrame_);
     beginButton_->setObjectName(QStringLiteral("beginButton"));
@@ -365,7 +378,7 @@ void MainWindow::buildStatusBar()
     FitCaption(*beginButton_);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
-            game_->OnBeginClicked();
+            game_->OnBeginChosen();
     });
 
     exitButton_ = new QPushButton(tr(texts::kExitButton), statusFrame_);
@@ -465,13 +478,13 @@ void MainWindow::showPicturesLoading(bool loading)
         beginButton_->setVisible(false);
         picturesLoading_ = true;
         message->setText(tr(texts::kPicturesLoading));
-        announce(message->text());
+        narrator_->tell(message->text());
         setCursor(Qt::WaitCursor);
         return;
     }
     picturesLoading_ = false;
     setBeginVisible(beginWanted_);
-    setLabelText(Label::Message, messageWanted_);
+    showMessage(messageWanted_);
     setBusyPointer(busyWanted_);
 }
 
@@ -553,7 +566,7 @@ void MainWindow::applyZoomFactor(double factor)
     ground_->placeClientArea();
     scaleMenus();
     if (!questionText_.isNull())
-        showQuestion(questionText_);
+        fitQuestion(questionText_);
     if (!isFullScreen()) {
         const QSize client = Pixels(kClientArea).size();
         resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
@@ -669,7 +682,8 @@ void MainWindow::OnGameLengthChosen()
 void MainWindow::OnHighScoresChosen()
 {
     const GameState& state = game_->state();
-    showHighScores(state.gameTitle + texts::kScoresCaption + state.scoreFile);
+    openHighScores(DisplayText(state.gameTitle) + QLatin1String(texts::kScoresCaption) +
+                   DisplayText(state.scoreFile));
 }
 
 void MainWindow::OnHelpChosen()
@@ -692,9 +706,7 @@ void MainWindow::OnAboutChosen()
     }
     // The settings file's logo and description hold for every opening.
     const Picture logo = game_->settingsLogo().value_or(BuiltInLogoPicture(platform_));
-    const std::string description =
-        game_->settingsAbout().value_or(AboutWindow::builtInDescription());
-    about_ = new AboutWindow(game_->state().gameTitle, logo, description, this);
+    about_ = new AboutWindow(game_->state().gameTitle, logo, game_->settingsAbout(), this);
     CentreOnScreen(*about_, *this);
     about_->show();
 }
@@ -821,7 +833,7 @@ void MainWindow::forwardKey(const QKeyEvent& event)
         game_->OnKeyTyped(static_cast<int16_t>(*code));
 }
 
-// What the rules do to this window.
+// What the game's events do to this window's elements.
 
 void MainWindow::setCaption(const std::string& caption)
 {
@@ -846,106 +858,65 @@ void MainWindow::setBusyPointer(bool busy)
         unsetCursor();
 }
 
-void MainWindow::setLabelText(Label label, const std::string& text)
+void MainWindow::setLabelText(Label label, const QString& text)
 {
     if (label == Label::Question) {
-        showQuestion(WithLineBreaks(DisplayText(text)));
+        fitQuestion(WithLineBreaks(text));
         questionUntold_ = true;
         return;
     }
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
-    QString display = WithLineBreaks(DisplayText(text));
-    if (label == Label::Message) {
-        display = TranslatedMessage(display);
-        messageWanted_ = text;
-        if (picturesLoading_)
-            return;
-    }
+    const QString display = WithLineBreaks(text);
+    // The loading of the pictures holds the message line; the message comes back after it.
+    if (label == Label::Message && picturesLoading_)
+        return;
     if (shown->text() != display) {
         shown->setText(display);
         if (label != Label::Message)
-            nameStatusLabels(label == Label::Seconds ? Label::Minutes : label);
+            narrator_->statusChanged(label);
     }
-    if (label != Label::Message || display.isEmpty())
+    if (label == Label::Message)
+        tellMessage(display);
+}
+
+void MainWindow::tellMessage(const QString& display)
+{
+    if (display.isEmpty())
         return;
-    // A new message is the game's news: with a question just put up, the question and its
-    // answers are told with it.
+    // The show's message waits for the board, to be told with the mailboxes left empty.
+    if (messageWanted_.is<Message::MakeNoteOfTheLocations>()) {
+        boardShowNews_ = display;
+        return;
+    }
+    // With a question just put up, the question and its answers are told with the message.
     if (questionUntold_ && firstShownAnswer()) {
         questionUntold_ = false;
-        announce(display + QLatin1Char(' ') + questionAnnouncement());
-    } else {
-        announce(display);
+        std::array<QString, kAnswerButtons> answers;
+        for (int i = 1; i <= kAnswerButtons; ++i)
+            if (answers_[i]->isVisibleTo(this))
+                answers[i - 1] = DisplayText(answerBytes_[i]);
+        narrator_->tell(
+            display + QLatin1Char(' ') +
+            Narrator::questionNews(labels_[static_cast<int>(Label::Question)]->text(), answers));
+        return;
     }
-}
-
-void MainWindow::announce(const QString& text)
-{
-    Announce(*labels_[static_cast<int>(Label::Message)], text);
-    emit announced(text);
-}
-
-QString MainWindow::questionAnnouncement() const
-{
-    QString told = labels_[static_cast<int>(Label::Question)]->text().simplified();
-    for (int i = 1; i <= kAnswerButtons; ++i)
-        if (answers_[i]->isVisibleTo(this))
-            told += QLatin1Char(' ') + tr("%1: %2.").arg(i).arg(DisplayText(answerBytes_[i]));
-    return told;
-}
-
-QString MainWindow::statusPhrase(Label readWith) const
-{
-    const auto value = [this](Label label) { return labels_[static_cast<int>(label)]->text(); };
-    const auto phrase = [](const QString& caption, const QString& number) {
-        return number.isEmpty() ? caption : caption + QLatin1Char(' ') + number;
-    };
-    switch (readWith) {
-    case Label::Minutes: {
-        if (value(Label::Minutes).isEmpty() && value(Label::Seconds).isEmpty())
-            return tr("Time left:");
-        // One of each is said in the singular.
-        const QString minutes = value(Label::Minutes) == QLatin1String("1")
-                                    ? tr("1 minute")
-                                    : tr("%1 minutes").arg(value(Label::Minutes));
-        const QString seconds = value(Label::Seconds) == QLatin1String("1")
-                                    ? tr("1 second")
-                                    : tr("%1 seconds").arg(value(Label::Seconds));
-        return tr("Time left: %1 %2").arg(minutes, seconds);
-    }
-    case Label::TurnsLeft:
-        return phrase(tr("Turns left:"), value(Label::TurnsLeft));
-    case Label::Score:
-        return phrase(tr("Score:"), value(Label::Score));
-    case Label::Bonus:
-        return phrase(tr("Bonus:"), value(Label::Bonus));
-    default:
-        return {};
-    }
-}
-
-void MainWindow::nameStatusLabels(Label readWith)
-{
-    // Caption and number are read as one, whichever of the two the reader lands on; a tick
-    // names again only the boxes of the number that changed.
-    const QString name = statusPhrase(readWith);
-    for (std::size_t i = 0; i < statusLabels_.size() && i < kStatusLabels.size(); ++i)
-        if (kStatusLabels[i].readWith == readWith && statusLabels_[i]->accessibleName() != name)
-            statusLabels_[i]->setAccessibleName(name);
+    narrator_->tell(display);
 }
 
 void MainWindow::describeMailbox(int index)
 {
     const Picture& shown = mailboxes_.at(index)->picture();
-    QString state = tr("covered");
+    Narrator::MailboxLook look = Narrator::MailboxLook::Covered;
     if (!shown.isNone())
-        state = emptyHolder_ && shown == emptyHolder_->picture() ? tr("open, empty")
-                                                                 : tr("showing a treasure");
+        look = emptyHolder_ && shown == emptyHolder_->picture() ? Narrator::MailboxLook::Empty
+                                                                : Narrator::MailboxLook::Treasure;
+    const QString state = Narrator::mailboxState(look);
     if (mailboxes_[index]->accessibleDescription() != state)
         mailboxes_[index]->setAccessibleDescription(state);
 }
 
-void MainWindow::showQuestion(QString text)
+void MainWindow::fitQuestion(QString text)
 {
     questionText_ = text;
     QLabel* question = labels_[static_cast<int>(Label::Question)];
@@ -964,11 +935,8 @@ void MainWindow::setAnswerText(int index, const std::string& text)
     // The rules judge an answer by the exact bytes it was given, so keep them.
     answerBytes_.at(index) = text;
     answers_.at(index)->setText(LiteralForButton(DisplayText(text)));
-}
-
-std::string MainWindow::answerText(int index) const
-{
-    return answerBytes_.at(index);
+    // Named with the digit that presses it.
+    answers_[index]->setAccessibleName(Narrator::answerName(index, DisplayText(text)));
 }
 
 void MainWindow::setAnswerVisible(int index, bool visible)
@@ -998,12 +966,8 @@ void MainWindow::setBeginVisible(bool visible)
     if (!visible)
         moveFocusOff(beginButton_);
     beginButton_->setVisible(visible);
-    if (!visible) {
+    if (!visible)
         gameUnderWay_ = true;
-    } else if (gameUnderWay_) {
-        gameUnderWay_ = false;
-        announce(tr("The game is over. Score: %1").arg(labels_[int(Label::Score)]->text()));
-    }
     // Between games the begin button is what the player wants next.
     if (visible && !firstShownAnswer())
         beginButton_->setFocus(Qt::OtherFocusReason);
@@ -1020,15 +984,6 @@ void MainWindow::setMailboxPicture(int index, const Picture& picture)
 {
     mailboxes_.at(index)->setPicture(picture);
     describeMailbox(index);
-    // During the board show every mailbox is bordered and shown at once: that is the show's
-    // message, not news of one mailbox.
-    if (picture.isNone() || mailboxes_[index]->hasBorder())
-        return;
-    const QString letter = QString(QChar(u'A' + index));
-    if (picture == emptyHolder_->picture())
-        announce(tr("Mailbox %1 is empty.").arg(letter));
-    else
-        announce(tr("Mailbox %1 holds a treasure.").arg(letter));
 }
 
 void MainWindow::setMailboxBorder(int index, bool border)
@@ -1055,11 +1010,6 @@ void MainWindow::setFoundPicture(int slot, const Picture& picture)
     }
     shown->setKeyboardClickable(treasure);
     shown->setPicture(picture);
-}
-
-Picture MainWindow::foundPicture(int slot) const
-{
-    return found_.at(slot)->picture();
 }
 
 void MainWindow::setFoundVisible(int slot, bool visible)
@@ -1133,14 +1083,18 @@ void MainWindow::applyTimer()
         clockTimer_.start(interval);
 }
 
-void MainWindow::showHighScores(const std::string& caption)
+void MainWindow::showHighScores(const Message& caption)
+{
+    openHighScores(Worded(caption).text);
+}
+
+void MainWindow::openHighScores(const QString& caption)
 {
     const bool opening = !highScores_;
     if (opening)
         highScores_ = new HighScoreWindow(this);
     highScores_->fill(game_->state().highScoreTable);
-    highScores_->setWindowTitle(
-        TranslatedScoresCaption(DisplayText(caption), DisplayText(game_->state().gameTitle)));
+    highScores_->setWindowTitle(caption);
     if (opening)
         CentreOn(*highScores_, *this);
     highScores_->show();

@@ -18,9 +18,10 @@ namespace {
 
 namespace texts {
 constexpr char kSubtitle[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "--Options");
+// A frame's access key takes the keyboard to its marked choice.
 constexpr char kTurnsFrame[] =
-    QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "Number of Mailboxes to Open");
-constexpr char kLengthFrame[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "Length of Game");
+    QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "&Number of Mailboxes to Open");
+constexpr char kLengthFrame[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "&Length of Game");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "OK");
 } // namespace texts
 
@@ -37,8 +38,9 @@ struct OptionLayout {
 const std::array<OptionLayout, kTurnChoices.size()> kTurnsOptions = {{
     {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 5 Mailboxes"), TwipsRect(495, 390, 1575, 255)},
     {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "10 Mailboxes"), TwipsRect(495, 870, 1455, 255)},
+    // As wide as the first, so that "15 Briefkästen" shows whole like " 5 Briefkästen".
     {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "15 Mailboxes"),
-     TwipsRect(495, 1350, 1335, 255)},
+     TwipsRect(495, 1350, 1575, 255)},
 }};
 const std::array<OptionLayout, kGameLengths.size()> kLengthOptions = {{
     {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 1 minute"), TwipsRect(120, 360, 1575, 255)},
@@ -78,9 +80,13 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
         button->setObjectName(QStringLiteral("option%1").arg(number + 1));
         PlaceInTwips(*button, layout.place);
         group->addButton(button);
-        connect(button, &QRadioButton::toggled, this, [choose](bool on) {
-            if (on)
-                choose();
+        connect(button, &QRadioButton::toggled, this, [choose, group](bool on) {
+            if (!on)
+                return;
+            // Tab enters a frame at its marked choice, where the arrows move from it.
+            for (QAbstractButton* member : group->buttons())
+                member->setFocusPolicy(member->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+            choose();
         });
         options_[number] = button;
     };

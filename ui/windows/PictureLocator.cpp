@@ -170,7 +170,8 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
 
     auto* label2 = new QLabel(tr(texts::kTitle), surface_);
     label2->setObjectName(QStringLiteral("foldersCaption"));
-    PlaceInTwips(*label2, TwipsRect(360, 240, 4095, 375));
+    // Wide enough for the longer titles of other languages; the English one ends well inside.
+    PlaceInTwips(*label2, TwipsRect(360, 240, 4680, 375));
     SetGameFont(*label2, kHeadingPoints, true);
     auto* label3 = new QLabel(tr(texts::kListTitle), surface_);
     label3->setObjectName(QStringLiteral("filesCaption"));
@@ -228,7 +229,8 @@ PictureLocator::PictureLocator(const std::string& gameTitle, Platform& platform,
     // The list and the total are named by the captions above and beside them.
     listView_->setAccessibleName(label3->text().trimmed());
     label4->setBuddy(totalBox_);
-    pathBox_->setAccessibleName(tr("Chosen picture"));
+    // The path it shows is the box's name to a screen reader; what the box is, its description.
+    pathBox_->setAccessibleDescription(tr("Chosen picture"));
 
     const auto button = [this](const char* name, const char* caption, const TwipsBox& place,
                                void (PictureLocator::*handler)()) {

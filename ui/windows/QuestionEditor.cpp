@@ -7,6 +7,7 @@
 #include "engine/GameSettings.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
+#include "ui/words/FindingWords.h"
 #include "ui/words/GameText.h"
 
 #include <QAction>
@@ -211,6 +212,8 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setItemDelegate(new CellDelegate(*this));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
+    // Tab leaves the table for the buttons below it; the arrows move from cell to cell.
+    table_->setTabKeyNavigation(false);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     layout->addWidget(table_);
@@ -219,7 +222,8 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     rowCount_->setObjectName(QStringLiteral("rowCount"));
     summary_ = new QLabel(panel);
     summary_->setObjectName(QStringLiteral("findingsSummary"));
-    summary_->setAccessibleName(tr("Findings"));
+    // The label's own text is what a screen reader reads as its name.
+    summary_->setAccessibleDescription(tr("Findings"));
     summary_->setWordWrap(true);
     summary_->setTextFormat(Qt::PlainText);
     layout->addWidget(rowCount_);
@@ -228,6 +232,7 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     SetAccessibleRole(*panel, QAccessible::Pane);
     setCentralWidget(panel);
     buildMenus();
+    OpenMenusOnF10(*this);
 
     connect(table_, &QTableWidget::itemChanged, this, &QuestionEditor::OnCellChanged);
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { draft_.reset(); });
@@ -307,13 +312,15 @@ void QuestionEditor::buildButtons(QWidget& panel)
         connect(pushButton, &QPushButton::clicked, this, handler);
         row->addWidget(pushButton);
     };
-    button("addButton", tr("Add"), &QuestionEditor::OnAddQuestionChosen);
-    button("insertButton", tr("Insert"), &QuestionEditor::OnInsertQuestionChosen);
-    button("deleteButton", tr("Delete"), &QuestionEditor::OnDeleteQuestionChosen);
-    button("moveUpButton", tr("Move Up"), &QuestionEditor::OnMoveUpChosen);
-    button("moveDownButton", tr("Move Down"), &QuestionEditor::OnMoveDownChosen);
+    // Each button its own access key, clear of the menu bar's (Q, E): Move Up and Move Down
+    // keep their menu entries' keys, so Play takes its Y.
+    button("addButton", tr("&Add"), &QuestionEditor::OnAddQuestionChosen);
+    button("insertButton", tr("&Insert"), &QuestionEditor::OnInsertQuestionChosen);
+    button("deleteButton", tr("&Delete"), &QuestionEditor::OnDeleteQuestionChosen);
+    button("moveUpButton", tr("Move U&p"), &QuestionEditor::OnMoveUpChosen);
+    button("moveDownButton", tr("Move Do&wn"), &QuestionEditor::OnMoveDownChosen);
     row->addStretch();
-    button("playButton", tr("Play This Quiz"), &QuestionEditor::OnPlayChosen);
+    button("playButton", tr("Pla&y This Quiz"), &QuestionEditor::OnPlayChosen);
     static_cast<QBoxLayout*>(panel.layout())->addLayout(row);
 }
 
@@ -451,7 +458,7 @@ QStringList QuestionEditor::rowFindings(int row) const
     QStringList sentences;
     for (const Finding& finding : findings_)
         if (finding.line > 0 && RowOfLine(finding.line) == row)
-            sentences << DisplayText(finding.sentence);
+            sentences << Worded(finding);
     return sentences;
 }
 
@@ -669,7 +676,7 @@ void QuestionEditor::showFindings()
         const bool error = finding.severity == Severity::Error;
         (error ? errors : warnings) += 1;
         if (finding.line == 0)
-            wholeFile << DisplayText(finding.sentence);
+            wholeFile << Worded(finding);
     }
     for (int row = 0; row < table_->rowCount(); ++row) {
         const bool unread = row >= kMaxQuestions;
@@ -681,8 +688,8 @@ void QuestionEditor::showFindings()
             if (finding.line == 0 || RowOfLine(finding.line) != row)
                 continue;
             const int column = ColumnOfLine(finding.line);
-            sentences << DisplayText(finding.sentence);
-            cellSentences[column] << DisplayText(finding.sentence);
+            sentences << Worded(finding);
+            cellSentences[column] << Worded(finding);
             if (!worst || finding.severity == Severity::Error)
                 worst = finding.severity;
             if (!cellWorst[column] || finding.severity == Severity::Error)
@@ -703,6 +710,10 @@ void QuestionEditor::showFindings()
             if (!item || (draft_ && draft_->row == row && draft_->column == column))
                 continue;
             item->setToolTip(cellSentences[column].join(QLatin1Char('\n')));
+            // The colour is not seen by everyone: a screen reader reads the findings with the
+            // cell.
+            item->setData(Qt::AccessibleDescriptionRole,
+                          cellSentences[column].join(QLatin1Char(' ')));
             QColor colour;
             if (cellWorst[column])
                 colour = *cellWorst[column] == Severity::Error ? errorColour : warningColour;
@@ -718,19 +729,21 @@ void QuestionEditor::showFindings()
     filling_ = false;
 
     const int rows = static_cast<int>(records_.size());
-    rowCount_->setText(rows > kMaxQuestions
-                           ? tr("%1 questions: the game reads the first %2, the rest never.")
-                                 .arg(rows)
-                                 .arg(kMaxQuestions)
-                           : tr("%1 of the %2 the game reads.")
-                                 .arg(rows == 1 ? tr("1 question") : tr("%1 questions").arg(rows))
-                                 .arg(kMaxQuestions));
+    rowCount_->setText(
+        rows > kMaxQuestions
+            ? tr("%1 questions: the game reads the first %2, the rest never.")
+                  .arg(rows)
+                  .arg(kMaxQuestions)
+            : tr("%1 of the %2 the game reads.")
+                  .arg(rows == 1 ? tr("1 question") : tr("%n questions", nullptr, rows))
+                  .arg(kMaxQuestions));
     QString summary =
         errors == 0 && warnings == 0
             ? tr("No findings: the game can use every question as it stands.")
             : tr("%1, %2: point at a marked row to read them.")
-                  .arg(errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors))
-                  .arg(warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
+                  // Counted in each language's own plural forms ("0 avertissement").
+                  .arg(errors == 1 ? tr("1 error") : tr("%n errors", nullptr, errors))
+                  .arg(warnings == 1 ? tr("1 warning") : tr("%n warnings", nullptr, warnings));
     for (const QString& sentence : wholeFile)
         summary +=
             QLatin1Char('\n') + sentence.left(1).toUpper() + sentence.mid(1) + QLatin1Char('.');
