@@ -16,7 +16,7 @@ import sys
 import time
 
 import atspi_bus
-from play_by_ear import Speech, Unheard, give_keyboard, press, window_named, xdotool
+from play_by_ear import Speech, Unheard, choose_from_menu, give_keyboard, press, window_named
 
 EDITOR_BUTTONS = ("Add", "Insert", "Delete", "Move Up", "Move Down", "Play This Quiz")
 
@@ -59,9 +59,7 @@ def wait_until(condition, seconds=5):
 
 
 def question_editor(found, program, speech, main_window, picture_name):
-    press("alt+f")
-    time.sleep(0.4)
-    press("e")  # "&Edit Questions..."
+    choose_from_menu(speech, "alt+f", "Begin New Game", "e")  # "&Edit Questions..."
     editor = atspi_bus.window(program, "Question Editor")
     give_keyboard(window_named("Question Editor"))
     controls = wait_until(lambda: [c for c in atspi_bus.controls(editor)
@@ -112,9 +110,7 @@ def question_editor(found, program, speech, main_window, picture_name):
 
 
 def picture_locator(found, program, speech, main_window, picture_name):
-    press("alt+o")
-    time.sleep(0.4)
-    press("p")  # "Select New &Pictures"
+    choose_from_menu(speech, "alt+o", "Game Length", "p")  # "Select New &Pictures"
     locator = atspi_bus.window(program, "Picture Locator")
     give_keyboard(window_named("Picture Locator"))
     # From the folders to the files by ear, and the picture chosen.

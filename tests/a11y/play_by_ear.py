@@ -112,6 +112,25 @@ def give_keyboard(window):
     xdotool("windowfocus", "--sync", window, check=False)
 
 
+def choose_from_menu(speech, menu_key, first_entry, entry_key):
+    """Opens a menu by its access key, as a player does: once Orca names the menu's first
+    entry the menu is open, and the entry's own access key chooses it. A press that reached
+    no menu is pressed again."""
+    for _ in range(3):
+        speech.skip()
+        press(menu_key)
+        try:
+            speech.wait_for(re.escape(first_entry), "the menu opened by %s" % menu_key, 3)
+            break
+        except Unheard:
+            press("Escape")
+            time.sleep(0.5)
+    else:
+        raise Unheard("no menu opened by %s (its first entry %r unheard)" %
+                      (menu_key, first_entry))
+    press(entry_key)
+
+
 def read_quiz(path):
     with open(path, "rb") as quiz:
         lines = quiz.read().decode("utf-8").replace("\r\n", "\n").split("\n")
@@ -325,9 +344,7 @@ class Player:
         press("Return")
         self.hear_question("the second game's first question")
         # Options > Game Length breaks the game off, without a high-score offer.
-        press("alt+o")
-        time.sleep(0.4)
-        press("g")
+        choose_from_menu(speech, "alt+o", "Game Length", "g")
         told = speech.wait_for(r"The game is over\. Score: (-?\d+)",
                                "the end of a game broken off by a menu")
         score = int(told.group(1))
