@@ -153,9 +153,25 @@ def help_window(found, program, speech, main_window, picture_name):
     said = speech.text()[speech.cursor:]
     found.check(any(line[:40] in said for line in lines),
                 "Orca reads the help's lines as the caret moves", said[-300:])
-    buttons = {control.name for control in controls if control.role == "push button"}
-    found.check({"Back", "Forward"} <= buttons, "the help has Back and Forward buttons",
-                sorted(buttons))
+    def history():
+        return {control.name: "sensitive" in control.states
+                for control in atspi_bus.controls(helper)
+                if control.role == "push button" and control.name in ("Back", "Forward")}
+
+    found.check(history() == {"Back": False, "Forward": False},
+                "the help has Back and Forward buttons, neither usable at the start",
+                history())
+    # A link followed from the keyboard, and back again with Alt+Left.
+    press("Tab")
+    time.sleep(0.5)
+    press("Return")
+    followed = wait_until(lambda: history().get("Back"), 3)
+    found.check(bool(followed), "after a link followed by keys, Back can be used", history())
+    press("alt+Left")
+    returned = wait_until(lambda: history().get("Forward"), 3)
+    found.check(bool(returned) and not history().get("Back"),
+                "Alt+Left goes back to where the link was followed, and Forward can be used",
+                history())
     press("Escape")
 
 
