@@ -43,16 +43,32 @@ mark_holders() {
     done
 }
 
-finish() {
-    local status=$? pids round
-    trap - EXIT INT TERM
-    for round in TERM TERM KILL; do
-        pids=$(mark_holders)
-        [ -n "$pids" ] || break
-        # shellcheck disable=SC2086
-        kill -"$round" $pids 2>/dev/null
-        sleep 0.5
+ended() { # PID...: true once none of them runs (a zombie has ended)
+    local pid
+    for pid in "$@"; do
+        [ -e "/proc/$pid" ] || continue
+        grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null || return 1
     done
+}
+
+stop() { # PID...: asked to end, then made to after three seconds
+    [ $# -gt 0 ] || return 0
+    kill -TERM "$@" 2>/dev/null
+    wait_for 3 ended "$@" || kill -KILL "$@" 2>/dev/null
+}
+
+finish() {
+    local status=$? pid others=()
+    trap - EXIT INT TERM
+    # The clients first, the X server last, so that it closes down with nobody on it and
+    # leaves no socket behind.
+    for pid in $(mark_holders); do
+        [ "$pid" = "${server:-}" ] || others+=("$pid")
+    done
+    stop "${others[@]}"
+    [ -z "${server:-}" ] || stop "$server"
+    # shellcheck disable=SC2046
+    stop $(mark_holders)
     if [ -n "${HEARTPOST_KEEP_SPEECH:-}" ] && [ -f "$scratch/speech.log" ]; then
         cp "$scratch/speech.log" "$HEARTPOST_KEEP_SPEECH"
     fi
@@ -91,6 +107,8 @@ wait_for() { # SECONDS CONDITION...: true once the condition holds within the ti
 # The X server picks a free display itself and names it.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 </dev/null &
+server=$!
+disown "$server" # its end is the clean-up's, not news for the shell to print
 wait_for 20 test -s "$scratch/display" || { echo "Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$scratch/display")"
 
@@ -98,6 +116,7 @@ export DISPLAY=":$(cat "$scratch/display")"
 sed "s|@SCRATCH@|$scratch|" "$here/session-bus.conf" >"$scratch/session-bus.conf"
 dbus-daemon --config-file="$scratch/session-bus.conf" --nofork --print-address=3 \
     3>"$scratch/bus-address" >"$scratch/dbus.log" 2>&1 </dev/null &
+disown $!
 wait_for 20 test -s "$scratch/bus-address" || { echo "the session bus did not start" >&2; exit 1; }
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
@@ -114,6 +133,7 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$scratch/speechd" \
     --module-dir "$(dirname "$generic_module")" --communication-method unix_socket \
     --socket-path "$scratch/speechd.sock" --pid-file "$scratch/speechd.pid" \
     >"$scratch/speechd.out" 2>&1 </dev/null &
+disown $!
 wait_for 20 test -S "$scratch/speechd.sock" || {
     echo "speech-dispatcher did not start" >&2
     cat "$scratch/speechd.out" "$scratch/speechd-logs/"* >&2 2>/dev/null
@@ -133,6 +153,7 @@ alone=(unshare --pid --fork --mount-proc --kill-child)
 "${alone[@]}" true 2>/dev/null || alone=()
 "${alone[@]}" orca --user-prefs "$scratch/orca" \
     "${orca_debug[@]}" >"$scratch/orca.out" 2>&1 </dev/null &
+disown $!
 if ! wait_for 60 test -s "$HEARTPOST_SPEECH_LOG"; then
     echo "Orca said nothing within a minute of starting:" >&2
     cat "$scratch/orca.out" >&2
