@@ -49,10 +49,10 @@ void Game::ClearBoard()
     window_.clearBoard();
     answersOnShow_ = {};
 
-    if (state_.reloadQuestions == 1) {
+    if (state_.reloadQuestions) {
         LoadData();
         LoadHighScores();
-        state_.reloadQuestions = 0;
+        state_.reloadQuestions = false;
     }
     state_.foundCount = 0;
     foundSlotsTaken_ = 0;
@@ -84,15 +84,15 @@ void Game::DealTreasures()
     GameState& s = state_;
     s.correctCount = 0;
     // A newly chosen treasure list is read before any picture is dealt from the set.
-    if (s.reloadTreasures == 1) {
+    if (s.reloadTreasures) {
         LoadTreasureList();
-        s.reloadTreasures = 0;
+        s.reloadTreasures = false;
     }
 
     // Pictures 1 to pictureCount - 1 take part: the last picture of the set is never placed.
     s.pictureDeckTop =
         static_cast<int16_t>(std::clamp<int>(s.pictureCount - 1, 1, kPictureDeckRoom));
-    s.chooserMode = 0;
+    s.chooserMode = ChooserMode::None;
     std::array<int16_t, kPictureDeckRoom + 1> pictureDeck{};
     for (int k = 1; k <= s.pictureDeckTop; ++k)
         pictureDeck[k] = static_cast<int16_t>(k);
@@ -139,7 +139,7 @@ void Game::StartClock()
     s.turnsUsed = 0;
     window_.clockStarted();
     s.endTime = ToInt32(RoundHalfEven(platform_.clock() + s.gameSeconds));
-    s.gameRunning = 1;
+    s.gameRunning = true;
     window_.showBusy(false);
 }
 

@@ -12,8 +12,6 @@ namespace heartpost {
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-
 // A length changed in the options window during a game keeps that game's end time but changes
 // its rate, so the bonus could outgrow the largest of any length; beyond it the final score would
 // also pass the 16 bits of the high-score table.
@@ -24,7 +22,7 @@ constexpr int32_t kLargestTimeBonus = LargestTimeBonus();
 void Game::OnClockTick()
 {
     GameState& s = state_;
-    if (s.gameRunning != 1)
+    if (!s.gameRunning)
         return;
     const double left = RoundHalfEven(s.endTime - platform_.clock());
     s.secondsLeft = left < 0 ? int16_t{0} : ToInt16(left);
@@ -35,7 +33,7 @@ void Game::OnClockTick()
         ClockReading{s.secondsLeft, s.turnsPerGame - s.turnsUsed, s.score, s.timeBonus});
 
     if (s.secondsLeft < 1) {
-        s.checkHighScore = 1;
+        s.checkHighScore = true;
         EndGame(EndedBy::Time);
     }
 }
@@ -47,7 +45,7 @@ void Game::EndGame(EndedBy how)
     platform_.handlePendingEvents();
     // A game begun by one of those events stands; the one ending here was set aside then.
     if (gameNumber_ != game) {
-        s.checkHighScore = 0;
+        s.checkHighScore = false;
         return;
     }
     if (boardOnShow_)
@@ -56,23 +54,23 @@ void Game::EndGame(EndedBy how)
     // Once only: a nested EndGame has already used the bonus up.
     s.score += s.timeBonus;
     s.timeBonus = 0;
-    s.gameRunning = 0;
-    s.mayOpenMailbox = 0;
-    s.firstAttempt = 0;
+    s.gameRunning = false;
+    s.mayOpenMailbox = false;
+    s.firstAttempt = false;
     answersOnShow_ = {};
-    s.reloadQuestions = 1;
+    s.reloadQuestions = true;
     window_.gameEnded(how, s.score);
 
     // A nested EndGame has made its offer and cleared the flag, so one game gets one offer.
-    if (s.checkHighScore == 1) {
+    if (s.checkHighScore) {
         RecordHighScore();
-        s.checkHighScore = 0;
+        s.checkHighScore = false;
     }
 }
 
 void Game::EndGameWithoutOffer()
 {
-    state_.checkHighScore = 0;
+    state_.checkHighScore = false;
     EndGame(EndedBy::Menu);
 }
 
@@ -86,7 +84,7 @@ void Game::RecordHighScore()
         EnterHighScore(s.highScoreTable, s.score, s.timeBonus, s.correctCount, askName);
     if (!entered)
         return;
-    s.checkHighScore = 0;
+    s.checkHighScore = false;
     // Another game may have saved to the same file since this one loaded it: the entry goes
     // into the table the file holds now, and that merged table is the one shown.
     SaveHighScores(s.scoreFile, *entered, s.highScoreTable);

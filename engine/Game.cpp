@@ -50,7 +50,7 @@ void Game::StartUp()
     LoadData();
     LoadHighScores();
     window_.showGameTitle(state_.gameTitle);
-    state_.mayOpenMailbox = 0;
+    state_.mayOpenMailbox = false;
     window_.readyToPlay();
 }
 
@@ -90,15 +90,15 @@ void Game::LoadTreasureList()
 void Game::SetAsideRunningGame()
 {
     ++gameNumber_;
-    state_.gameRunning = 0;
-    state_.mayOpenMailbox = 0;
-    state_.firstAttempt = 0;
+    state_.gameRunning = false;
+    state_.mayOpenMailbox = false;
+    state_.firstAttempt = false;
     state_.timeBonus = 0;
 }
 
 bool Game::IsStillGame(int game) const
 {
-    return state_.gameRunning == 1 && gameNumber_ == game;
+    return state_.gameRunning && gameNumber_ == game;
 }
 
 PictureLoader Game::pictureLoader()

@@ -24,15 +24,15 @@ constexpr int kFirstMailboxLetter = 'A';
 void Game::OpenMailbox(int16_t index)
 {
     GameState& s = state_;
-    if (s.gameRunning != 1 || index < 0 || index >= kMailboxes)
+    if (!s.gameRunning || index < 0 || index >= kMailboxes)
         return;
     window_.showMessage(Message::Nothing{});
-    if (s.mayOpenMailbox == 0) {
+    if (!s.mayOpenMailbox) {
         DisplayQuestion();
         return;
     }
     // The opening is used up before the first wait, so a click during it opens nothing.
-    s.mayOpenMailbox = 0;
+    s.mayOpenMailbox = false;
     const int game = gameNumber_;
 
     const int16_t treasure = s.mailboxTreasure[index];

@@ -37,13 +37,13 @@ TEST_P(TickTest, TickCountsTheSecondsLeftAndTheirBonus)
 
     if (c.ends) {
         EXPECT_EQ(state().secondsLeft, 0);
-        EXPECT_EQ(state().gameRunning, 0);
+        EXPECT_FALSE(state().gameRunning);
         EXPECT_EQ(state().score, 0);
         EXPECT_EQ(window.label(Label::Minutes), "");
         EXPECT_EQ(window.label(Label::Bonus), "");
         EXPECT_TRUE(window.beginVisible);
     } else {
-        EXPECT_EQ(state().gameRunning, 1);
+        EXPECT_TRUE(state().gameRunning);
         EXPECT_EQ(window.label(Label::Minutes), c.minutes);
         EXPECT_EQ(window.label(Label::Seconds), c.seconds);
         EXPECT_EQ(state().timeBonus, c.bonus);
@@ -91,12 +91,12 @@ TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
     platform.at(state().endTime - 9.5, [&] { secondsTenBeforeEnd = window.label(Label::Seconds); });
 
     platform.runUntil(state().endTime - 1);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     platform.runUntil(state().endTime + 5);
 
     EXPECT_EQ(secondsTenBeforeEnd, "10");
-    EXPECT_EQ(state().gameRunning, 0);
-    EXPECT_EQ(state().reloadQuestions, 1);
+    EXPECT_FALSE(state().gameRunning);
+    EXPECT_TRUE(state().reloadQuestions);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_TRUE(window.exitEnabled);
     EXPECT_FALSE(window.answerFrameVisible);
@@ -122,7 +122,7 @@ TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
         EXPECT_EQ(state().score, 150 + 2500);
         EXPECT_EQ(window.label(Label::Score), "2650");
         EXPECT_EQ(state().timeBonus, 0);
-        EXPECT_EQ(state().checkHighScore, 0);
+        EXPECT_FALSE(state().checkHighScore);
     }
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_TRUE(window.highScoreCaptions.empty());
@@ -134,13 +134,13 @@ TEST_F(ClockTest, EndGameFromAMenuBetweenGamesOffersNothing)
 
     game.EndGameWithoutOffer();
 
-    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_FALSE(state().checkHighScore);
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_TRUE(window.highScoreCaptions.empty());
     EXPECT_EQ(window.label(Label::Score), "0");
     EXPECT_EQ(window.label(Label::Bonus), "");
     EXPECT_TRUE(window.beginVisible);
-    EXPECT_EQ(state().reloadQuestions, 1);
+    EXPECT_TRUE(state().reloadQuestions);
     EXPECT_EQ(folder.read("Hpt.scr"), "");
 }
 
@@ -162,7 +162,7 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
 
     game.OnMailboxClicked(5);
 
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_EQ(window.label(Label::Score), "3450");
     ASSERT_EQ(platform.questions.size(), 1u);
     EXPECT_EQ(platform.questions[0], Message(Message::YourScoreAddsYourName{3450}));
@@ -170,7 +170,7 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
     EXPECT_EQ(state().highScoreTable.highScores[0], 3450);
     EXPECT_EQ(state().score, 0);
     EXPECT_EQ(state().timeBonus, 0);
-    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_FALSE(state().checkHighScore);
     EXPECT_EQ(window.highScoreCaptions,
               (std::vector<Message>{Message::HighScoresOf{"Heartpost by Orlindel", "Hpt.scr"}}));
     std::string expected = "Ann\r\n 3450 \r\n";

@@ -54,7 +54,7 @@ TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
     platform.typedAnswers = {"Pat"};
     begin();
     std::vector<std::string> shown;
-    while (state().gameRunning == 1) {
+    while (state().gameRunning) {
         shown.push_back(state().currentQuestion);
         answerRight();
         game.OnMailboxClicked(0);
@@ -150,25 +150,27 @@ TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
     game.NextQuestion();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
-TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestion)
+TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestionAndStopsDrawing)
 {
     const std::array<std::string, 4> answers{"Yes", "No", "", ""};
     folder.write("Hpt.qtn", Record("Long question", answers) + Record("Hi", answers));
     game.StartUp();
     platform.failWhenRandomRunsOut();
-    // Always the last undrawn position, which holds "Hi".
     platform.queueRandom(0.0, 20);
-    platform.queueRandom(kLast, 1000 + 2);
+    // Always the last undrawn position, which holds "Hi"; a draw without a guard would go on
+    // for ever, and fails here once it passes ten times what the guard allows.
+    platform.stickRandomAt(kLast, 10 * 1000);
 
     game.OnBeginChosen();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
     EXPECT_EQ(window.label(Label::Question), "Long question");
-    EXPECT_EQ(platform.randomLeft(), 0u);
+    // The board's 20, the question's 1000 tries, the two answers' shuffle.
+    EXPECT_EQ(platform.randomDraws(), 20u + 1000u + 2u);
 }
 
 struct NoQuestionCase {
@@ -192,8 +194,8 @@ TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
 
     begin();
 
-    EXPECT_EQ(state().gameRunning, 0);
-    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_FALSE(state().gameRunning);
+    EXPECT_FALSE(state().checkHighScore);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_TRUE(window.exitEnabled);
@@ -268,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Red", "", "Green", "Blue"},
                                   {0.25, kLast, kLast, kLast},
                                   {"", "Red", "Blue", "Green", ""}},
-                      // A question without any answer is no longer asked at all (see
+                      // A question without any answer is never asked (see
                       // OnlyWithoutRightAnswers); one with the right answer alone shows it alone.
                       ShuffleCase{"RightAnswerAloneShowsOneButton",
                                   {"Red", "", "", ""},
@@ -333,7 +335,7 @@ TEST_F(QuestionsTest, RightFirstAnswerSetsTheScoreAndEarnsAnOpening)
     EXPECT_EQ(state().score, 150);
     EXPECT_EQ(window.label(Label::Score), "150");
     EXPECT_EQ(window.message, Message(Message::OpenAMailbox{}));
-    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_TRUE(state().mayOpenMailbox);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_FALSE(window.questionVisible);
     for (int i = 1; i <= 4; ++i)
@@ -355,7 +357,7 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], Message(Message::WrongAnswer{right}));
     EXPECT_EQ(state().turnsUsed, 1);
-    EXPECT_EQ(state().firstAttempt, 0);
+    EXPECT_FALSE(state().firstAttempt);
     EXPECT_EQ(state().currentQuestion, question);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_TRUE(window.keyPreview);
@@ -368,8 +370,8 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
     EXPECT_EQ(state().turnsUsed, 1);
     EXPECT_EQ(state().correctCount, 0);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().mayOpenMailbox, 0);
-    EXPECT_EQ(state().firstAttempt, 1);
+    EXPECT_FALSE(state().mayOpenMailbox);
+    EXPECT_TRUE(state().firstAttempt);
     EXPECT_NE(state().currentQuestion, question);
     EXPECT_TRUE(window.answerFrameVisible);
 }
@@ -389,7 +391,7 @@ TEST_F(QuestionsTest, EveryButtonCarryingTheRightTextIsRight)
 
         game.OnAnswerClicked(yes[which]);
 
-        EXPECT_EQ(state().mayOpenMailbox, 1);
+        EXPECT_TRUE(state().mayOpenMailbox);
         EXPECT_TRUE(platform.messages.empty());
     }
 }
@@ -463,7 +465,7 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
     answerWrong();
 
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_EQ(platform.questions.size(), 1u);
@@ -471,7 +473,7 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
 }
 
 // A click on an answer button that is not on show, such as a Space press on a button that
-// stayed focused after a right answer, once used a turn and set the score again.
+// stayed focused after a right answer, must neither use a turn nor set the score again.
 enum class HiddenAnswerMoment { BeforeAnyGame, AfterARightAnswer, AfterTheGameEnded, EmptyAnswer };
 
 class HiddenAnswerTest : public GameTestWithCases<HiddenAnswerMoment> {
@@ -560,7 +562,7 @@ TEST_F(QuestionsTest, ClickOnAnAnswerDuringTheBoardShowChangesNothing)
 
     EXPECT_EQ(state().turnsUsed, 0);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_TRUE(platform.messages.empty());
 }

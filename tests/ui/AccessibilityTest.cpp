@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UiTestSupport.h"
 
+#include "ui/accessibility/Narrator.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/HelpWindow.h"
 #include "ui/windows/HighScoreWindow.h"
@@ -584,6 +585,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HelpLanguageCase>& info) {
         return std::string(info.param.name);
     });
+
+// The time left as each language counts it: the singular for one, and French for nought too.
+struct TimeWords {
+    const char* locale;
+    const char* minutes;
+    const char* seconds;
+    const char* heard;
+};
+
+void PrintTo(const TimeWords& words, std::ostream* out)
+{
+    *out << words.locale << " " << words.minutes << ":" << words.seconds;
+}
+
+class TimeLeftWords : public ::testing::TestWithParam<TimeWords> {};
+
+TEST_P(TimeLeftWords, CountEachNumberInTheLanguagesOwnForms)
+{
+    const TimeWords& c = GetParam();
+    const GameTranslations translations{QLocale(QString::fromLatin1(c.locale))};
+    QWidget holder;
+    QLabel line(&holder);
+    Narrator narrator(holder, line);
+    QWidget bar(&holder);
+    narrator.readStatusBar(bar, {},
+                           [&c](Label label) {
+                               return QString::fromLatin1(label == Label::Minutes ? c.minutes
+                                                                                  : c.seconds);
+                           },
+                           {});
+    EXPECT_EQ(narrator.statusPhrase(Label::Minutes), QString::fromUtf8(c.heard));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TimeLeftWords,
+    ::testing::Values(TimeWords{"C", "1", "0", "Time left: 1 minute 0 seconds"},
+                      TimeWords{"C", "2", "1", "Time left: 2 minutes 1 second"},
+                      TimeWords{"de_DE", "0", "2", "Verbleibende Zeit: 0 Minuten 2 Sekunden"},
+                      TimeWords{"fr_FR", "0", "1", "Temps restant\u202f: 0 minute 1 seconde"},
+                      TimeWords{"fr_FR", "2", "0", "Temps restant\u202f: 2 minutes 0 seconde"},
+                      TimeWords{"es_ES", "0", "30", "Tiempo restante: 0 minutos 30 segundos"}),
+    [](const ::testing::TestParamInfo<TimeWords>& info) {
+        return std::string(info.param.locale).substr(0, 2) == "C"
+                   ? "English" + std::to_string(info.index)
+                   : std::string(info.param.locale).substr(0, 2) + std::to_string(info.index);
+    });
+
+// The news of the board in each language, the letters as they are.
+TEST(NewsWords, TheEmptyMailboxesAndAnOpenedOneInGerman)
+{
+    const GameTranslations german{QLocale(QStringLiteral("de_DE"))};
+    EXPECT_EQ(Narrator::emptyMailboxesNews({1, 6, 12}),
+              QString::fromUtf8("Leere Briefkästen: B, G, M."));
+    EXPECT_EQ(Narrator::mailboxNews(2, true),
+              QStringLiteral("Briefkasten C enthält einen Schatz."));
+    EXPECT_EQ(Narrator::answerName(3, QStringLiteral("Lehrer")), QStringLiteral("3: Lehrer"));
+}
 
 } // namespace
 } // namespace heartpost::testing

@@ -288,6 +288,24 @@ INSTANTIATE_TEST_SUITE_P(Languages, AccessKeysInEachLanguage,
                              return std::string(info.param).substr(0, 2);
                          });
 
+class FrenchWindow : public TranslatedWindow {
+protected:
+    QString language() const override { return QStringLiteral("fr_FR"); }
+};
+
+// The game's own description is the game's words, in the player's language; a settings file's
+// would be shown as written.
+TEST_F(FrenchWindow, TheAboutWindowTellsTheGamesOwnDescriptionInFrench)
+{
+    action("aboutEntry")->trigger();
+    ASSERT_NE(window->aboutWindow(), nullptr);
+    const auto* description = window->aboutWindow()->findChild<QLabel*>("description");
+    ASSERT_NE(description, nullptr);
+    EXPECT_TRUE(description->text().startsWith(QStringLiteral("Réponds à des questions")))
+        << description->text().toStdString();
+    EXPECT_TRUE(description->text().contains(QStringLiteral("Saint-Valentin")));
+}
+
 class EnglishWindow : public TranslatedWindow {
 protected:
     QString language() const override { return QStringLiteral("C"); }
