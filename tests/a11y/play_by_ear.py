@@ -17,7 +17,8 @@ the last turn the name is typed at the prompt and looked for in the score file.
   news   what the game announces: each question with its answers numbered ("1: Spring."),
          the empty mailboxes during the show, each opened mailbox and the game's end. The
          digit pressed is the number heard with the right answer. Orca's "where am I" and
-         "read the status bar" are asked once; after the game by turns, a game broken off by
+         "read the status bar" are asked once, and a letter typed during a question brings
+         the question told again, reshuffled; after the game by turns, a game broken off by
          Options > Game Length and a one-minute game whose clock runs out are heard ending.
 """
 
@@ -283,6 +284,15 @@ class Player:
             right = self.quiz[question][0]
             if turn == 2 and self.hear == "news":
                 self.ask_where_and_status(places)
+            if turn == 3 and self.hear == "news":
+                # A letter typed while a question waits for its answer opens nothing: the
+                # question comes again with its answers shuffled, and is told again.
+                self.speech.skip()
+                press("t")
+                again, places = self.hear_question("the question again after a letter")
+                self.check(again == question,
+                           "a letter during a question tells the same question again: \"%s\""
+                           % again)
             press(str(places[right]))
             speech.wait_for(r"Open a Mailbox\.", "turn %d: the call to open a mailbox" % turn)
             letter = openings[turn - 2]
