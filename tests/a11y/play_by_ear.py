@@ -211,6 +211,22 @@ class Player:
                    "%s: every answer of \"%s\" heard under the focus" % (what, question))
         return question, places
 
+    def read_board_during_show(self, empty):
+        """What a screen reader's review of the board finds while the show lasts: each
+        mailbox with what it shows, agreeing with the letters told."""
+        import atspi_bus  # only the game by its news reads the bus itself
+
+        program = atspi_bus.application("Heartpost")
+        states = {}
+        for control in atspi_bus.controls(program):
+            named = re.fullmatch(r"Mailbox ([A-T])", control.name)
+            if named and control.role == "push button":
+                states[named.group(1)] = control.description
+        told_empty = sorted(letter for letter, state in states.items() if "empty" in state)
+        self.check(len(states) == 20 and told_empty == sorted(empty),
+                   "during the show the board reads each mailbox with what it holds, the "
+                   "empty ones %s" % told_empty)
+
     def ask_where_and_status(self, places):
         """Orca's "where am I" on the focused answer, and its "read the status bar", once the
         first turn is used."""
@@ -253,6 +269,7 @@ class Player:
                                    "the letters of the five empty mailboxes during the show")
             empty = told.group(1).split(", ")
             self.check(len(set(empty)) == 5, "five different empty mailboxes: %s" % empty)
+            self.read_board_during_show(empty)
 
         # Turn 1: a wrong answer, its box, and the same question again.
         question, places = self.hear_question("the first question")
