@@ -19,11 +19,13 @@ esac
 # A build/ left by a run as root is named, rather than failing inside CMake.
 [ "$what" = deps ] || tools/check-build-folders.sh build
 
-# Playing needs only what builds the game; the tests' packages come with the tests, and the
-# package tools with deps, which the README's install and package sections start from.
+# Playing needs only what builds the game; the tests' packages come with the tests (the
+# screen-reader tests listen to Orca through speech-dispatcher under an X server of their
+# own), and the package tools with deps, which the README's install and package sections
+# start from.
 case $what in
     run) tools/install-packages.sh build ;;
-    test) tools/install-packages.sh build test ;;
+    test) tools/install-packages.sh build test screen-reader ;;
     deps) tools/install-packages.sh build package ;;
 esac
 [ "$what" != deps ] || exit 0
