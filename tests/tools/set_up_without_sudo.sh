@@ -19,7 +19,7 @@ clone() {
     mkdir -p "$1/tools"
     cp "$source/setup.sh" "$1/"
     cp "$source/tools/install-packages.sh" "$source/tools/check-build-folders.sh" "$1/tools/"
-    printf 'build: coreutils heartpost-no-such-package\npackage: coreutils\ntest: coreutils\n' \
+    printf 'build: coreutils heartpost-no-such-package\npackage: coreutils\ntest: coreutils\nscreen-reader: coreutils\n' \
         >"$1/tools/packages.txt"
 }
 
@@ -72,7 +72,7 @@ done
 
 # Playing asks only for what builds the game: a test package missing is not asked for by run.
 clone "$scratch/run-only"
-printf 'build: coreutils\npackage: coreutils\ntest: heartpost-no-such-test-package\n' \
+printf 'build: coreutils\npackage: coreutils\ntest: heartpost-no-such-test-package\nscreen-reader: heartpost-no-such-test-package\n' \
     >"$scratch/run-only/tools/packages.txt"
 [ "$(id -u)" -ne 0 ] || chown -R nobody:nogroup "$scratch/run-only"
 as_user env PATH="$scratch/bin" sh "$scratch/run-only/setup.sh" run </dev/null \
