@@ -52,7 +52,7 @@ struct FileToCheck {
 };
 
 int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureReadable& readable,
-             std::ostream& out)
+             const FindingWording& wording, std::ostream& out)
 {
     const ContentKind kind = file.kind ? *file.kind : ContentKindOf(file.path);
     CheckedFile checked;
@@ -86,7 +86,7 @@ int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureRead
         out << file.path;
         if (finding.line > 0)
             out << ':' << finding.line;
-        out << ": " << (error ? "error" : "warning") << ": " << finding.sentence;
+        out << ": " << (error ? "error" : "warning") << ": " << wording(finding);
         if (finding.lastLine > finding.line)
             out << " (lines " << finding.line << " to " << finding.lastLine << ")";
         out << '\n';
@@ -100,7 +100,8 @@ int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureRead
 } // namespace
 
 CheckExit RunContentCheck(const std::vector<std::string>& arguments, const PanelTextFit& fit,
-                          const PictureReadable& readable, std::ostream& out, std::ostream& err)
+                          const PictureReadable& readable, const FindingWording& wording,
+                          std::ostream& out, std::ostream& err)
 {
     std::vector<FileToCheck> files;
     std::optional<ContentKind> kind;
@@ -141,7 +142,7 @@ CheckExit RunContentCheck(const std::vector<std::string>& arguments, const Panel
     }
     bool anyErrors = false;
     for (const FileToCheck& file : files)
-        anyErrors = CheckOne(file, fit, readable, out) > 0 || anyErrors;
+        anyErrors = CheckOne(file, fit, readable, wording, out) > 0 || anyErrors;
     return anyErrors ? CheckExit::Errors : CheckExit::Clean;
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/ContentChecks.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,11 +17,15 @@ enum class CheckExit : int {
     UsageError = 2, // the command line was not understood
 };
 
+// What a finding says, as the windows word it (UTF-8).
+using FindingWording = std::function<std::string(const Finding& finding)>;
+
 // The checker's command: heartpost-check [--kind quiz|settings|list|auto] FILE...
 // Prints each finding as "FILE:LINE: error|warning: text" ("FILE: ..." for the file as a
 // whole) and a summary line for each file on `out`; usage on `err`. A --kind holds for the
 // files named after it.
 CheckExit RunContentCheck(const std::vector<std::string>& arguments, const PanelTextFit& fit,
-                          const PictureReadable& readable, std::ostream& out, std::ostream& err);
+                          const PictureReadable& readable, const FindingWording& wording,
+                          std::ostream& out, std::ostream& err);
 
 } // namespace heartpost

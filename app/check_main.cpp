@@ -4,6 +4,7 @@
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/pictures/PictureFiles.h"
 #include "ui/platform/FailureCategories.h"
+#include "ui/words/FindingWords.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -32,6 +33,11 @@ int main(int argc, char** argv)
     const auto readable = [](const std::string& path) {
         return heartpost::PictureFileReadable(QFile::decodeName(QByteArray::fromStdString(path)));
     };
+    // No catalogue is installed: the checker speaks the game's English, from the windows'
+    // own wording of each finding.
+    const auto wording = [](const heartpost::Finding& finding) {
+        return heartpost::Worded(finding).toStdString();
+    };
     return static_cast<int>(
-        heartpost::RunContentCheck(arguments, fit, readable, std::cout, std::cerr));
+        heartpost::RunContentCheck(arguments, fit, readable, wording, std::cout, std::cerr));
 }

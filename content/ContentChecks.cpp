@@ -21,16 +21,6 @@ namespace {
 // The board places pictures 1 to 29; the 30th is held but never placed.
 constexpr int kPicturesABoardUses = kTreasurePictures - 1;
 
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
-std::string Numbered(const char* what, int number)
-{
-    return std::string(what) + " " + std::to_string(number);
-}
-
 // Bytes that Windows-1252 leaves unassigned, and control characters, which no content text
 // holds on purpose.
 bool IsOddByte(unsigned char byte, bool utf8)
@@ -45,14 +35,12 @@ bool IsOddByte(unsigned char byte, bool utf8)
 }
 
 // What is wrong with the characters of one line, if anything.
-std::optional<std::string> CharacterProblem(const std::string& line)
+std::optional<FindingKind> CharacterProblem(const std::string& line)
 {
     const bool utf8 = IsValidUtf8(line);
     for (const char c : line)
         if (IsOddByte(static_cast<unsigned char>(c), utf8))
-            return utf8 ? "holds a control character that shows as a box or nothing"
-                        : "is neither UTF-8 nor Windows-1252 text, so some of its characters "
-                          "show wrong";
+            return utf8 ? FindingKind::ControlCharacter : FindingKind::NeitherUtf8NorWindows1252;
     return std::nullopt;
 }
 
@@ -83,10 +71,6 @@ bool LooksLikeUtf16(const std::vector<std::string>& lines)
         signs.add(line);
     return signs.found();
 }
-
-constexpr char kUtf16Sentence[] =
-    "the file is UTF-16 text, which the game shows as boxes; save it again as UTF-8 (or "
-    "\"Unicode (UTF-8)\" in the editor's save options)";
 
 // Spaces at the ends gone, runs of spaces made one, letters A to Z made small: answers that
 // are alike in this form look the same on their buttons.
@@ -127,9 +111,15 @@ int FirstLineOf(std::size_t recordIndex)
     return static_cast<int>(recordIndex) * kLinesPerQuestion + 1;
 }
 
-void Add(std::vector<Finding>& findings, int line, Severity severity, std::string sentence)
+Finding& Add(std::vector<Finding>& findings, int line, Severity severity, FindingKind kind,
+             int question = 0)
 {
-    findings.push_back(Finding{line, 0, severity, std::move(sentence)});
+    Finding& added = findings.emplace_back();
+    added.line = line;
+    added.severity = severity;
+    added.kind = kind;
+    added.question = question;
+    return added;
 }
 
 void CheckRecord(const std::vector<QuestionRecord>& records, std::size_t index,
@@ -138,7 +128,7 @@ void CheckRecord(const std::vector<QuestionRecord>& records, std::size_t index,
 {
     const QuestionRecord& record = records[index];
     const int first = FirstLineOf(index);
-    const std::string name = Numbered("question", static_cast<int>(index) + 1);
+    const int q = static_cast<int>(index) + 1;
     const bool last = index + 1 == records.size();
     // Blank lines at the end of a file load as one more empty record, which does no harm.
     if (last && IsEmptyRecord(record))
@@ -146,67 +136,54 @@ void CheckRecord(const std::vector<QuestionRecord>& records, std::size_t index,
 
     const std::string& question = record.question();
     if (question.empty()) {
-        Add(findings, first, Severity::Error,
-            "an empty line where " + name +
-                " should start: a blank line here shifts the records after it by one line, so "
-                "answers become questions");
+        Add(findings, first, Severity::Error, FindingKind::EmptyLineForQuestion, q);
     } else if (CharacterCount(question) < kShortestAskedQuestion) {
-        Add(findings, first, Severity::Error,
-            name + " " + Quoted(question) +
-                " is shorter than 5 characters, so the game never asks it");
+        Add(findings, first, Severity::Error, FindingKind::QuestionTooShort, q).quoted = question;
     } else if (const auto [seen, isNew] = questionLines.emplace(question, first); !isNew) {
-        Add(findings, first, Severity::Warning,
-            name + " is the same as the question on line " + std::to_string(seen->second));
+        Add(findings, first, Severity::Warning, FindingKind::SameQuestionAs, q).number =
+            seen->second;
     }
     if (fit && !question.empty()) {
         switch (fit->questionFit(question)) {
         case PanelTextFit::QuestionFit::Whole:
             break;
         case PanelTextFit::QuestionFit::SmallerType:
-            Add(findings, first, Severity::Warning,
-                name + " is too long for the question line at the game's font and is shown in "
-                       "smaller type; shorten it");
+            Add(findings, first, Severity::Warning, FindingKind::QuestionInSmallerType, q);
             break;
         case PanelTextFit::QuestionFit::Cut:
-            Add(findings, first, Severity::Error,
-                name + " is too long to be read whole in the question line; shorten it");
+            Add(findings, first, Severity::Error, FindingKind::QuestionCut, q);
             break;
         }
     }
 
     if (record.linesInFile < kLinesPerQuestion) {
         Add(findings, first + record.linesInFile - 1, Severity::Error,
-            "the file ends inside " + name + ": it has " + std::to_string(record.linesInFile - 1) +
-                " of its 4 answer lines");
+            FindingKind::FileEndsInsideQuestion, q)
+            .number = record.linesInFile - 1;
     }
-    if (record.linesInFile >= 2 && record.rightAnswer().empty()) {
-        Add(findings, first + 1, Severity::Error,
-            "the right answer to " + name +
-                " is empty, so it cannot be answered right; the game never asks it");
-    }
+    if (record.linesInFile >= 2 && record.rightAnswer().empty())
+        Add(findings, first + 1, Severity::Error, FindingKind::EmptyRightAnswer, q);
     for (int i = 2; i < kLinesPerQuestion; ++i) {
         const std::string& answer = record.lines[i];
         const int line = first + i;
         if (i >= record.linesInFile)
             break;
         if (answer.empty()) {
-            Add(findings, line, Severity::Warning,
-                Numbered("wrong answer", i - 1) + " to " + name +
-                    " is empty, so its button is hidden");
+            Add(findings, line, Severity::Warning, FindingKind::EmptyWrongAnswer, q).answer = i - 1;
             continue;
         }
         if (answer == record.rightAnswer()) {
-            Add(findings, line, Severity::Error,
-                Numbered("wrong answer", i - 1) + " to " + name +
-                    " is the right answer again, so it is judged right too");
+            Add(findings, line, Severity::Error, FindingKind::WrongAnswerIsRight, q).answer = i - 1;
             continue;
         }
         for (int j = 1; j < i; ++j)
             if (!record.lines[j].empty() && Looks(record.lines[j]) == Looks(answer)) {
-                Add(findings, line, Severity::Warning,
-                    Numbered("wrong answer", i - 1) + " to " + name + " looks the same as " +
-                        (j == 1 ? std::string("the right answer")
-                                : Numbered("wrong answer", j - 1)));
+                Finding& alike = Add(findings, line, Severity::Warning,
+                                     j == 1 ? FindingKind::WrongAnswerLooksRight
+                                            : FindingKind::WrongAnswerLooksLikeWrong,
+                                     q);
+                alike.answer = i - 1;
+                alike.number = j == 1 ? 0 : j - 1;
                 break;
             }
     }
@@ -216,18 +193,13 @@ void CheckRecord(const std::vector<QuestionRecord>& records, std::size_t index,
             continue;
         const int line = first + i;
         if (EndsWithQuestionMark(answer))
-            Add(findings, line, Severity::Warning,
-                "an answer to " + name +
-                    " ends in \"?\" like a question: a blank or missing "
-                    "line before it may have shifted the records");
+            Add(findings, line, Severity::Warning, FindingKind::AnswerLikeAQuestion, q);
         if (fit && !fit->answerFits(answer))
-            Add(findings, line, Severity::Error,
-                "the answer " + Quoted(answer) + " to " + name +
-                    " is too long for its button and is cut off; shorten it");
+            Add(findings, line, Severity::Error, FindingKind::AnswerCut, q).quoted = answer;
     }
     for (int i = 0; i < record.linesInFile; ++i)
         if (const auto problem = CharacterProblem(record.lines[i]))
-            Add(findings, first + i, Severity::Error, "this line of " + name + " " + *problem);
+            Add(findings, first + i, Severity::Error, *problem, q);
 }
 
 std::filesystem::path FolderOf(const std::string& path)
@@ -298,8 +270,6 @@ std::vector<std::string> ReadAllLines(TextLines& file, bool& failed)
     return lines;
 }
 
-constexpr char kReadFailed[] = "the file could not be read to its end";
-
 // Finds the faults of a file's lines; says whether it looked at them all, for a file that could
 // not be read to its end is told only then.
 using LineChecks =
@@ -318,7 +288,7 @@ CheckedFile CheckLines(const std::string& path, const LineChecks& check)
     const std::vector<std::string> lines = ReadAllLines(file, failed);
     checked.count = static_cast<int>(lines.size());
     if (check(lines, checked.findings) && failed)
-        Add(checked.findings, 0, Severity::Error, kReadFailed);
+        Add(checked.findings, 0, Severity::Error, FindingKind::ReadFailed);
     return checked;
 }
 
@@ -346,7 +316,7 @@ std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& rec
         for (int line = 0; line < record.linesInFile; ++line)
             signs.add(record.lines[line]);
     if (signs.found()) {
-        Add(findings, 1, Severity::Error, kUtf16Sentence);
+        Add(findings, 1, Severity::Error, FindingKind::Utf16Text);
         return findings;
     }
 
@@ -355,25 +325,20 @@ std::vector<Finding> CheckQuestionRecords(const std::vector<QuestionRecord>& rec
         CheckRecord(records, index, measures.fit, questionLines, findings);
 
     if (records.size() > static_cast<std::size_t>(kMaxQuestions)) {
-        const std::size_t unread = records.size() - kMaxQuestions;
-        findings.push_back(Finding{
-            FirstLineOf(kMaxQuestions),
-            FirstLineOf(records.size() - 1) + records.back().linesInFile - 1, Severity::Error,
-            "the game reads only the first 100 questions; the " + std::to_string(unread) +
-                (unread == 1 ? " question" : " questions") + " from here on are never asked"});
+        Finding& unread = Add(findings, FirstLineOf(kMaxQuestions), Severity::Error,
+                              FindingKind::PastTheHundredthQuestion);
+        unread.lastLine = FirstLineOf(records.size() - 1) + records.back().linesInFile - 1;
+        unread.number = static_cast<int>(records.size()) - kMaxQuestions;
     }
 
     const int askable = AskableQuestionCount(records);
     if (askable == 0) {
-        Add(findings, 0, Severity::Error,
-            "the file holds no question the game can ask, so every game ends at once");
+        Add(findings, 0, Severity::Error, FindingKind::NoQuestionToAsk);
     } else if (askable < measures.longestGameTurns) {
         // A quiz with fewer questions than the turns of the longest game repeats some in it.
-        const std::string turns = std::to_string(measures.longestGameTurns);
-        Add(findings, 0, Severity::Warning,
-            "only " + std::to_string(askable) + (askable == 1 ? " question" : " questions") +
-                " can be asked, so a game of " + turns + " turns asks some of them again; " +
-                turns + " or more keep every game fresh");
+        Finding& few = Add(findings, 0, Severity::Warning, FindingKind::FewQuestions);
+        few.number = askable;
+        few.otherNumber = measures.longestGameTurns;
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
@@ -390,7 +355,7 @@ CheckedFile CheckQuestionFile(const std::string& path, const QuizMeasures& measu
         return checked;
     checked.findings = CheckQuestionRecords(read.records, measures);
     if (read.readFailed)
-        Add(checked.findings, 0, Severity::Error, kReadFailed);
+        Add(checked.findings, 0, Severity::Error, FindingKind::ReadFailed);
     checked.count = AskableQuestionCount(read.records);
     return checked;
 }
@@ -400,7 +365,7 @@ CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& re
     return CheckLines(path, [&](const std::vector<std::string>& lines,
                                 std::vector<Finding>& findings) {
         if (LooksLikeUtf16(lines)) {
-            Add(findings, 1, Severity::Error, kUtf16Sentence);
+            Add(findings, 1, Severity::Error, FindingKind::Utf16Text);
             return false;
         }
 
@@ -411,20 +376,19 @@ CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& re
             const int number = static_cast<int>(i) + 1;
             const SettingsLine parsed = ParseSettingsLine(line);
             if (!parsed.key) {
-                if (const auto meant = MeantKey(line))
-                    Add(findings, number, Severity::Warning,
-                        "this line starts like a setting but holds no key the game knows, so it is "
-                        "taken as a comment; did you mean " +
-                            Quoted(*meant) + "? The keys are " + KeyList() +
-                            ", in small letters at the start of a line");
+                if (const auto meant = MeantKey(line)) {
+                    Finding& found =
+                        Add(findings, number, Severity::Warning, FindingKind::NoKnownKey);
+                    found.quoted = *meant;
+                    found.otherQuoted = KeyList();
+                }
                 continue;
             }
             if (parsed.keyPosition != 0) {
-                Add(findings, number, Severity::Error,
-                    "the key " + Quoted(parsed.keyText) +
-                        " is found inside this line, so the game takes the line as a " +
-                        Quoted(parsed.keyText) + " line with the value " + Quoted(parsed.value) +
-                        "; start the line with its own key, and keep other keys out of its text");
+                Finding& inside =
+                    Add(findings, number, Severity::Error, FindingKind::KeyInsideLine);
+                inside.quoted = parsed.keyText;
+                inside.otherQuoted = parsed.value;
                 continue;
             }
             if (stopped)
@@ -433,27 +397,24 @@ CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& re
             switch (*parsed.key) {
             case SettingsKey::Logo:
                 if (parsed.value.empty()) {
-                    Add(findings, number, Severity::Warning,
-                        "\"logo:\" names no picture, so the game shows no logo");
+                    Add(findings, number, Severity::Warning, FindingKind::LogoNamesNothing);
                 } else if (!readable || !readable(resolved)) {
                     Add(findings, number, Severity::Error,
-                        "the logo " + Quoted(parsed.value) +
-                            (IsRegularFile(resolved) ? " cannot be read as a picture"
-                                                     : " does not exist") +
-                            ", and the game stops reading its settings here: no line after this "
-                            "one and no picture list take effect; put \"logo:\" last");
+                        IsRegularFile(resolved) ? FindingKind::LogoUnreadable
+                                                : FindingKind::LogoMissing)
+                        .quoted = parsed.value;
                     stopped = true;
                 }
                 break;
             case SettingsKey::Quiz:
                 if (!IsRegularFile(resolved))
-                    Add(findings, number, Severity::Error,
-                        "the question file " + Quoted(parsed.value) + " does not exist");
+                    Add(findings, number, Severity::Error, FindingKind::QuizMissing).quoted =
+                        parsed.value;
                 break;
             case SettingsKey::PicList:
                 if (!parsed.value.empty() && !IsRegularFile(resolved))
-                    Add(findings, number, Severity::Error,
-                        "the picture list " + Quoted(parsed.value) + " does not exist");
+                    Add(findings, number, Severity::Error, FindingKind::PictureListMissing).quoted =
+                        parsed.value;
                 break;
             case SettingsKey::GameTitle:
             case SettingsKey::About:
@@ -466,46 +427,42 @@ CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& re
 
 CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& readable)
 {
-    return CheckLines(path, [&](const std::vector<std::string>& lines,
-                                std::vector<Finding>& findings) {
-        const std::filesystem::path folder = FolderOf(path);
-        const std::size_t used = std::min<std::size_t>(lines.size(), kTreasurePictures);
-        bool stopped = false;
-        for (std::size_t i = 0; i < used; ++i) {
-            const std::string& line = lines[i];
-            const int number = static_cast<int>(i) + 1;
-            if (line.empty()) {
-                Add(findings, number, Severity::Warning,
-                    "an empty line gives picture " + std::to_string(number) +
-                        " no picture: its mailbox looks empty but scores as a treasure");
-                continue;
+    return CheckLines(
+        path, [&](const std::vector<std::string>& lines, std::vector<Finding>& findings) {
+            const std::filesystem::path folder = FolderOf(path);
+            const std::size_t used = std::min<std::size_t>(lines.size(), kTreasurePictures);
+            bool stopped = false;
+            for (std::size_t i = 0; i < used; ++i) {
+                const std::string& line = lines[i];
+                const int number = static_cast<int>(i) + 1;
+                if (line.empty()) {
+                    Add(findings, number, Severity::Warning, FindingKind::EmptyPictureLine).number =
+                        number;
+                    continue;
+                }
+                const std::string resolved = Resolved(folder, line);
+                if (readable && readable(resolved))
+                    continue;
+                Finding& unread = Add(findings, number, Severity::Error,
+                                      IsRegularFile(resolved) ? FindingKind::PictureUnreadable
+                                                              : FindingKind::PictureMissing);
+                unread.quoted = line;
+                // The first picture the load stops at leaves the rest built in.
+                if (!stopped)
+                    unread.number = number;
+                stopped = true;
             }
-            const std::string resolved = Resolved(folder, line);
-            if (readable && readable(resolved))
-                continue;
-            std::string sentence =
-                "the picture " + Quoted(line) +
-                (IsRegularFile(resolved) ? " cannot be read" : " does not exist");
-            if (!stopped)
-                sentence += ", and the list's load stops here: pictures " + std::to_string(number) +
-                            " to 30 stay the built-in ones";
-            stopped = true;
-            Add(findings, number, Severity::Error, std::move(sentence));
-        }
-        if (lines.size() > static_cast<std::size_t>(kTreasurePictures)) {
-            findings.push_back(Finding{kTreasurePictures + 1, static_cast<int>(lines.size()),
-                                       Severity::Warning,
-                                       "the game uses only the first 30 lines; the lines from here "
-                                       "on are never read"});
-        } else if (lines.size() < static_cast<std::size_t>(kPicturesABoardUses)) {
-            Add(findings, 0, Severity::Warning,
-                "the list names " + std::to_string(lines.size()) + " of the " +
-                    std::to_string(kPicturesABoardUses) + " pictures a board uses, so pictures " +
-                    std::to_string(lines.size() + 1) + " to " +
-                    std::to_string(kPicturesABoardUses) + " stay the built-in ones");
-        }
-        return true;
-    });
+            if (lines.size() > static_cast<std::size_t>(kTreasurePictures)) {
+                Add(findings, kTreasurePictures + 1, Severity::Warning,
+                    FindingKind::PastTheThirtiethLine)
+                    .lastLine = static_cast<int>(lines.size());
+            } else if (lines.size() < static_cast<std::size_t>(kPicturesABoardUses)) {
+                Finding& few = Add(findings, 0, Severity::Warning, FindingKind::FewPictures);
+                few.number = static_cast<int>(lines.size());
+                few.otherNumber = kPicturesABoardUses;
+            }
+            return true;
+        });
 }
 
 std::optional<ContentKind> ContentKindByName(const std::string& path)

@@ -18,11 +18,61 @@ enum class Severity {
     Error,   // the game cannot use it as meant
 };
 
+// What a finding is about. The windows and the checker word each kind from its numbers and
+// quoted texts; the arguments a kind uses are named beside it.
+enum class FindingKind {
+    // A question file's records (`question` is the record's number, from 1).
+    EmptyLineForQuestion,      // question
+    QuestionTooShort,          // question, quoted: the question
+    SameQuestionAs,            // question, number: the line of the question it repeats
+    QuestionInSmallerType,     // question
+    QuestionCut,               // question
+    FileEndsInsideQuestion,    // question, number: the answer lines it has
+    EmptyRightAnswer,          // question
+    EmptyWrongAnswer,          // question, answer
+    WrongAnswerIsRight,        // question, answer
+    WrongAnswerLooksRight,     // question, answer
+    WrongAnswerLooksLikeWrong, // question, answer, number: the other wrong answer
+    AnswerLikeAQuestion,       // question
+    AnswerCut,                 // question, quoted: the answer
+    ControlCharacter,          // question
+    NeitherUtf8NorWindows1252, // question
+    PastTheHundredthQuestion,  // number: the questions never asked
+    NoQuestionToAsk,           //
+    FewQuestions,              // number: the questions that can be asked, otherNumber: turns
+    // Any file.
+    Utf16Text,  //
+    ReadFailed, //
+    // A settings file.
+    NoKnownKey,         // quoted: the key meant, otherQuoted: the keys the game knows
+    KeyInsideLine,      // quoted: the key, otherQuoted: the value the game takes
+    LogoNamesNothing,   //
+    LogoUnreadable,     // quoted: the logo's name
+    LogoMissing,        // quoted: the logo's name
+    QuizMissing,        // quoted: the question file's name
+    PictureListMissing, // quoted: the picture list's name
+    // A treasure list.
+    EmptyPictureLine,     // number: the picture's number
+    PictureUnreadable,    // quoted: the picture's name, number: first picture left built in (0:
+                          // the load stopped earlier)
+    PictureMissing,       // the same
+    PastTheThirtiethLine, //
+    FewPictures,          // number: the pictures named, otherNumber: the pictures a board uses
+};
+
+inline constexpr int kFindingKinds = static_cast<int>(FindingKind::FewPictures) + 1;
+
 struct Finding {
     int line = 0;     // 1-based; 0 for the file as a whole
     int lastLine = 0; // the last line of a run of lines the finding is about; 0 for one line
     Severity severity = Severity::Warning;
-    std::string sentence;
+    FindingKind kind = FindingKind::ReadFailed;
+    int question = 0;
+    int answer = 0; // a wrong answer, 1 to 3
+    int number = 0;
+    int otherNumber = 0;
+    std::string quoted; // the file's own text, as bytes
+    std::string otherQuoted;
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };

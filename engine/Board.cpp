@@ -34,7 +34,7 @@ void Game::BeginNewGame()
     // A menu entry that ends any running game was chosen during the show: the game it would
     // have become never starts, and the window stays between games.
     if (boardShowCalledOff_) {
-        window_.setBusyPointer(false);
+        window_.showBusy(false);
         return;
     }
     StartClock();
@@ -46,17 +46,13 @@ void Game::BeginNewGame()
 
 void Game::ClearBoard()
 {
-    for (int slot = 0; slot < kFoundSlots; ++slot) {
-        window_.setFoundPicture(slot, window_.emptyMailboxPicture());
-        window_.setFoundVisible(slot, false);
-    }
-    window_.setAnswerFrameVisible(false);
-    answerOnShow_.fill(false);
+    window_.clearBoard();
+    answersOnShow_ = {};
 
-    if (state_.reloadQuestions == 1) {
+    if (state_.reloadQuestions) {
         LoadData();
         LoadHighScores();
-        state_.reloadQuestions = 0;
+        state_.reloadQuestions = false;
     }
     state_.foundCount = 0;
     foundSlotsTaken_ = 0;
@@ -88,15 +84,15 @@ void Game::DealTreasures()
     GameState& s = state_;
     s.correctCount = 0;
     // A newly chosen treasure list is read before any picture is dealt from the set.
-    if (s.reloadTreasures == 1) {
+    if (s.reloadTreasures) {
         LoadTreasureList();
-        s.reloadTreasures = 0;
+        s.reloadTreasures = false;
     }
 
     // Pictures 1 to pictureCount - 1 take part: the last picture of the set is never placed.
     s.pictureDeckTop =
         static_cast<int16_t>(std::clamp<int>(s.pictureCount - 1, 1, kPictureDeckRoom));
-    s.chooserMode = 0;
+    s.chooserMode = ChooserMode::None;
     std::array<int16_t, kPictureDeckRoom + 1> pictureDeck{};
     for (int k = 1; k <= s.pictureDeckTop; ++k)
         pictureDeck[k] = static_cast<int16_t>(k);
@@ -115,14 +111,15 @@ void Game::DealTreasures()
 
 void Game::ShowBoard()
 {
-    window_.setBusyPointer(true);
-    window_.setLabelText(Label::Message, "Make note of the locations.");
+    window_.showBusy(true);
+    window_.showMessage(Message::MakeNoteOfTheLocations{});
+    std::array<MailboxContent, kMailboxes> board;
     for (int i = 0; i < kMailboxes; ++i) {
-        window_.setMailboxBorder(i, true);
         const int16_t treasure = state_.mailboxTreasure[i];
-        window_.setMailboxPicture(i, treasure == 0 ? window_.emptyMailboxPicture()
-                                                   : treasures_.picture(treasure));
+        if (treasure != 0)
+            board[i] = treasures_.picture(treasure);
     }
+    window_.showBoard(board);
     boardOnShow_ = true;
     boardShowCalledOff_ = false;
     Pause(kBoardShowSeconds);
@@ -131,11 +128,7 @@ void Game::ShowBoard()
 
 void Game::CoverBoard()
 {
-    for (int i = 0; i < kMailboxes; ++i) {
-        window_.setMailboxPicture(i, Picture());
-        window_.setMailboxVisible(i, true);
-        window_.setMailboxBorder(i, false);
-    }
+    window_.coverBoard();
 }
 
 void Game::StartClock()
@@ -144,10 +137,10 @@ void Game::StartClock()
     s.score = 0;
     s.questionsLeft = s.questionCount;
     s.turnsUsed = 0;
-    window_.setTimerEnabled(true);
+    window_.clockStarted();
     s.endTime = ToInt32(RoundHalfEven(platform_.clock() + s.gameSeconds));
-    s.gameRunning = 1;
-    window_.setBusyPointer(false);
+    s.gameRunning = true;
+    window_.showBusy(false);
 }
 
 } // namespace heartpost

@@ -23,12 +23,12 @@ void Game::SetGameLength(int16_t seconds)
 
 void Game::SetChooserMode(ChooserMode mode)
 {
-    state_.chooserMode = static_cast<int16_t>(mode);
+    state_.chooserMode = mode;
 }
 
 void Game::EndGameForQuestionChoice()
 {
-    state_.reloadQuestions = 1;
+    state_.reloadQuestions = true;
     EndGameWithoutOffer();
     // The choice counts from the next game; until then the questions in force are read again.
     LoadData();
@@ -36,14 +36,14 @@ void Game::EndGameForQuestionChoice()
 
 void Game::EndGameForTreasureChoice()
 {
-    state_.reloadQuestions = 1;
+    state_.reloadQuestions = true;
     Pause(1);
     EndGameWithoutOffer();
 }
 
 void Game::ChooseContentFile(const std::string& fullPath, const std::string& fileName)
 {
-    switch (static_cast<ChooserMode>(state_.chooserMode)) {
+    switch (state_.chooserMode) {
     case ChooserMode::QuestionFile:
         ChooseQuestionFile(fullPath, fileName);
         break;
@@ -58,7 +58,7 @@ void Game::ChooseContentFile(const std::string& fullPath, const std::string& fil
 void Game::ChooseQuestionFile(const std::string& fullPath, const std::string& fileName)
 {
     state_.questionFile = fullPath;
-    state_.reloadQuestions = 1;
+    state_.reloadQuestions = true;
     // A bare name: every question file keeps its scores in the current folder.
     state_.scoreFile = ScoreFileFor(fileName);
 }
@@ -66,7 +66,7 @@ void Game::ChooseQuestionFile(const std::string& fullPath, const std::string& fi
 void Game::ChooseTreasureList(const std::string& fullPath)
 {
     state_.treasureListFile = fullPath;
-    state_.reloadTreasures = 1;
+    state_.reloadTreasures = true;
 }
 
 } // namespace heartpost

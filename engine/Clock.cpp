@@ -24,33 +24,30 @@ constexpr int32_t kLargestTimeBonus = LargestTimeBonus();
 void Game::OnClockTick()
 {
     GameState& s = state_;
-    if (s.gameRunning != 1)
+    if (!s.gameRunning)
         return;
     const double left = RoundHalfEven(s.endTime - platform_.clock());
     s.secondsLeft = left < 0 ? int16_t{0} : ToInt16(left);
 
-    window_.setLabelText(Label::Minutes, std::to_string(s.secondsLeft / kSecondsPerMinute));
-    window_.setLabelText(Label::Seconds, std::to_string(s.secondsLeft % kSecondsPerMinute));
-    window_.setLabelText(Label::Score, std::to_string(s.score));
-    window_.setLabelText(Label::TurnsLeft, std::to_string(s.turnsPerGame - s.turnsUsed));
     const int32_t bonus = s.secondsLeft * BonusPerSecond(s.gameSeconds);
     s.timeBonus = bonus > kLargestTimeBonus ? kLargestTimeBonus : bonus;
-    window_.setLabelText(Label::Bonus, std::to_string(s.timeBonus));
+    window_.showClock(
+        ClockReading{s.secondsLeft, s.turnsPerGame - s.turnsUsed, s.score, s.timeBonus});
 
     if (s.secondsLeft < 1) {
-        s.checkHighScore = 1;
-        EndGame();
+        s.checkHighScore = true;
+        EndGame(EndedBy::Time);
     }
 }
 
-void Game::EndGame()
+void Game::EndGame(EndedBy how)
 {
     GameState& s = state_;
     const int game = gameNumber_;
     platform_.handlePendingEvents();
     // A game begun by one of those events stands; the one ending here was set aside then.
     if (gameNumber_ != game) {
-        s.checkHighScore = 0;
+        s.checkHighScore = false;
         return;
     }
     if (boardOnShow_)
@@ -59,49 +56,41 @@ void Game::EndGame()
     // Once only: a nested EndGame has already used the bonus up.
     s.score += s.timeBonus;
     s.timeBonus = 0;
-    window_.setLabelText(Label::Score, std::to_string(s.score));
-    window_.setLabelText(Label::Bonus, "");
-    s.gameRunning = 0;
-    s.mayOpenMailbox = 0;
-    s.firstAttempt = 0;
-    window_.setAnswerFrameVisible(false);
-    answerOnShow_.fill(false);
-    s.reloadQuestions = 1;
-    window_.setBeginVisible(true);
-    window_.setExitEnabled(true);
-    window_.setLabelText(Label::Minutes, "");
-    window_.setLabelText(Label::Seconds, "");
-    window_.setLabelText(Label::TurnsLeft, "");
-    window_.setLabelText(Label::Message, "");
+    s.gameRunning = false;
+    s.mayOpenMailbox = false;
+    s.firstAttempt = false;
+    answersOnShow_ = {};
+    s.reloadQuestions = true;
+    window_.gameEnded(how, s.score);
 
     // A nested EndGame has made its offer and cleared the flag, so one game gets one offer.
-    if (s.checkHighScore == 1) {
+    if (s.checkHighScore) {
         RecordHighScore();
-        s.checkHighScore = 0;
+        s.checkHighScore = false;
     }
 }
 
 void Game::EndGameWithoutOffer()
 {
-    state_.checkHighScore = 0;
-    EndGame();
+    state_.checkHighScore = false;
+    EndGame(EndedBy::Menu);
 }
 
 void Game::RecordHighScore()
 {
     GameState& s = state_;
-    const AskName askName = [this](const std::string& prompt, const std::string& title) {
-        return platform_.askText(prompt, title);
+    const AskName askName = [this](int16_t score) {
+        return platform_.askText(Message::YourScoreAddsYourName{score});
     };
     const std::optional<HighScoreEntry> entered =
         EnterHighScore(s.highScoreTable, s.score, s.timeBonus, s.correctCount, askName);
     if (!entered)
         return;
-    s.checkHighScore = 0;
+    s.checkHighScore = false;
     // Another game may have saved to the same file since this one loaded it: the entry goes
     // into the table the file holds now, and that merged table is the one shown.
     SaveHighScores(s.scoreFile, *entered, s.highScoreTable);
-    window_.showHighScores(s.gameTitle + " Scores--" + s.scoreFile);
+    window_.showHighScores(Message::HighScoresOf{s.gameTitle, s.scoreFile});
 }
 
 } // namespace heartpost

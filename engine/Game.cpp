@@ -17,12 +17,9 @@ namespace {
 // The files of start-up, by their names in the current folder.
 constexpr const char* kSettingsFile = "hpt.ini";
 
-// The game clock is counted once a second for the whole run.
-constexpr int kTimerIntervalMilliseconds = 1000;
-
 } // namespace
 
-Game::Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTreasures)
+Game::Game(GameWindow& window, Platform& platform, TreasureSet builtInTreasures)
     : window_(window), platform_(platform), treasures_(std::move(builtInTreasures))
 {
 }
@@ -34,7 +31,7 @@ void Game::StartUp()
     const Settings settings = ReadSettings(kSettingsFile, pictureLoader());
     if (settings.gameTitle) {
         state_.gameTitle = *settings.gameTitle;
-        window_.setCaption(state_.gameTitle);
+        window_.showGameTitle(state_.gameTitle);
     }
     if (settings.questionFile)
         state_.questionFile = *settings.questionFile;
@@ -42,7 +39,7 @@ void Game::StartUp()
         state_.treasureListFile = *settings.treasureListFile;
     if (settings.logo) {
         settingsLogo_ = settings.logo;
-        window_.setLogoPicture(*settings.logo);
+        window_.showLogo(*settings.logo);
     }
     if (settings.aboutText)
         settingsAbout_ = settings.aboutText;
@@ -52,20 +49,14 @@ void Game::StartUp()
 
     LoadData();
     LoadHighScores();
-    window_.setCaption(state_.gameTitle);
-    state_.mayOpenMailbox = 0;
-    window_.setTimerInterval(kTimerIntervalMilliseconds);
-}
-
-void Game::OnBeginClicked()
-{
-    window_.setBeginVisible(false);
-    BeginNewGame();
+    window_.showGameTitle(state_.gameTitle);
+    state_.mayOpenMailbox = false;
+    window_.readyToPlay();
 }
 
 void Game::OnBeginChosen()
 {
-    window_.setBeginVisible(false);
+    window_.gameBegun();
     BeginNewGame();
 }
 
@@ -89,25 +80,25 @@ void Game::LoadHighScores()
 
 void Game::LoadTreasureList()
 {
-    window_.setBusyPointer(true);
+    window_.showBusy(true);
     heartpost::LoadTreasureList(
         state_.treasureListFile, treasures_, pictureLoader(),
         [this](const std::vector<std::string>& paths) { platform_.prefetchPictures(paths); });
-    window_.setBusyPointer(false);
+    window_.showBusy(false);
 }
 
 void Game::SetAsideRunningGame()
 {
     ++gameNumber_;
-    state_.gameRunning = 0;
-    state_.mayOpenMailbox = 0;
-    state_.firstAttempt = 0;
+    state_.gameRunning = false;
+    state_.mayOpenMailbox = false;
+    state_.firstAttempt = false;
     state_.timeBonus = 0;
 }
 
 bool Game::IsStillGame(int game) const
 {
-    return state_.gameRunning == 1 && gameNumber_ == game;
+    return state_.gameRunning && gameNumber_ == game;
 }
 
 PictureLoader Game::pictureLoader()

@@ -3,7 +3,7 @@
 
 #include "content/TreasureSet.h"
 #include "engine/GameState.h"
-#include "engine/MainWindowElements.h"
+#include "engine/GameWindow.h"
 #include "engine/Platform.h"
 
 #include <array>
@@ -18,7 +18,7 @@ namespace heartpost {
 class Game {
 public:
     // `builtInTreasures` are the thirty pictures that ship with the game.
-    Game(MainWindowElements& window, Platform& platform, TreasureSet builtInTreasures);
+    Game(GameWindow& window, Platform& platform, TreasureSet builtInTreasures);
 
     // The windows read the state to show it; they change it only through the operations
     // below.
@@ -36,9 +36,8 @@ public:
     // number knows its game has been replaced.
     int gameNumber() const { return gameNumber_; }
 
-    // Start-up and the begin entries.
+    // Start-up, and the begin button or menu entry.
     void StartUp();
-    void OnBeginClicked();
     void OnBeginChosen();
     // Waits whole seconds, counted from the nearest whole second of the clock, while the
     // platform goes on handling events.
@@ -64,7 +63,9 @@ public:
 
     // Clock and game end.
     void OnClockTick();
-    void EndGame();
+    // Ends the game (or tidies the window between games). A game ended by its turns or its
+    // clock with `checkHighScore` set is offered the high-score table.
+    void EndGame(EndedBy how);
     // Ends a running game, or tidies the window between games, with no high-score offer: what
     // the menu commands that change the game's content or options do.
     void EndGameWithoutOffer();
@@ -109,7 +110,7 @@ private:
     bool IsStillGame(int game) const;
     PictureLoader pictureLoader();
 
-    MainWindowElements& window_;
+    GameWindow& window_;
     Platform& platform_;
     GameState state_;
     TreasureSet treasures_;
@@ -122,9 +123,9 @@ private:
     // A board is on show, and whether a game end during the show has called its game off.
     bool boardOnShow_ = false;
     bool boardShowCalledOff_ = false;
-    // The answer buttons the rules have put on show, 1 to 4. Only these can be answered: a
-    // click or key that reaches a hidden button is refused.
-    std::array<bool, 5> answerOnShow_{};
+    // The answers on show, by button (1 to 4 at 0 to 3); an empty one is not on show. Only
+    // these can be answered: a click or key that reaches a hidden button is refused.
+    ScreenAnswers answersOnShow_{};
 };
 
 } // namespace heartpost

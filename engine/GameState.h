@@ -4,6 +4,7 @@
 #include "content/QuestionFile.h"
 #include "content/TreasureSet.h"
 #include "engine/GameSettings.h"
+#include "engine/GameWindow.h"
 #include "scores/HighScoreTable.h"
 
 #include <array>
@@ -12,25 +13,23 @@
 
 namespace heartpost {
 
-// The board's twenty mailboxes, A to T, and the fifteen slots of the found strip.
-inline constexpr int kMailboxes = 20;
-inline constexpr int kFoundSlots = 15;
-
 // What the content-file chooser takes a picked file for.
-enum class ChooserMode : int16_t { None = 0, QuestionFile = 1, TreasureList = 2 };
+enum class ChooserMode { None, QuestionFile, TreasureList };
 
 // The names a run starts with, before the settings file is read.
 inline constexpr char kDefaultGameTitle[] = "Heartpost by Orlindel";
 inline constexpr char kDefaultQuestionFile[] = "Hpt.qtn";
 inline constexpr char kDefaultScoreFile[] = "Hpt.scr";
 
-// The whole program's state, one instance for the run, starting on the defaults. Flags hold 0
-// or 1.
+// The whole program's state, one instance for the run, starting on the defaults.
 struct GameState {
-    int16_t mayOpenMailbox = 0;
-    int16_t chooserMode = 0; // a ChooserMode
-    int16_t reloadQuestions = 0;
-    int16_t reloadTreasures = 0;
+    // A right first answer has earned an opening not yet used.
+    bool mayOpenMailbox = false;
+    ChooserMode chooserMode = ChooserMode::None;
+    // The question file and the high scores are read again, or the treasure list, at the next
+    // game's start.
+    bool reloadQuestions = false;
+    bool reloadTreasures = false;
     std::string gameTitle = kDefaultGameTitle;
     std::string treasureListFile;
     std::string questionFile = kDefaultQuestionFile;
@@ -42,11 +41,13 @@ struct GameState {
     int16_t correctCount = 0;
     int16_t foundCount = 0;
     int16_t turnsUsed = 0;
-    int16_t firstAttempt = 0;
+    // The question on show has not been answered wrong yet.
+    bool firstAttempt = false;
     int32_t score = 0;
     int32_t timeBonus = 0;
     int16_t pictureDeckTop = 0;
-    int16_t checkHighScore = 0;
+    // The game ending now is offered the high-score table.
+    bool checkHighScore = false;
     int16_t turnsPerGame = kDefaultTurnsPerGame;
     int16_t pictureCount = kTreasurePictures;
     std::array<int16_t, kMailboxes> mailboxTreasure{};
@@ -56,7 +57,7 @@ struct GameState {
     int16_t gameSeconds = kDefaultGameSeconds;
     int16_t secondsLeft = 0;
     int32_t endTime = 0;
-    int16_t gameRunning = 0;
+    bool gameRunning = false;
     HighScoreTable highScoreTable;
 };
 

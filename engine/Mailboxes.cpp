@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Game.h"
 
-#include <string>
+#include <optional>
+#include <vector>
 
 namespace heartpost {
 
@@ -23,21 +24,21 @@ constexpr int kFirstMailboxLetter = 'A';
 void Game::OpenMailbox(int16_t index)
 {
     GameState& s = state_;
-    if (s.gameRunning != 1 || index < 0 || index >= kMailboxes)
+    if (!s.gameRunning || index < 0 || index >= kMailboxes)
         return;
-    window_.setLabelText(Label::Message, "");
-    if (s.mayOpenMailbox == 0) {
+    window_.showMessage(Message::Nothing{});
+    if (!s.mayOpenMailbox) {
         DisplayQuestion();
         return;
     }
     // The opening is used up before the first wait, so a click during it opens nothing.
-    s.mayOpenMailbox = 0;
+    s.mayOpenMailbox = false;
     const int game = gameNumber_;
 
     const int16_t treasure = s.mailboxTreasure[index];
     if (treasure != 0) {
         const Picture picture = treasures_.picture(treasure);
-        window_.setMailboxPicture(index, picture);
+        window_.revealMailbox(index, picture);
         Pause(kRevealSeconds);
         // Ended or replaced during the wait: leave the board as it is now.
         if (!IsStillGame(game))
@@ -46,11 +47,10 @@ void Game::OpenMailbox(int16_t index)
         const bool hasSlot = slot < kFoundSlots;
         if (hasSlot) {
             ++foundSlotsTaken_;
-            window_.setFoundPicture(slot, picture);
-            window_.setFoundVisible(slot, true);
+            window_.putInFoundStrip(slot, picture);
         }
         s.mailboxTreasure[index] = 0;
-        window_.setMailboxPicture(index, Picture());
+        window_.closeMailbox(index);
         if (hasSlot)
             ZoomTreasure(static_cast<int16_t>(slot));
         if (!IsStillGame(game))
@@ -58,15 +58,15 @@ void Game::OpenMailbox(int16_t index)
         if (hasSlot)
             ++s.foundCount;
         s.score += kMailboxPoints;
-        window_.setLabelText(Label::Score, std::to_string(s.score));
+        window_.showScore(s.score);
     } else {
-        window_.setMailboxPicture(index, window_.emptyMailboxPicture());
+        window_.revealMailbox(index, std::nullopt);
         Pause(kRevealSeconds);
         if (!IsStillGame(game))
             return;
         s.score -= kMailboxPoints;
-        window_.setLabelText(Label::Score, std::to_string(s.score));
-        window_.setMailboxPicture(index, Picture());
+        window_.showScore(s.score);
+        window_.closeMailbox(index);
     }
     NextQuestion();
 }
@@ -76,16 +76,10 @@ void Game::ZoomTreasure(int16_t slot)
     if (slot < 0 || slot >= kFoundSlots)
         return;
     const int game = gameNumber_;
-    window_.setFoundVisible(slot, false);
-    window_.setZoomBorder(true);
-    window_.setZoomVisible(true);
-    window_.setZoomPicture(window_.foundPicture(slot));
+    window_.enlargeFoundTreasure(slot);
     Pause(kZoomSeconds);
-    window_.setZoomVisible(false);
-    window_.setZoomBorder(false);
     // A new game has cleared the strip; the old slot stays hidden.
-    if (gameNumber_ == game)
-        window_.setFoundVisible(slot, true);
+    window_.endEnlargement(gameNumber_ == game ? std::optional<int>(slot) : std::nullopt);
 }
 
 void Game::OnMailboxClicked(int16_t index)
@@ -100,10 +94,10 @@ void Game::OnFoundSlotClicked(int16_t index)
 
 void Game::OnZoomClicked()
 {
-    const int found = state_.foundCount;
-    for (int slot = 0; slot < found && slot < kFoundSlots; ++slot)
-        window_.setFoundVisible(slot, true);
-    window_.setZoomVisible(false);
+    std::vector<int> found;
+    for (int slot = 0; slot < state_.foundCount && slot < kFoundSlots; ++slot)
+        found.push_back(slot);
+    window_.enlargementDismissed(found);
 }
 
 void Game::OnKeyTyped(int16_t keyAscii)

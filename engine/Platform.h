@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/Picture.h"
+#include "engine/Messages.h"
 
 #include <optional>
 #include <string>
@@ -30,11 +31,13 @@ public:
     // clock. Must not spin: waiting costs no processor time.
     virtual void handleEventsUntil(double deadline) = 0;
 
-    // A modal box with a title, a text and one OK button; returns when it is closed.
-    virtual void showMessage(const std::string& title, const std::string& text) = 0;
+    // A modal box with a title, a text and one OK button, worded from `message`; returns when
+    // it is closed.
+    virtual void showMessage(const Message& message) = 0;
 
-    // A modal one-line input box. Returns what was typed, or the empty text on cancel.
-    virtual std::string askText(const std::string& prompt, const std::string& title) = 0;
+    // A modal one-line input box with a prompt and a title worded from `prompt`. Returns what
+    // was typed, or the empty text on cancel.
+    virtual std::string askText(const Message& prompt) = 0;
 
     // Loads the picture file at `path` (bytes of the path as the content files give them).
     // An empty path gives the empty picture. Nothing when the file is missing or unreadable.

@@ -46,8 +46,7 @@ void Game::NextQuestion()
         if (FirstAskable(bank, s.questionCount) == 0) {
             EndGameWithoutOffer();
             if (gameNumber_ == game)
-                platform_.showMessage(s.gameTitle, "The question file " + s.questionFile +
-                                                       " holds no question to ask.");
+                platform_.showMessage(Message::NoQuestionToAsk{s.gameTitle, s.questionFile});
             return;
         }
         s.questionsLeft = s.questionCount;
@@ -67,7 +66,7 @@ void Game::NextQuestion()
     for (int i = 1; i <= 4; ++i)
         s.currentAnswers[i] = bank.answerText[s.questionsLeft][i];
     --s.questionsLeft;
-    s.firstAttempt = 1;
+    s.firstAttempt = true;
     DisplayQuestion();
 
     // The refill comes after the question is shown, so that question takes part in the next
@@ -81,10 +80,9 @@ void Game::NextQuestion()
 void Game::DisplayQuestion()
 {
     GameState& s = state_;
-    window_.setExitEnabled(false);
     if (s.turnsUsed >= s.turnsPerGame) {
-        s.checkHighScore = 1;
-        EndGame();
+        s.checkHighScore = true;
+        EndGame(EndedBy::Turns);
         return;
     }
 
@@ -100,68 +98,57 @@ void Game::DisplayQuestion()
         std::swap(slot[i], slot[j]);
     }
 
-    window_.setLabelText(Label::Question, "\r" + s.currentQuestion);
-    window_.setQuestionVisible(true);
-    window_.setAnswerFrameVisible(true);
-    for (int i = 1; i <= 4; ++i) {
-        answerOnShow_[i] = !slot[i].empty();
-        if (slot[i].empty()) {
-            window_.setAnswerVisible(i, false);
-        } else {
-            window_.setAnswerText(i, slot[i]);
-            window_.setAnswerVisible(i, true);
-        }
-    }
+    for (int i = 1; i <= 4; ++i)
+        answersOnShow_[i - 1] = slot[i];
+    window_.showQuestion(s.currentQuestion, answersOnShow_);
     s.correctAnswer = s.currentAnswers[1];
-    window_.setLabelText(Label::Message, "Select the best answer.");
+    window_.showMessage(Message::SelectTheBestAnswer{});
 }
 
 void Game::OnAnswerClicked(int16_t index)
 {
     GameState& s = state_;
-    if (index < 1 || index > 4 || !answerOnShow_[index])
+    if (index < 1 || index > 4 || answersOnShow_[index - 1].empty())
         return;
     const int game = gameNumber_;
-    if (s.firstAttempt == 1)
+    if (s.firstAttempt)
         ++s.turnsUsed;
 
-    if (window_.answerText(index) != s.correctAnswer) {
-        platform_.showMessage("WRONG!  The correct answer is:", s.correctAnswer);
+    if (answersOnShow_[index - 1] != s.correctAnswer) {
+        window_.answerJudged(index, Verdict::Wrong);
+        platform_.showMessage(Message::WrongAnswer{s.correctAnswer});
         // An answer to a game replaced while the box was open has nothing more to do.
         if (gameNumber_ != game)
             return;
-        s.mayOpenMailbox = 0;
-        s.firstAttempt = 0;
-    } else if (s.firstAttempt == 1) {
+        s.mayOpenMailbox = false;
+        s.firstAttempt = false;
+    } else if (s.firstAttempt) {
+        window_.answerJudged(index, Verdict::RightFirstTime);
         ++s.correctCount;
         // Set, not added: what the openings added so far is replaced.
         s.score = s.correctCount * kPointsForAllRightAnswers / s.turnsPerGame;
-        window_.setLabelText(Label::Score, std::to_string(s.score));
-        s.mayOpenMailbox = 1;
-        window_.setLabelText(Label::Message, "Open a Mailbox.");
+        window_.showScore(s.score);
+        s.mayOpenMailbox = true;
+        window_.showMessage(Message::OpenAMailbox{});
     } else {
-        s.firstAttempt = 1;
+        window_.answerJudged(index, Verdict::RightAgain);
+        s.firstAttempt = true;
         if (s.turnsUsed >= s.turnsPerGame) {
-            s.checkHighScore = 1;
-            EndGame();
+            s.checkHighScore = true;
+            EndGame(EndedBy::Turns);
             if (gameNumber_ != game)
                 return;
         }
     }
 
-    window_.setAnswerFrameVisible(false);
-    answerOnShow_.fill(false);
-    for (int i = 1; i <= 4; ++i)
-        window_.setAnswerVisible(i, false);
-    window_.setQuestionVisible(false);
-    window_.setExitEnabled(true);
-    window_.setKeyPreview(true);
+    answersOnShow_ = {};
+    window_.closeQuestion();
 
-    if (s.gameRunning != 1)
+    if (!s.gameRunning)
         return;
-    if (s.firstAttempt == 0)
+    if (!s.firstAttempt)
         DisplayQuestion();
-    else if (s.mayOpenMailbox == 0)
+    else if (!s.mayOpenMailbox)
         NextQuestion();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content checks on any bytes, as heartpost-check runs them on a teacher's files: they
 // must not crash, and every finding must name a line the file holds (or none, for the file
-// as a whole) and give a sentence to read.
+// as a whole) and be of a kind the windows word.
 
 #include "FuzzSupport.h"
 
@@ -25,7 +25,8 @@ void RequireSound(const heartpost::CheckedFile& checked, size_t lines)
 {
     HEARTPOST_REQUIRE(checked.opened);
     for (const heartpost::Finding& finding : checked.findings) {
-        HEARTPOST_REQUIRE(!finding.sentence.empty());
+        HEARTPOST_REQUIRE(static_cast<int>(finding.kind) >= 0 &&
+                          static_cast<int>(finding.kind) < heartpost::kFindingKinds);
         HEARTPOST_REQUIRE(finding.line >= 0);
         HEARTPOST_REQUIRE(static_cast<size_t>(finding.line) <= std::max<size_t>(lines, 1));
         HEARTPOST_REQUIRE(finding.lastLine == 0 || finding.lastLine >= finding.line);

@@ -30,12 +30,6 @@ std::string ScoreWithSignPlace(int score)
     return (score >= 0 ? " " : "") + std::to_string(score);
 }
 
-std::string HighScorePrompt(int score)
-{
-    return "Your score of " + ScoreWithSignPlace(score) +
-           " adds your name to the high score list\rEnter your name:";
-}
-
 int InsertHighScore(HighScoreTable& table, HighScoreEntry entry)
 {
     int place = kHighScoreEntries;
@@ -66,8 +60,7 @@ std::optional<HighScoreEntry> EnterHighScore(HighScoreTable& table, int32_t& sco
     // A mark typed as a name in an earlier game is asked for again too.
     for (int i = 0; i < kHighScoreEntries; ++i) {
         if (table.highScoreNames[i] == kNewEntryMark)
-            table.highScoreNames[i] = OneLineName(
-                askName ? askName(HighScorePrompt(table.highScores[i]), kHighScoreTitle) : "");
+            table.highScoreNames[i] = OneLineName(askName ? askName(table.highScores[i]) : "");
     }
     return HighScoreEntry{entered, table.highScoreNames[place]};
 }

@@ -17,7 +17,6 @@ inline constexpr int16_t kMinCorrectForHighScore = 5;
 inline const std::string kDefaultHighScoreName(20, ' ');
 // Marks the entry just entered until the player has named it.
 inline constexpr const char* kNewEntryMark = "***";
-inline constexpr const char* kHighScoreTitle = "High Score";
 
 // The fifteen best scores of one question file, entry 0 the best.
 struct HighScoreTable {
@@ -34,17 +33,14 @@ struct HighScoreEntry {
 // A score with its sign place: " 1250", " 0", "-5".
 std::string ScoreWithSignPlace(int score);
 
-// The text of the name prompt for a new entry with `score`.
-std::string HighScorePrompt(int score);
-
 // Puts `entry` into the table by carrying: each entry it passes with a strictly lower score
 // is carried on below it, so a new score goes below all its equals, and the entry carried
 // past the last place is dropped. Returns the place `entry` took, kHighScoreEntries when it
 // scored too low for any.
 int InsertHighScore(HighScoreTable& table, HighScoreEntry entry);
 
-// Asks for a name: the prompt and the title of the input box; returns the typed text.
-using AskName = std::function<std::string(const std::string& prompt, const std::string& title)>;
+// Asks for the name of the new entry with `score`; returns the typed text.
+using AskName = std::function<std::string(int16_t score)>;
 
 // Enters a finished game's score into the table when it qualifies, asking for the name of
 // the new entry. Returns the new entry as named when it did; `score` and `timeBonus` are then

@@ -76,6 +76,153 @@
     </message>
 </context>
 <context>
+    <name>heartpost::FindingWords</name>
+    <message>
+        <source>an empty line where question %1 should start: a blank line here shifts the records after it by one line, so answers become questions</source>
+        <translation>eine leere Zeile, wo Frage %1 beginnen sollte: eine Leerzeile hier verschiebt alle folgenden Einträge um eine Zeile, sodass Antworten zu Fragen werden</translation>
+    </message>
+    <message>
+        <source>question %1 &quot;%2&quot; is shorter than 5 characters, so the game never asks it</source>
+        <translation>Frage %1 „%2“ ist kürzer als 5 Zeichen, darum stellt das Spiel sie nie</translation>
+    </message>
+    <message>
+        <source>question %1 is the same as the question on line %2</source>
+        <translation>Frage %1 ist dieselbe wie die Frage in Zeile %2</translation>
+    </message>
+    <message>
+        <source>question %1 is too long for the question line at the game&apos;s font and is shown in smaller type; shorten it</source>
+        <translation>Frage %1 ist für die Fragezeile in der Schrift des Spiels zu lang und wird kleiner gezeigt; kürze sie</translation>
+    </message>
+    <message>
+        <source>question %1 is too long to be read whole in the question line; shorten it</source>
+        <translation>Frage %1 ist zu lang, um in der Fragezeile ganz gelesen zu werden; kürze sie</translation>
+    </message>
+    <message>
+        <source>the file ends inside question %1: it has %2 of its 4 answer lines</source>
+        <translation>die Datei endet mitten in Frage %1: sie hat %2 ihrer 4 Antwortzeilen</translation>
+    </message>
+    <message>
+        <source>the right answer to question %1 is empty, so it cannot be answered right; the game never asks it</source>
+        <translation>die richtige Antwort auf Frage %1 ist leer, darum kann sie nicht richtig beantwortet werden; das Spiel stellt sie nie</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is empty, so its button is hidden</source>
+        <translation>falsche Antwort %1 auf Frage %2 ist leer, darum wird ihr Knopf nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is the right answer again, so it is judged right too</source>
+        <translation>falsche Antwort %1 auf Frage %2 ist noch einmal die richtige Antwort, darum zählt sie auch als richtig</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as the right answer</source>
+        <translation>falsche Antwort %1 auf Frage %2 sieht genauso aus wie die richtige Antwort</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as wrong answer %3</source>
+        <translation>falsche Antwort %1 auf Frage %2 sieht genauso aus wie falsche Antwort %3</translation>
+    </message>
+    <message>
+        <source>an answer to question %1 ends in &quot;?&quot; like a question: a blank or missing line before it may have shifted the records</source>
+        <translation>eine Antwort auf Frage %1 endet wie eine Frage auf „?“: eine leere oder fehlende Zeile davor hat vielleicht die Einträge verschoben</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; to question %2 is too long for its button and is cut off; shorten it</source>
+        <translation>die Antwort „%1“ auf Frage %2 ist für ihren Knopf zu lang und wird abgeschnitten; kürze sie</translation>
+    </message>
+    <message>
+        <source>this line of question %1 holds a control character that shows as a box or nothing</source>
+        <translation>diese Zeile von Frage %1 enthält ein Steuerzeichen, das als Kästchen oder gar nicht erscheint</translation>
+    </message>
+    <message>
+        <source>this line of question %1 is neither UTF-8 nor Windows-1252 text, so some of its characters show wrong</source>
+        <translation>diese Zeile von Frage %1 ist weder UTF-8- noch Windows-1252-Text, darum erscheinen manche ihrer Zeichen falsch</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 question from here on are never asked</source>
+        <translation>das Spiel liest nur die ersten 100 Fragen; die %1 Frage ab hier wird nie gestellt</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 questions from here on are never asked</source>
+        <translation>das Spiel liest nur die ersten 100 Fragen; die %1 Fragen ab hier werden nie gestellt</translation>
+    </message>
+    <message>
+        <source>the file holds no question the game can ask, so every game ends at once</source>
+        <translation>die Datei enthält keine Frage, die das Spiel stellen kann, darum endet jedes Spiel sofort</translation>
+    </message>
+    <message>
+        <source>only %1 question can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>nur %1 Frage kann gestellt werden, darum stellt ein Spiel mit %2 Runden manche noch einmal; mit %2 oder mehr bleibt jedes Spiel neu</translation>
+    </message>
+    <message>
+        <source>only %1 questions can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>nur %1 Fragen können gestellt werden, darum stellt ein Spiel mit %2 Runden manche noch einmal; mit %2 oder mehr bleibt jedes Spiel neu</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which the game shows as boxes; save it again as UTF-8 (or &quot;Unicode (UTF-8)&quot; in the editor&apos;s save options)</source>
+        <translation>die Datei ist UTF-16-Text, den das Spiel als Kästchen zeigt; speichere sie noch einmal als UTF-8 (oder „Unicode (UTF-8)“ in den Speicheroptionen des Editors)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden</translation>
+    </message>
+    <message>
+        <source>this line starts like a setting but holds no key the game knows, so it is taken as a comment; did you mean &quot;%1&quot;? The keys are %2, in small letters at the start of a line</source>
+        <translation>diese Zeile beginnt wie eine Einstellung, enthält aber keinen Schlüssel, den das Spiel kennt, darum gilt sie als Kommentar; meintest du „%1“? Die Schlüssel sind %2, kleingeschrieben am Anfang einer Zeile</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is found inside this line, so the game takes the line as a &quot;%1&quot; line with the value &quot;%2&quot;; start the line with its own key, and keep other keys out of its text</source>
+        <translation>der Schlüssel „%1“ steht mitten in dieser Zeile, darum liest das Spiel sie als „%1“-Zeile mit dem Wert „%2“; beginne die Zeile mit ihrem eigenen Schlüssel und lass andere Schlüssel aus ihrem Text</translation>
+    </message>
+    <message>
+        <source>&quot;logo:&quot; names no picture, so the game shows no logo</source>
+        <translation>„logo:“ nennt kein Bild, darum zeigt das Spiel kein Logo</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; cannot be read as a picture, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>das Logo „%1“ kann nicht als Bild gelesen werden, und das Spiel hört hier auf, seine Einstellungen zu lesen: keine Zeile danach und keine Bilderliste wirkt; setze „logo:“ ans Ende</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; does not exist, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>das Logo „%1“ gibt es nicht, und das Spiel hört hier auf, seine Einstellungen zu lesen: keine Zeile danach und keine Bilderliste wirkt; setze „logo:“ ans Ende</translation>
+    </message>
+    <message>
+        <source>the question file &quot;%1&quot; does not exist</source>
+        <translation>die Fragendatei „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the picture list &quot;%1&quot; does not exist</source>
+        <translation>die Bilderliste „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>an empty line gives picture %1 no picture: its mailbox looks empty but scores as a treasure</source>
+        <translation>eine leere Zeile gibt Bild %1 kein Bild: sein Briefkasten sieht leer aus, zählt aber als Schatz</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>das Bild „%1“ kann nicht gelesen werden, und das Laden der Liste hört hier auf: die Bilder %2 bis 30 bleiben die eingebauten</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read</source>
+        <translation>das Bild „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>das Bild „%1“ gibt es nicht, und das Laden der Liste hört hier auf: die Bilder %2 bis 30 bleiben die eingebauten</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist</source>
+        <translation>das Bild „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>the game uses only the first 30 lines; the lines from here on are never read</source>
+        <translation>das Spiel nutzt nur die ersten 30 Zeilen; die Zeilen ab hier werden nie gelesen</translation>
+    </message>
+    <message>
+        <source>the list names %1 of the %2 pictures a board uses, so pictures %3 to %2 stay the built-in ones</source>
+        <translation>die Liste nennt %1 der %2 Bilder, die ein Spielbrett braucht, darum bleiben die Bilder %3 bis %2 die eingebauten</translation>
+    </message>
+</context>
+<context>
     <name>heartpost::HelpWindow</name>
     <message>
         <source>--Help</source>
@@ -298,6 +445,41 @@
     <message>
         <source>Loading the treasure pictures...</source>
         <translation>Schätze werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MessageWords</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Merke dir, wo alles liegt.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Wähle die beste Antwort.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Öffne einen Briefkasten.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>FALSCH!  Die richtige Antwort ist:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>Die Fragendatei %1 enthält keine Frage, die gestellt werden kann.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Mit deinem Ergebnis von %1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Bestenliste--%2</translation>
     </message>
 </context>
 <context>
@@ -707,41 +889,6 @@
     <message>
         <source>%1 warnings</source>
         <translation>%1 Warnungen</translation>
-    </message>
-</context>
-<context>
-    <name>heartpost::RulesTexts</name>
-    <message>
-        <source>Make note of the locations.</source>
-        <translation>Merke dir, wo alles liegt.</translation>
-    </message>
-    <message>
-        <source>Select the best answer.</source>
-        <translation>Wähle die beste Antwort.</translation>
-    </message>
-    <message>
-        <source>Open a Mailbox.</source>
-        <translation>Öffne einen Briefkasten.</translation>
-    </message>
-    <message>
-        <source>WRONG!  The correct answer is:</source>
-        <translation>FALSCH!  Die richtige Antwort ist:</translation>
-    </message>
-    <message>
-        <source>High Score</source>
-        <translation>Neuer Rekord</translation>
-    </message>
-    <message>
-        <source>The question file %1 holds no question to ask.</source>
-        <translation>Die Fragendatei %1 enthält keine Frage, die gestellt werden kann.</translation>
-    </message>
-    <message>
-        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Mit deinem Ergebnis von %1 kommt dein Name in die Bestenliste<byte value="xd"/>Gib deinen Namen ein:</translation>
-    </message>
-    <message>
-        <source> Scores--</source>
-        <translation> Bestenliste--</translation>
     </message>
 </context>
 </TS>

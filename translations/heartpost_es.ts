@@ -76,6 +76,153 @@
     </message>
 </context>
 <context>
+    <name>heartpost::FindingWords</name>
+    <message>
+        <source>an empty line where question %1 should start: a blank line here shifts the records after it by one line, so answers become questions</source>
+        <translation>una línea vacía donde debería empezar la pregunta %1: una línea en blanco aquí desplaza una línea todos los registros siguientes, y las respuestas se vuelven preguntas</translation>
+    </message>
+    <message>
+        <source>question %1 &quot;%2&quot; is shorter than 5 characters, so the game never asks it</source>
+        <translation>la pregunta %1 «%2» tiene menos de 5 caracteres, así que el juego nunca la hace</translation>
+    </message>
+    <message>
+        <source>question %1 is the same as the question on line %2</source>
+        <translation>la pregunta %1 es la misma que la pregunta de la línea %2</translation>
+    </message>
+    <message>
+        <source>question %1 is too long for the question line at the game&apos;s font and is shown in smaller type; shorten it</source>
+        <translation>la pregunta %1 es demasiado larga para la línea de la pregunta con la letra del juego y se muestra más pequeña; acórtala</translation>
+    </message>
+    <message>
+        <source>question %1 is too long to be read whole in the question line; shorten it</source>
+        <translation>la pregunta %1 es demasiado larga para leerse entera en la línea de la pregunta; acórtala</translation>
+    </message>
+    <message>
+        <source>the file ends inside question %1: it has %2 of its 4 answer lines</source>
+        <translation>el archivo termina dentro de la pregunta %1: tiene %2 de sus 4 líneas de respuesta</translation>
+    </message>
+    <message>
+        <source>the right answer to question %1 is empty, so it cannot be answered right; the game never asks it</source>
+        <translation>la respuesta correcta a la pregunta %1 está vacía, así que no se puede acertar; el juego nunca la hace</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is empty, so its button is hidden</source>
+        <translation>la respuesta incorrecta %1 a la pregunta %2 está vacía, así que su botón no se muestra</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is the right answer again, so it is judged right too</source>
+        <translation>la respuesta incorrecta %1 a la pregunta %2 es otra vez la respuesta correcta, así que también cuenta como acierto</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as the right answer</source>
+        <translation>la respuesta incorrecta %1 a la pregunta %2 se ve igual que la respuesta correcta</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as wrong answer %3</source>
+        <translation>la respuesta incorrecta %1 a la pregunta %2 se ve igual que la respuesta incorrecta %3</translation>
+    </message>
+    <message>
+        <source>an answer to question %1 ends in &quot;?&quot; like a question: a blank or missing line before it may have shifted the records</source>
+        <translation>una respuesta a la pregunta %1 termina en «?» como una pregunta: una línea en blanco o que falta antes puede haber desplazado los registros</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; to question %2 is too long for its button and is cut off; shorten it</source>
+        <translation>la respuesta «%1» a la pregunta %2 es demasiado larga para su botón y queda cortada; acórtala</translation>
+    </message>
+    <message>
+        <source>this line of question %1 holds a control character that shows as a box or nothing</source>
+        <translation>esta línea de la pregunta %1 contiene un carácter de control que se ve como un cuadro o no se ve</translation>
+    </message>
+    <message>
+        <source>this line of question %1 is neither UTF-8 nor Windows-1252 text, so some of its characters show wrong</source>
+        <translation>esta línea de la pregunta %1 no es texto UTF-8 ni Windows-1252, así que algunos de sus caracteres se ven mal</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 question from here on are never asked</source>
+        <translation>el juego solo lee las 100 primeras preguntas; la %1 pregunta desde aquí nunca se hace</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 questions from here on are never asked</source>
+        <translation>el juego solo lee las 100 primeras preguntas; las %1 preguntas desde aquí nunca se hacen</translation>
+    </message>
+    <message>
+        <source>the file holds no question the game can ask, so every game ends at once</source>
+        <translation>el archivo no contiene ninguna pregunta que el juego pueda hacer, así que cada partida termina enseguida</translation>
+    </message>
+    <message>
+        <source>only %1 question can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>solo se puede hacer %1 pregunta, así que una partida de %2 turnos repite algunas; con %2 o más cada partida es nueva</translation>
+    </message>
+    <message>
+        <source>only %1 questions can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>solo se pueden hacer %1 preguntas, así que una partida de %2 turnos repite algunas; con %2 o más cada partida es nueva</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which the game shows as boxes; save it again as UTF-8 (or &quot;Unicode (UTF-8)&quot; in the editor&apos;s save options)</source>
+        <translation>el archivo es texto UTF-16, que el juego muestra como cuadros; guárdalo de nuevo como UTF-8 (o «Unicode (UTF-8)» en las opciones de guardado del editor)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>el archivo no se pudo leer hasta el final</translation>
+    </message>
+    <message>
+        <source>this line starts like a setting but holds no key the game knows, so it is taken as a comment; did you mean &quot;%1&quot;? The keys are %2, in small letters at the start of a line</source>
+        <translation>esta línea empieza como un ajuste pero no contiene ninguna clave que el juego conozca, así que se toma como comentario; ¿querías decir «%1»? Las claves son %2, en minúsculas al principio de una línea</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is found inside this line, so the game takes the line as a &quot;%1&quot; line with the value &quot;%2&quot;; start the line with its own key, and keep other keys out of its text</source>
+        <translation>la clave «%1» está dentro de esta línea, así que el juego la toma como una línea «%1» con el valor «%2»; empieza la línea con su propia clave y deja las otras claves fuera de su texto</translation>
+    </message>
+    <message>
+        <source>&quot;logo:&quot; names no picture, so the game shows no logo</source>
+        <translation>«logo:» no nombra ninguna imagen, así que el juego no muestra ningún logotipo</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; cannot be read as a picture, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>el logotipo «%1» no se puede leer como imagen, y el juego deja de leer sus ajustes aquí: ninguna línea posterior ni ninguna lista de imágenes cuenta; pon «logo:» al final</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; does not exist, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>el logotipo «%1» no existe, y el juego deja de leer sus ajustes aquí: ninguna línea posterior ni ninguna lista de imágenes cuenta; pon «logo:» al final</translation>
+    </message>
+    <message>
+        <source>the question file &quot;%1&quot; does not exist</source>
+        <translation>el archivo de preguntas «%1» no existe</translation>
+    </message>
+    <message>
+        <source>the picture list &quot;%1&quot; does not exist</source>
+        <translation>la lista de imágenes «%1» no existe</translation>
+    </message>
+    <message>
+        <source>an empty line gives picture %1 no picture: its mailbox looks empty but scores as a treasure</source>
+        <translation>una línea vacía no da ninguna imagen a la imagen %1: su buzón parece vacío pero cuenta como tesoro</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>la imagen «%1» no se puede leer, y la carga de la lista se detiene aquí: las imágenes %2 a 30 siguen siendo las del juego</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read</source>
+        <translation>la imagen «%1» no se puede leer</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>la imagen «%1» no existe, y la carga de la lista se detiene aquí: las imágenes %2 a 30 siguen siendo las del juego</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist</source>
+        <translation>la imagen «%1» no existe</translation>
+    </message>
+    <message>
+        <source>the game uses only the first 30 lines; the lines from here on are never read</source>
+        <translation>el juego solo usa las 30 primeras líneas; las líneas desde aquí nunca se leen</translation>
+    </message>
+    <message>
+        <source>the list names %1 of the %2 pictures a board uses, so pictures %3 to %2 stay the built-in ones</source>
+        <translation>la lista nombra %1 de las %2 imágenes que usa un tablero, así que las imágenes %3 a %2 siguen siendo las del juego</translation>
+    </message>
+</context>
+<context>
     <name>heartpost::HelpWindow</name>
     <message>
         <source>--Help</source>
@@ -298,6 +445,41 @@
     <message>
         <source>Loading the treasure pictures...</source>
         <translation>Cargando los tesoros...</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MessageWords</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Recuerda las posiciones.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Elige la mejor respuesta.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Abre un buzón.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>¡INCORRECTO!  La respuesta correcta es:</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Puntuación récord</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>El archivo de preguntas %1 no contiene ninguna pregunta que hacer.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Tu puntuación de %1 pone tu nombre en la lista de mejores puntuaciones<byte value="xd"/>Escribe tu nombre:</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Mejores puntuaciones--%2</translation>
     </message>
 </context>
 <context>
@@ -707,41 +889,6 @@
     <message>
         <source>%1 warnings</source>
         <translation>%1 avisos</translation>
-    </message>
-</context>
-<context>
-    <name>heartpost::RulesTexts</name>
-    <message>
-        <source>Make note of the locations.</source>
-        <translation>Recuerda las posiciones.</translation>
-    </message>
-    <message>
-        <source>Select the best answer.</source>
-        <translation>Elige la mejor respuesta.</translation>
-    </message>
-    <message>
-        <source>Open a Mailbox.</source>
-        <translation>Abre un buzón.</translation>
-    </message>
-    <message>
-        <source>WRONG!  The correct answer is:</source>
-        <translation>¡INCORRECTO!  La respuesta correcta es:</translation>
-    </message>
-    <message>
-        <source>High Score</source>
-        <translation>Puntuación récord</translation>
-    </message>
-    <message>
-        <source>The question file %1 holds no question to ask.</source>
-        <translation>El archivo de preguntas %1 no contiene ninguna pregunta que hacer.</translation>
-    </message>
-    <message>
-        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Tu puntuación de %1 pone tu nombre en la lista de mejores puntuaciones<byte value="xd"/>Escribe tu nombre:</translation>
-    </message>
-    <message>
-        <source> Scores--</source>
-        <translation> Mejores puntuaciones--</translation>
     </message>
 </context>
 </TS>

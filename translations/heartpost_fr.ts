@@ -76,6 +76,153 @@
     </message>
 </context>
 <context>
+    <name>heartpost::FindingWords</name>
+    <message>
+        <source>an empty line where question %1 should start: a blank line here shifts the records after it by one line, so answers become questions</source>
+        <translation>une ligne vide là où la question %1 devrait commencer : une ligne blanche ici décale d’une ligne tous les enregistrements qui suivent, et des réponses deviennent des questions</translation>
+    </message>
+    <message>
+        <source>question %1 &quot;%2&quot; is shorter than 5 characters, so the game never asks it</source>
+        <translation>la question %1 « %2 » a moins de 5 caractères, le jeu ne la pose donc jamais</translation>
+    </message>
+    <message>
+        <source>question %1 is the same as the question on line %2</source>
+        <translation>la question %1 est la même que la question de la ligne %2</translation>
+    </message>
+    <message>
+        <source>question %1 is too long for the question line at the game&apos;s font and is shown in smaller type; shorten it</source>
+        <translation>la question %1 est trop longue pour la ligne de question dans la police du jeu et s’affiche en plus petit ; raccourcis-la</translation>
+    </message>
+    <message>
+        <source>question %1 is too long to be read whole in the question line; shorten it</source>
+        <translation>la question %1 est trop longue pour être lue en entier dans la ligne de question ; raccourcis-la</translation>
+    </message>
+    <message>
+        <source>the file ends inside question %1: it has %2 of its 4 answer lines</source>
+        <translation>le fichier se termine au milieu de la question %1 : elle a %2 de ses 4 lignes de réponse</translation>
+    </message>
+    <message>
+        <source>the right answer to question %1 is empty, so it cannot be answered right; the game never asks it</source>
+        <translation>la bonne réponse à la question %1 est vide, on ne peut donc pas y répondre juste ; le jeu ne la pose jamais</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is empty, so its button is hidden</source>
+        <translation>la mauvaise réponse %1 à la question %2 est vide, son bouton est donc caché</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 is the right answer again, so it is judged right too</source>
+        <translation>la mauvaise réponse %1 à la question %2 est à nouveau la bonne réponse, elle est donc jugée juste elle aussi</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as the right answer</source>
+        <translation>la mauvaise réponse %1 à la question %2 a l’air identique à la bonne réponse</translation>
+    </message>
+    <message>
+        <source>wrong answer %1 to question %2 looks the same as wrong answer %3</source>
+        <translation>la mauvaise réponse %1 à la question %2 a l’air identique à la mauvaise réponse %3</translation>
+    </message>
+    <message>
+        <source>an answer to question %1 ends in &quot;?&quot; like a question: a blank or missing line before it may have shifted the records</source>
+        <translation>une réponse à la question %1 se termine par « ? » comme une question : une ligne blanche ou manquante avant elle a peut-être décalé les enregistrements</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; to question %2 is too long for its button and is cut off; shorten it</source>
+        <translation>la réponse « %1 » à la question %2 est trop longue pour son bouton et se trouve coupée ; raccourcis-la</translation>
+    </message>
+    <message>
+        <source>this line of question %1 holds a control character that shows as a box or nothing</source>
+        <translation>cette ligne de la question %1 contient un caractère de contrôle qui s’affiche comme un carré ou pas du tout</translation>
+    </message>
+    <message>
+        <source>this line of question %1 is neither UTF-8 nor Windows-1252 text, so some of its characters show wrong</source>
+        <translation>cette ligne de la question %1 n’est ni du texte UTF-8 ni du texte Windows-1252, certains de ses caractères s’affichent donc mal</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 question from here on are never asked</source>
+        <translation>le jeu ne lit que les 100 premières questions ; la %1 question à partir d’ici n’est jamais posée</translation>
+    </message>
+    <message>
+        <source>the game reads only the first 100 questions; the %1 questions from here on are never asked</source>
+        <translation>le jeu ne lit que les 100 premières questions ; les %1 questions à partir d’ici ne sont jamais posées</translation>
+    </message>
+    <message>
+        <source>the file holds no question the game can ask, so every game ends at once</source>
+        <translation>le fichier ne contient aucune question que le jeu puisse poser, chaque partie se termine donc aussitôt</translation>
+    </message>
+    <message>
+        <source>only %1 question can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>seule %1 question peut être posée, une partie de %2 tours en repose donc certaines ; %2 ou plus gardent chaque partie nouvelle</translation>
+    </message>
+    <message>
+        <source>only %1 questions can be asked, so a game of %2 turns asks some of them again; %2 or more keep every game fresh</source>
+        <translation>seules %1 questions peuvent être posées, une partie de %2 tours en repose donc certaines ; %2 ou plus gardent chaque partie nouvelle</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text, which the game shows as boxes; save it again as UTF-8 (or &quot;Unicode (UTF-8)&quot; in the editor&apos;s save options)</source>
+        <translation>le fichier est du texte UTF-16, que le jeu affiche comme des carrés ; enregistre-le à nouveau en UTF-8 (ou « Unicode (UTF-8) » dans les options d’enregistrement de l’éditeur)</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end</source>
+        <translation>le fichier n’a pas pu être lu jusqu’au bout</translation>
+    </message>
+    <message>
+        <source>this line starts like a setting but holds no key the game knows, so it is taken as a comment; did you mean &quot;%1&quot;? The keys are %2, in small letters at the start of a line</source>
+        <translation>cette ligne commence comme un réglage mais ne contient aucune clé que le jeu connaisse, elle est donc prise pour un commentaire ; voulais-tu dire « %1 » ? Les clés sont %2, en minuscules au début d’une ligne</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is found inside this line, so the game takes the line as a &quot;%1&quot; line with the value &quot;%2&quot;; start the line with its own key, and keep other keys out of its text</source>
+        <translation>la clé « %1 » se trouve au milieu de cette ligne, le jeu la lit donc comme une ligne « %1 » de valeur « %2 » ; commence la ligne par sa propre clé et garde les autres clés hors de son texte</translation>
+    </message>
+    <message>
+        <source>&quot;logo:&quot; names no picture, so the game shows no logo</source>
+        <translation>« logo: » ne nomme aucune image, le jeu n’affiche donc aucun logo</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; cannot be read as a picture, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>le logo « %1 » ne peut pas être lu comme une image, et le jeu arrête ici de lire ses réglages : aucune ligne suivante ni aucune liste d’images ne compte ; mets « logo: » en dernier</translation>
+    </message>
+    <message>
+        <source>the logo &quot;%1&quot; does not exist, and the game stops reading its settings here: no line after this one and no picture list take effect; put &quot;logo:&quot; last</source>
+        <translation>le logo « %1 » n’existe pas, et le jeu arrête ici de lire ses réglages : aucune ligne suivante ni aucune liste d’images ne compte ; mets « logo: » en dernier</translation>
+    </message>
+    <message>
+        <source>the question file &quot;%1&quot; does not exist</source>
+        <translation>le fichier de questions « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>the picture list &quot;%1&quot; does not exist</source>
+        <translation>la liste d’images « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>an empty line gives picture %1 no picture: its mailbox looks empty but scores as a treasure</source>
+        <translation>une ligne vide ne donne aucune image à l’image %1 : sa boîte aux lettres a l’air vide mais compte comme un trésor</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>l’image « %1 » ne peut pas être lue, et le chargement de la liste s’arrête ici : les images %2 à 30 restent celles du jeu</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; cannot be read</source>
+        <translation>l’image « %1 » ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist, and the list&apos;s load stops here: pictures %2 to 30 stay the built-in ones</source>
+        <translation>l’image « %1 » n’existe pas, et le chargement de la liste s’arrête ici : les images %2 à 30 restent celles du jeu</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; does not exist</source>
+        <translation>l’image « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>the game uses only the first 30 lines; the lines from here on are never read</source>
+        <translation>le jeu n’utilise que les 30 premières lignes ; les lignes à partir d’ici ne sont jamais lues</translation>
+    </message>
+    <message>
+        <source>the list names %1 of the %2 pictures a board uses, so pictures %3 to %2 stay the built-in ones</source>
+        <translation>la liste nomme %1 des %2 images qu’utilise un plateau, les images %3 à %2 restent donc celles du jeu</translation>
+    </message>
+</context>
+<context>
     <name>heartpost::HelpWindow</name>
     <message>
         <source>--Help</source>
@@ -298,6 +445,41 @@
     <message>
         <source>Loading the treasure pictures...</source>
         <translation>Chargement des trésors...</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::MessageWords</name>
+    <message>
+        <source>Make note of the locations.</source>
+        <translation>Retenez les emplacements.</translation>
+    </message>
+    <message>
+        <source>Select the best answer.</source>
+        <translation>Trouvez la bonne réponse.</translation>
+    </message>
+    <message>
+        <source>Open a Mailbox.</source>
+        <translation>Ouvrez une boîte.</translation>
+    </message>
+    <message>
+        <source>WRONG!  The correct answer is:</source>
+        <translation>FAUX !  La bonne réponse est :</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>The question file %1 holds no question to ask.</source>
+        <translation>Le fichier de questions %1 ne contient aucune question à poser.</translation>
+    </message>
+    <message>
+        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
+        <translation>Votre score de %1 inscrit votre nom dans la liste des meilleurs scores<byte value="xd"/>Entrez votre nom :</translation>
+    </message>
+    <message>
+        <source>%1 Scores--%2</source>
+        <translation>%1 Meilleurs scores--%2</translation>
     </message>
 </context>
 <context>
@@ -707,41 +889,6 @@
     <message>
         <source>%1 warnings</source>
         <translation>%1 avertissements</translation>
-    </message>
-</context>
-<context>
-    <name>heartpost::RulesTexts</name>
-    <message>
-        <source>Make note of the locations.</source>
-        <translation>Retenez les emplacements.</translation>
-    </message>
-    <message>
-        <source>Select the best answer.</source>
-        <translation>Trouvez la bonne réponse.</translation>
-    </message>
-    <message>
-        <source>Open a Mailbox.</source>
-        <translation>Ouvrez une boîte.</translation>
-    </message>
-    <message>
-        <source>WRONG!  The correct answer is:</source>
-        <translation>FAUX !  La bonne réponse est :</translation>
-    </message>
-    <message>
-        <source>High Score</source>
-        <translation>Meilleur score</translation>
-    </message>
-    <message>
-        <source>The question file %1 holds no question to ask.</source>
-        <translation>Le fichier de questions %1 ne contient aucune question à poser.</translation>
-    </message>
-    <message>
-        <source>Your score of %1 adds your name to the high score list<byte value="xd"/>Enter your name:</source>
-        <translation>Votre score de %1 inscrit votre nom dans la liste des meilleurs scores<byte value="xd"/>Entrez votre nom :</translation>
-    </message>
-    <message>
-        <source> Scores--</source>
-        <translation> Meilleurs scores--</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ContentCheckCommand.h"
 #include "fakes/TempFolder.h"
+#include "ui/words/FindingWords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ protected:
         out.str({});
         err.str({});
         return RunContentCheck(
-            arguments, fit, [](const std::string&) { return true; }, out, err);
+            arguments, fit, [](const std::string&) { return true; },
+            [](const Finding& finding) { return Worded(finding).toStdString(); }, out, err);
     }
 
     TempFolder folder;

@@ -4,6 +4,7 @@
 #include "content/Utf8.h"
 #include "engine/GameSettings.h"
 #include "ui/look/AnswerPanelFit.h"
+#include "ui/words/FindingWords.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -153,7 +154,7 @@ TEST_P(SampleQuiz, ContentChecksFindNothing)
     ASSERT_TRUE(checked.opened);
     EXPECT_EQ(checked.count, kSampleQuestions);
     for (const Finding& finding : checked.findings)
-        ADD_FAILURE() << "line " << finding.line << ": " << finding.sentence;
+        ADD_FAILURE() << "line " << finding.line << ": " << Worded(finding).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, SampleQuiz, ::testing::ValuesIn(kSampleQuizzes), QuizName);

@@ -43,12 +43,48 @@ std::string GoodRecords(int count = 15)
     return bytes;
 }
 
-// What a finding must be: its line, severity and a word of its sentence.
+// What a finding must be: its line, severity and kind, and where given the question it is
+// about, the number it tells and the text it quotes.
 struct Expected {
     int line;
     Severity severity;
-    const char* words;
+    FindingKind kind;
+    int question = 0; // 0: not checked
+    int number = -1;  // -1: not checked
+    const char* quoted = nullptr;
 };
+
+using K = FindingKind;
+
+std::string Described(const std::vector<Finding>& findings)
+{
+    std::string all;
+    for (const Finding& f : findings)
+        all += std::to_string(f.line) + (f.severity == Severity::Error ? " error " : " warning ") +
+               std::to_string(static_cast<int>(f.kind)) + " q" + std::to_string(f.question) + " n" +
+               std::to_string(f.number) + " \"" + f.quoted + "\"\n";
+    return all;
+}
+
+void ExpectFindings(const std::vector<Finding>& found, const std::vector<Expected>& expected)
+{
+    SCOPED_TRACE(Described(found));
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(found[i].line, expected[i].line) << i;
+        EXPECT_EQ(found[i].severity, expected[i].severity) << i;
+        EXPECT_EQ(found[i].kind, expected[i].kind) << i;
+        if (expected[i].question != 0) {
+            EXPECT_EQ(found[i].question, expected[i].question) << i;
+        }
+        if (expected[i].number != -1) {
+            EXPECT_EQ(found[i].number, expected[i].number) << i;
+        }
+        if (expected[i].quoted) {
+            EXPECT_EQ(found[i].quoted, expected[i].quoted) << i;
+        }
+    }
+}
 
 struct QuestionCase {
     const char* name;
@@ -78,17 +114,7 @@ TEST_P(QuestionChecksTest, FindsWhatTheGameWouldDoWithTheFile)
     const CheckedFile checked =
         CheckQuestionFile(folder.write("quiz.qtn", c.bytes), {&fit, kTurnChoices.back()});
     ASSERT_TRUE(checked.opened);
-    std::string all;
-    for (const Finding& f : checked.findings)
-        all += std::to_string(f.line) + (f.severity == E ? " error: " : " warning: ") + f.sentence +
-               "\n";
-    SCOPED_TRACE(all);
-    ASSERT_EQ(checked.findings.size(), c.findings.size());
-    for (std::size_t i = 0; i < c.findings.size(); ++i) {
-        EXPECT_EQ(checked.findings[i].line, c.findings[i].line) << i;
-        EXPECT_EQ(checked.findings[i].severity, c.findings[i].severity) << i;
-        EXPECT_THAT(checked.findings[i].sentence, ::testing::HasSubstr(c.findings[i].words)) << i;
-    }
+    ExpectFindings(checked.findings, c.findings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,56 +123,63 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"Clean", GoodRecords(), {}},
         // Blank lines at the end load as one more empty record, which does no harm.
         QuestionCase{"TrailingBlankLinesAreHarmless", GoodRecords() + "\r\n\r\n", {}},
-        QuestionCase{"ShortQuestion", GoodRecords() + Record("Why?"), {{kCase, E, "shorter"}}},
+        QuestionCase{"ShortQuestion",
+                     GoodRecords() + Record("Why?"),
+                     {{kCase, E, K::QuestionTooShort, 16, -1, "Why?"}}},
         QuestionCase{"FiveCharactersInUtf8AreEnough",
                      GoodRecords() + Record("\xC3\x9Cn\xC3\xAF\x63\xC3\xB6"),
                      {}},
         QuestionCase{"EmptyRightAnswer",
                      GoodRecords() + Record("Which colour is the sky?", ""),
-                     {{kCase + 1, E, "right answer"}}},
-        QuestionCase{"EmptyWrongAnswerHidesItsButton",
-                     GoodRecords() + Record("Is the sun a star?", "Yes", "No", "", ""),
-                     {{kCase + 3, W, "hidden"}, {kCase + 4, W, "hidden"}}},
+                     {{kCase + 1, E, K::EmptyRightAnswer, 16}}},
+        QuestionCase{
+            "EmptyWrongAnswerHidesItsButton",
+            GoodRecords() + Record("Is the sun a star?", "Yes", "No", "", ""),
+            {{kCase + 3, W, K::EmptyWrongAnswer, 16}, {kCase + 4, W, K::EmptyWrongAnswer, 16}}},
         QuestionCase{"WrongAnswerSameAsRight",
                      GoodRecords() + Record("What is two and two?", "Four", "Five", "Four"),
-                     {{kCase + 3, E, "right answer again"}}},
+                     {{kCase + 3, E, K::WrongAnswerIsRight, 16}}},
         QuestionCase{"AnswersAlikeButForCaseAndSpaces",
                      GoodRecords() + Record("What is two and two?", "Four", "Five", " five "),
-                     {{kCase + 3, W, "looks the same as wrong answer 1"}}},
+                     {{kCase + 3, W, K::WrongAnswerLooksLikeWrong, 16, 1}}},
         QuestionCase{"DuplicateQuestion",
                      GoodRecords() + Record("Good question number 3"),
-                     {{kCase, W, "line 11"}}},
+                     {{kCase, W, K::SameQuestionAs, 16, 11}}},
         QuestionCase{"QuestionInSmallerType",
                      GoodRecords() + Record(std::string(50, 'q')),
-                     {{kCase, W, "smaller type"}}},
+                     {{kCase, W, K::QuestionInSmallerType, 16}}},
         QuestionCase{"QuestionCut",
                      GoodRecords() + Record(std::string(90, 'q')),
-                     {{kCase, E, "read whole"}}},
+                     {{kCase, E, K::QuestionCut, 16}}},
         QuestionCase{"AnswerCut",
                      GoodRecords() + Record("Long answer?", std::string(31, 'a')),
-                     {{kCase + 1, E, "cut off"}}},
+                     {{kCase + 1, E, K::AnswerCut, 16, -1, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}},
         // The way a new teacher types it: a blank line between records.
         QuestionCase{"BlankLineBetweenRecords",
                      GoodRecords() + "\r\n" +
                          Record("How many legs does a spider have?", "Eight", "Six", "Ten", "Four"),
-                     {{kCase, E, "empty line where question 16"},
-                      {kCase + 1, W, "ends in \"?\""},
-                      {kCase + 1, E, "cut off"},
-                      {kCase + 5, E, "shorter"},
-                      {kCase + 5, E, "file ends inside question 17"}}},
-        QuestionCase{"PastTheHundredth", GoodRecords(102), {{501, E, "2 questions"}}},
-        QuestionCase{"FewerQuestionsThanALongGame", GoodRecords(3), {{0, W, "only 3"}}},
-        QuestionCase{"NoQuestionToAsk", Record("Hi"), {{0, E, "no question"}, {1, E, "shorter"}}},
+                     {{kCase, E, K::EmptyLineForQuestion, 16},
+                      {kCase + 1, W, K::AnswerLikeAQuestion, 16},
+                      {kCase + 1, E, K::AnswerCut, 16},
+                      {kCase + 5, E, K::QuestionTooShort, 17, -1, "Four"},
+                      {kCase + 5, E, K::FileEndsInsideQuestion, 17, 0}}},
+        QuestionCase{
+            "PastTheHundredth", GoodRecords(102), {{501, E, K::PastTheHundredthQuestion, 0, 2}}},
+        QuestionCase{
+            "FewerQuestionsThanALongGame", GoodRecords(3), {{0, W, K::FewQuestions, 0, 3}}},
+        QuestionCase{"NoQuestionToAsk",
+                     Record("Hi"),
+                     {{0, E, K::NoQuestionToAsk}, {1, E, K::QuestionTooShort, 1, -1, "Hi"}}},
         QuestionCase{"NeitherUtf8NorWindows1252",
                      GoodRecords() + Record("Caf\x81 question"),
-                     {{kCase, E, "neither UTF-8 nor Windows-1252"}}},
+                     {{kCase, E, K::NeitherUtf8NorWindows1252, 16}}},
         QuestionCase{"Windows1252IsFine", GoodRecords() + Record("Caf\xE9 cr\xE8me question"), {}},
         QuestionCase{"Utf16ByItsByteOrderMark",
                      std::string("\xFF\xFEQ\0u\0i\0z\0\r\0\n\0", 14),
-                     {{1, E, "UTF-16"}}},
+                     {{1, E, K::Utf16Text}}},
         QuestionCase{"Utf16WithoutAByteOrderMark",
                      std::string("Q\0u\0i\0z\0z\0\r\0\n\0R\0\r\0\n\0", 20),
-                     {{1, E, "UTF-16"}}}),
+                     {{1, E, K::Utf16Text}}}),
     ByCaseName());
 
 TEST(QuestionRecordsTest, CutTheFileAsTheGameLoadsItAndWriteItBackLineForLine)
@@ -217,16 +250,7 @@ protected:
     static void Expect(const CheckedFile& checked, const std::vector<Expected>& expected)
     {
         ASSERT_TRUE(checked.opened);
-        std::string all;
-        for (const Finding& f : checked.findings)
-            all += std::to_string(f.line) + ": " + f.sentence + "\n";
-        SCOPED_TRACE(all);
-        ASSERT_EQ(checked.findings.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(checked.findings[i].line, expected[i].line) << i;
-            EXPECT_EQ(checked.findings[i].severity, expected[i].severity) << i;
-            EXPECT_THAT(checked.findings[i].sentence, ::testing::HasSubstr(expected[i].words)) << i;
-        }
+        ExpectFindings(checked.findings, expected);
     }
 
     TempFolder folder;
@@ -251,19 +275,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "A comment line\r\ngametitle: Spring Quiz\r\nquiz: quiz.qtn\r\n"
                  "piclist: pics.lst\r\nabout: Made for class 3\r\nlogo: good.png\r\n",
                  {}},
-        FileCase{"KeyInCapitals", "Quiz: quiz.qtn\r\n", {{1, W, "did you mean \"quiz:\""}}},
-        FileCase{"GuessedKey", "title: Spring Quiz\r\n", {{1, W, "\"gametitle:\""}}},
-        FileCase{"MissingQuestionFile", "quiz: nowhere.qtn\r\n", {{1, E, "does not exist"}}},
-        FileCase{"MissingList", "piclist: nowhere.lst\r\n", {{1, E, "does not exist"}}},
+        FileCase{"KeyInCapitals", "Quiz: quiz.qtn\r\n", {{1, W, K::NoKnownKey, 0, -1, "quiz:"}}},
+        FileCase{
+            "GuessedKey", "title: Spring Quiz\r\n", {{1, W, K::NoKnownKey, 0, -1, "gametitle:"}}},
+        FileCase{"MissingQuestionFile",
+                 "quiz: nowhere.qtn\r\n",
+                 {{1, E, K::QuizMissing, 0, -1, "nowhere.qtn"}}},
+        FileCase{"MissingList",
+                 "piclist: nowhere.lst\r\n",
+                 {{1, E, K::PictureListMissing, 0, -1, "nowhere.lst"}}},
         FileCase{"MissingLogoStopsTheRest",
                  "logo: nowhere.png\r\nquiz: nowhere.qtn\r\n",
-                 {{1, E, "stops reading"}}},
-        FileCase{"UnreadableLogo", "logo: broken.png\r\n", {{1, E, "cannot be read"}}},
+                 {{1, E, K::LogoMissing, 0, -1, "nowhere.png"}}},
+        FileCase{"UnreadableLogo",
+                 "logo: broken.png\r\n",
+                 {{1, E, K::LogoUnreadable, 0, -1, "broken.png"}}},
         // "quiz:" is tested before "about:", so this line names a question file.
         FileCase{"KeyInsideAnotherLinesText",
                  "about: Take the quiz: it is fun\r\n",
-                 {{1, E, "inside this line"}}},
-        FileCase{"KeyAfterASpace", " quiz: quiz.qtn\r\n", {{1, E, "inside this line"}}}),
+                 {{1, E, K::KeyInsideLine, 0, -1, "quiz:"}}},
+        FileCase{
+            "KeyAfterASpace", " quiz: quiz.qtn\r\n", {{1, E, K::KeyInsideLine, 0, -1, "quiz:"}}}),
     ByCaseName());
 
 using TreasureListChecksTest = NamedFileChecksTest;
@@ -284,16 +316,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileCase{"ThirtyPictures", Lines("good.png", 30), {}},
         FileCase{"TwentyNineAreAllABoardUses", Lines("good2.bmp", 29), {}},
-        FileCase{"FewerThanABoardUses", Lines("good.png", 10), {{0, W, "pictures 11 to 29"}}},
-        FileCase{"MoreThanThirty", Lines("good.png", 32), {{31, W, "first 30"}}},
+        FileCase{"FewerThanABoardUses", Lines("good.png", 10), {{0, W, K::FewPictures, 0, 10}}},
+        FileCase{"MoreThanThirty", Lines("good.png", 32), {{31, W, K::PastTheThirtiethLine}}},
         FileCase{"EmptyLine",
                  Lines("good.png", 2) + "\r\n" + Lines("good.png", 27),
-                 {{3, W, "scores as a treasure"}}},
+                 {{3, W, K::EmptyPictureLine, 0, 3}}},
         // The first bad line is where the load stops; a later one is only named.
         FileCase{"MissingAndUnreadablePictures",
                  Lines("good.png", 4) + "nowhere.png\r\n" + Lines("good.png", 5) +
                      "broken.png\r\n" + Lines("good.png", 19),
-                 {{5, E, "load stops here: pictures 5 to 30"}, {11, E, "cannot be read"}}}),
+                 {{5, E, K::PictureMissing, 0, 5, "nowhere.png"},
+                  {11, E, K::PictureUnreadable, 0, 0, "broken.png"}}}),
     ByCaseName());
 
 TEST(ContentKindTest, ToldByNameThenByWhatTheFileHolds)

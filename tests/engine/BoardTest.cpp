@@ -12,7 +12,7 @@ using BoardTest = GameTest;
 struct BoardOnShow {
     std::array<std::string, kMailboxes> pictures;
     std::array<bool, kMailboxes> borders{};
-    std::string message;
+    Message message = Message::Nothing{};
     bool busy = false;
     int16_t gameRunning = -1;
 };
@@ -24,7 +24,7 @@ BoardOnShow Snapshot(const FakeWindow& window, const GameState& state)
         shown.pictures[i] = window.mailboxPictureName(i);
         shown.borders[i] = window.mailboxBorder[i];
     }
-    shown.message = window.label(Label::Message);
+    shown.message = window.message;
     shown.busy = window.busyPointer;
     shown.gameRunning = state.gameRunning;
     return shown;
@@ -49,22 +49,22 @@ TEST_F(BoardTest, BoardIsShownFourSecondsWithWhiteEmptiesAndBordersThenCovered)
         EXPECT_FALSE(window.mailboxBorder[i]);
         EXPECT_TRUE(window.mailboxVisible[i]);
     }
-    EXPECT_EQ(duringShow.message, "Make note of the locations.");
+    EXPECT_EQ(duringShow.message, Message(Message::MakeNoteOfTheLocations{}));
     EXPECT_TRUE(duringShow.busy);
-    EXPECT_EQ(duringShow.gameRunning, 0);
+    EXPECT_FALSE(duringShow.gameRunning);
 
     // Begun at 36000.25: the show ends at 36004, and the clock runs from there.
     EXPECT_DOUBLE_EQ(platform.clock(), 36004.0);
     EXPECT_FALSE(window.busyPointer);
     EXPECT_TRUE(window.timerEnabled);
     EXPECT_FALSE(window.beginVisible);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_EQ(state().endTime, 36184);
     EXPECT_EQ(state().secondsLeft, 180);
     EXPECT_EQ(state().score, 0);
     EXPECT_EQ(state().turnsUsed, 0);
     EXPECT_EQ(state().questionsLeft, 11);
-    EXPECT_EQ(state().firstAttempt, 1);
+    EXPECT_TRUE(state().firstAttempt);
 }
 
 TEST_F(BoardTest, EveryBoardHidesFifteenDifferentTreasuresOfOneToTwentyNineAndNeverEmptiesA)
@@ -106,7 +106,7 @@ TEST_F(BoardTest, BoardFollowsTheDrawsEmptiesFirstThenPicturesFromAToT)
     platform.queueRandom(0.5, 15);
     platform.queueRandom(kLast, 5);
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
     const std::array<int16_t, kMailboxes> expected{15, 0,  0,  29, 14, 0,  27, 13, 25, 12,
                                                    0,  23, 11, 21, 10, 19, 9,  0,  17, 8};
@@ -135,7 +135,7 @@ TEST_F(BoardTest, NextGameClearsTheFoundStripAndReloadsQuestionsAndScores)
     EXPECT_EQ(state().currentQuestion, "Another question");
     EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Zoe");
     EXPECT_EQ(state().highScoreTable.highScores[0], 900);
-    EXPECT_EQ(state().reloadQuestions, 0);
+    EXPECT_FALSE(state().reloadQuestions);
 }
 
 TEST_F(BoardTest, ChosenTreasureListIsLoadedBeforeTheBoardIsDrawn)
@@ -150,8 +150,8 @@ TEST_F(BoardTest, ChosenTreasureListIsLoadedBeforeTheBoardIsDrawn)
     begin();
 
     EXPECT_EQ(mailboxAOnShow, "new one.bmp");
-    EXPECT_EQ(state().reloadTreasures, 0);
-    EXPECT_EQ(state().chooserMode, 0);
+    EXPECT_FALSE(state().reloadTreasures);
+    EXPECT_EQ(state().chooserMode, ChooserMode::None);
     // On for the list, then on for the show; off after each.
     EXPECT_EQ(window.busyPointerChanges, (std::vector<bool>{true, false, true, false}));
 }

@@ -70,14 +70,14 @@ TEST_F(ChoicesTest, QuestionFileChosenInQuestionModeIsLoadedWithItsScoresAtTheNe
 
     EXPECT_EQ(state().questionFile, folder.file("history.qtn"));
     EXPECT_EQ(state().scoreFile, "history.scr");
-    EXPECT_EQ(state().reloadQuestions, 1);
-    EXPECT_EQ(state().reloadTreasures, 0);
+    EXPECT_TRUE(state().reloadQuestions);
+    EXPECT_FALSE(state().reloadTreasures);
     EXPECT_EQ(state().questionCount, 12) << "the choice waits for the next game";
     begin();
     EXPECT_EQ(state().questionCount, 1);
     EXPECT_EQ(state().currentQuestion, "When was it?");
     EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Ida");
-    EXPECT_EQ(state().chooserMode, static_cast<int16_t>(ChooserMode::None));
+    EXPECT_EQ(state().chooserMode, ChooserMode::None);
 }
 
 TEST_F(ChoicesTest, TreasureListChosenInTreasureModeKeepsTheQuestionAndScoreFiles)
@@ -89,12 +89,12 @@ TEST_F(ChoicesTest, TreasureListChosenInTreasureModeKeepsTheQuestionAndScoreFile
     game.ChooseContentFile(folder.file("hearts.lst"), "hearts.lst");
 
     EXPECT_EQ(state().treasureListFile, folder.file("hearts.lst"));
-    EXPECT_EQ(state().reloadTreasures, 1);
+    EXPECT_TRUE(state().reloadTreasures);
     EXPECT_EQ(state().questionFile, "Hpt.qtn");
     EXPECT_EQ(state().scoreFile, "Hpt.scr");
     begin();
     EXPECT_EQ(PictureName(game.treasures().picture(1)), "heart.bmp");
-    EXPECT_EQ(state().reloadTreasures, 0);
+    EXPECT_FALSE(state().reloadTreasures);
 }
 
 TEST_F(ChoicesTest, FileChosenWithNoModeChangesNothing)
@@ -121,11 +121,11 @@ TEST_F(ChoicesTest, NewQuestionsEndTheGameWithoutAnOfferAndReadTheQuestionsInFor
 
     game.EndGameForQuestionChoice();
 
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_EQ(state().questionCount, 3);
-    EXPECT_EQ(state().reloadQuestions, 1);
-    EXPECT_EQ(state().chooserMode, static_cast<int16_t>(ChooserMode::QuestionFile));
+    EXPECT_TRUE(state().reloadQuestions);
+    EXPECT_EQ(state().chooserMode, ChooserMode::QuestionFile);
 }
 
 TEST_F(ChoicesTest, NewTreasuresWaitASecondHandlingEventsThenEndTheGameWithoutAnOffer)
@@ -137,7 +137,7 @@ TEST_F(ChoicesTest, NewTreasuresWaitASecondHandlingEventsThenEndTheGameWithoutAn
     // The player picks a list in the chooser while the game waits.
     bool runningWhenPicked = false;
     platform.at(chosenAt + 0.5, [&] {
-        runningWhenPicked = state().gameRunning == 1;
+        runningWhenPicked = state().gameRunning;
         game.ChooseContentFile("hearts.lst", "hearts.lst");
     });
 
@@ -145,11 +145,11 @@ TEST_F(ChoicesTest, NewTreasuresWaitASecondHandlingEventsThenEndTheGameWithoutAn
 
     EXPECT_TRUE(runningWhenPicked);
     EXPECT_GE(platform.clock(), chosenAt + 0.5);
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_EQ(state().treasureListFile, "hearts.lst");
-    EXPECT_EQ(state().reloadTreasures, 1);
-    EXPECT_EQ(state().reloadQuestions, 1);
+    EXPECT_TRUE(state().reloadTreasures);
+    EXPECT_TRUE(state().reloadQuestions);
 }
 
 } // namespace

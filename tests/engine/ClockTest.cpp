@@ -37,13 +37,13 @@ TEST_P(TickTest, TickCountsTheSecondsLeftAndTheirBonus)
 
     if (c.ends) {
         EXPECT_EQ(state().secondsLeft, 0);
-        EXPECT_EQ(state().gameRunning, 0);
+        EXPECT_FALSE(state().gameRunning);
         EXPECT_EQ(state().score, 0);
         EXPECT_EQ(window.label(Label::Minutes), "");
         EXPECT_EQ(window.label(Label::Bonus), "");
         EXPECT_TRUE(window.beginVisible);
     } else {
-        EXPECT_EQ(state().gameRunning, 1);
+        EXPECT_TRUE(state().gameRunning);
         EXPECT_EQ(window.label(Label::Minutes), c.minutes);
         EXPECT_EQ(window.label(Label::Seconds), c.seconds);
         EXPECT_EQ(state().timeBonus, c.bonus);
@@ -91,18 +91,19 @@ TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
     platform.at(state().endTime - 9.5, [&] { secondsTenBeforeEnd = window.label(Label::Seconds); });
 
     platform.runUntil(state().endTime - 1);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     platform.runUntil(state().endTime + 5);
 
     EXPECT_EQ(secondsTenBeforeEnd, "10");
-    EXPECT_EQ(state().gameRunning, 0);
-    EXPECT_EQ(state().reloadQuestions, 1);
+    EXPECT_FALSE(state().gameRunning);
+    EXPECT_TRUE(state().reloadQuestions);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_TRUE(window.exitEnabled);
     EXPECT_FALSE(window.answerFrameVisible);
-    for (const Label label :
-         {Label::Minutes, Label::Seconds, Label::TurnsLeft, Label::Bonus, Label::Message})
+    for (const Label label : {Label::Minutes, Label::Seconds, Label::TurnsLeft, Label::Bonus})
         EXPECT_EQ(window.label(label), "");
+    EXPECT_EQ(window.message, Message(Message::Nothing{}));
+    EXPECT_EQ(window.ends, (std::vector<std::pair<EndedBy, int32_t>>{{EndedBy::Time, 0}}));
     EXPECT_EQ(window.label(Label::Score), "0");
 }
 
@@ -121,7 +122,7 @@ TEST_F(ClockTest, BrokenOffGameGetsItsBonusOnceAndNoOffer)
         EXPECT_EQ(state().score, 150 + 2500);
         EXPECT_EQ(window.label(Label::Score), "2650");
         EXPECT_EQ(state().timeBonus, 0);
-        EXPECT_EQ(state().checkHighScore, 0);
+        EXPECT_FALSE(state().checkHighScore);
     }
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_TRUE(window.highScoreCaptions.empty());
@@ -133,13 +134,13 @@ TEST_F(ClockTest, EndGameFromAMenuBetweenGamesOffersNothing)
 
     game.EndGameWithoutOffer();
 
-    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_FALSE(state().checkHighScore);
     EXPECT_TRUE(platform.questions.empty());
     EXPECT_TRUE(window.highScoreCaptions.empty());
     EXPECT_EQ(window.label(Label::Score), "0");
     EXPECT_EQ(window.label(Label::Bonus), "");
     EXPECT_TRUE(window.beginVisible);
-    EXPECT_EQ(state().reloadQuestions, 1);
+    EXPECT_TRUE(state().reloadQuestions);
     EXPECT_EQ(folder.read("Hpt.scr"), "");
 }
 
@@ -161,19 +162,17 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
 
     game.OnMailboxClicked(5);
 
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_EQ(window.label(Label::Score), "3450");
     ASSERT_EQ(platform.questions.size(), 1u);
-    EXPECT_EQ(platform.questions[0].title, "High Score");
-    EXPECT_EQ(platform.questions[0].prompt,
-              "Your score of  3450 adds your name to the high score list\rEnter your name:");
+    EXPECT_EQ(platform.questions[0], Message(Message::YourScoreAddsYourName{3450}));
     EXPECT_EQ(state().highScoreTable.highScoreNames[0], "Ann");
     EXPECT_EQ(state().highScoreTable.highScores[0], 3450);
     EXPECT_EQ(state().score, 0);
     EXPECT_EQ(state().timeBonus, 0);
-    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_FALSE(state().checkHighScore);
     EXPECT_EQ(window.highScoreCaptions,
-              (std::vector<std::string>{"Heartpost by Orlindel Scores--Hpt.scr"}));
+              (std::vector<Message>{Message::HighScoresOf{"Heartpost by Orlindel", "Hpt.scr"}}));
     std::string expected = "Ann\r\n 3450 \r\n";
     for (int entry = 1; entry < 15; ++entry)
         expected += std::string(20, ' ') + "\r\n 0 \r\n";
@@ -183,7 +182,7 @@ TEST_F(ClockTest, GameEndedByTurnsAddsTheLastTicksBonusAndRecordsTheTypedName)
 TEST_F(ClockTest, AScoreAnotherGameSavedMeanwhileIsKeptAndShown)
 {
     // Two games started from one folder: the other game's entry, saved while this one was
-    // played, once vanished when this game wrote the table it had read at start-up.
+    // played, must survive this game writing the table it read at start-up.
     start();
     game.SetTurnsPerGame(5);
     platform.typedAnswers = {"Ben"};

@@ -64,7 +64,7 @@ protected:
     {
         platform.queueRandom(0.0, 20);
         platform.queueRandom(laterDraws);
-        game.OnBeginClicked();
+        game.OnBeginChosen();
     }
 
     void answerRight() { game.OnAnswerClicked(window.answerButtonWith(state().correctAnswer)); }

@@ -51,9 +51,9 @@ TEST_F(MailboxesTest, TreasureIsRevealedForASecondThenMovesToTheStripAndIsZoomed
     EXPECT_EQ(state().foundCount, 1);
     EXPECT_EQ(state().score, 250);
     EXPECT_EQ(window.label(Label::Score), "250");
-    EXPECT_EQ(state().mayOpenMailbox, 0);
+    EXPECT_FALSE(state().mayOpenMailbox);
     EXPECT_TRUE(window.answerFrameVisible);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
 }
 
 TEST_F(MailboxesTest, EmptyOrAlreadyOpenedMailboxShowsWhiteForASecondAndCostsAHundred)
@@ -106,10 +106,10 @@ TEST_P(KeyTest, LettersAToTOpenTheirMailboxWhateverTheirCase)
 
     EXPECT_EQ(state().score, c.score);
     if (c.mailbox < 0) {
-        EXPECT_EQ(state().mayOpenMailbox, 1);
-        EXPECT_EQ(window.label(Label::Message), "Open a Mailbox.");
+        EXPECT_TRUE(state().mayOpenMailbox);
+        EXPECT_EQ(window.message, Message(Message::OpenAMailbox{}));
     } else {
-        EXPECT_EQ(state().mayOpenMailbox, 0);
+        EXPECT_FALSE(state().mayOpenMailbox);
         EXPECT_EQ(state().mailboxTreasure[c.mailbox], 0);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(MailboxesTest, ClickWithoutAnEarnedOpeningShowsTheSameQuestionReshuffled)
 
     EXPECT_EQ(state().currentQuestion, question);
     EXPECT_EQ(platform.randomLeft(), 0u);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
     EXPECT_EQ(state().mailboxTreasure[0], 1);
     EXPECT_EQ(window.mailboxPictureName(0), "");
     EXPECT_EQ(state().score, 0);
@@ -247,7 +247,7 @@ TEST_F(MailboxesTest, FifteenthTreasureGoesToTheLastSlot)
                   TreasureName(TreasureOnBoard(treasureMailboxes[slot])));
         EXPECT_TRUE(window.foundVisible[slot]);
     }
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
 }
 
 } // namespace

@@ -26,11 +26,11 @@ TEST_F(QuestionsTest, QuestionOnShowHasItsTextAfterOneCarriageReturnAndLocksTheE
     start(1);
     begin();
 
-    EXPECT_EQ(window.label(Label::Question), "\rQuestion number 1");
+    EXPECT_EQ(window.label(Label::Question), "Question number 1");
     EXPECT_TRUE(window.questionVisible);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_FALSE(window.exitEnabled);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
     EXPECT_EQ(state().correctAnswer, "Right 1");
 }
 
@@ -54,7 +54,7 @@ TEST_P(PassTest, NoQuestionComesTwiceWithinAPass)
     platform.typedAnswers = {"Pat"};
     begin();
     std::vector<std::string> shown;
-    while (state().gameRunning == 1) {
+    while (state().gameRunning) {
         shown.push_back(state().currentQuestion);
         answerRight();
         game.OnMailboxClicked(0);
@@ -150,7 +150,7 @@ TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
     game.NextQuestion();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
@@ -164,10 +164,10 @@ TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestion)
     platform.queueRandom(0.0, 20);
     platform.queueRandom(kLast, 1000 + 2);
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
-    EXPECT_EQ(window.label(Label::Question), "\rLong question");
+    EXPECT_EQ(window.label(Label::Question), "Long question");
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
@@ -192,16 +192,16 @@ TEST_P(NoQuestionTest, GameWithoutAnyQuestionToAskEndsCleanlyAfterTheBoardShow)
 
     begin();
 
-    EXPECT_EQ(state().gameRunning, 0);
-    EXPECT_EQ(state().checkHighScore, 0);
+    EXPECT_FALSE(state().gameRunning);
+    EXPECT_FALSE(state().checkHighScore);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_TRUE(window.exitEnabled);
     EXPECT_EQ(window.mailboxPictureName(0), "");
     EXPECT_TRUE(platform.questions.empty());
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, "Heartpost by Orlindel");
-    EXPECT_EQ(platform.messages[0].text, "The question file Hpt.qtn holds no question to ask.");
+    EXPECT_EQ(platform.messages[0],
+              Message(Message::NoQuestionToAsk{"Heartpost by Orlindel", "Hpt.qtn"}));
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
@@ -236,7 +236,7 @@ TEST_P(ShuffleTest, AnswersAreShuffledFromTheLastGivenAnswerDown)
     for (const double draw : c.draws)
         platform.queueRandom({draw});
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
@@ -332,8 +332,8 @@ TEST_F(QuestionsTest, RightFirstAnswerSetsTheScoreAndEarnsAnOpening)
     EXPECT_EQ(state().correctCount, 1);
     EXPECT_EQ(state().score, 150);
     EXPECT_EQ(window.label(Label::Score), "150");
-    EXPECT_EQ(window.label(Label::Message), "Open a Mailbox.");
-    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_EQ(window.message, Message(Message::OpenAMailbox{}));
+    EXPECT_TRUE(state().mayOpenMailbox);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_FALSE(window.questionVisible);
     for (int i = 1; i <= 4; ++i)
@@ -353,10 +353,9 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
     answerWrong();
 
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, "WRONG!  The correct answer is:");
-    EXPECT_EQ(platform.messages[0].text, right);
+    EXPECT_EQ(platform.messages[0], Message(Message::WrongAnswer{right}));
     EXPECT_EQ(state().turnsUsed, 1);
-    EXPECT_EQ(state().firstAttempt, 0);
+    EXPECT_FALSE(state().firstAttempt);
     EXPECT_EQ(state().currentQuestion, question);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_TRUE(window.keyPreview);
@@ -369,8 +368,8 @@ TEST_F(QuestionsTest, WrongAnswerShowsTheRightOneAndReasksWithoutAnotherTurn)
     EXPECT_EQ(state().turnsUsed, 1);
     EXPECT_EQ(state().correctCount, 0);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().mayOpenMailbox, 0);
-    EXPECT_EQ(state().firstAttempt, 1);
+    EXPECT_FALSE(state().mayOpenMailbox);
+    EXPECT_TRUE(state().firstAttempt);
     EXPECT_NE(state().currentQuestion, question);
     EXPECT_TRUE(window.answerFrameVisible);
 }
@@ -390,7 +389,7 @@ TEST_F(QuestionsTest, EveryButtonCarryingTheRightTextIsRight)
 
         game.OnAnswerClicked(yes[which]);
 
-        EXPECT_EQ(state().mayOpenMailbox, 1);
+        EXPECT_TRUE(state().mayOpenMailbox);
         EXPECT_TRUE(platform.messages.empty());
     }
 }
@@ -464,7 +463,7 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
     answerWrong();
 
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_EQ(platform.questions.size(), 1u);
@@ -561,7 +560,7 @@ TEST_F(QuestionsTest, ClickOnAnAnswerDuringTheBoardShowChangesNothing)
 
     EXPECT_EQ(state().turnsUsed, 0);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_TRUE(platform.messages.empty());
 }

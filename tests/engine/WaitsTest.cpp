@@ -55,7 +55,7 @@ TEST_F(WaitsTest, GameThatRunsOutOfTimeDuringAZoomStopsTheOpening)
 
     game.OnMailboxClicked(0);
 
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_EQ(state().score, 150);
     EXPECT_EQ(window.label(Label::Score), "150");
     EXPECT_EQ(state().foundCount, 0);
@@ -84,7 +84,7 @@ TEST_F(WaitsTest, SecondClickDuringTheLastRevealEndsTheGameAndTheOpeningAddsAndT
 
     game.OnMailboxClicked(1);
 
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_EQ(state().score, 1500);
     EXPECT_EQ(window.label(Label::Score), "1500");
     EXPECT_EQ(window.mailboxPictureName(1), FakeWindow::kWhite);
@@ -131,8 +131,8 @@ TEST_P(NestedEndTest, EndGameInsideEndGameLeavesAtMostOneOffer)
     EXPECT_EQ(state().highScoreTable.highScoreNames[0],
               GetParam().offers ? "Kim" : std::string(20, ' '));
     EXPECT_EQ(state().highScoreTable.highScoreNames[1], std::string(20, ' '));
-    EXPECT_EQ(state().checkHighScore, 0);
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().checkHighScore);
+    EXPECT_FALSE(state().gameRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nested, NestedEndTest,
@@ -187,7 +187,7 @@ TEST_F(WaitsTest, NewGameBegunDuringARevealIsLeftAloneByTheOldOpening)
 
     game.OnMailboxClicked(0);
 
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_EQ(state().mailboxTreasure[0], TreasureOnBoard(0));
     EXPECT_EQ(state().foundCount, 0);
     EXPECT_EQ(state().score, 0);
@@ -212,7 +212,7 @@ TEST_F(WaitsTest, NewGameBegunDuringAZoomKeepsTheOldSlotHidden)
     EXPECT_FALSE(window.foundVisible[0]);
     EXPECT_EQ(state().foundCount, 0);
     EXPECT_EQ(state().score, 0);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
 }
 
 TEST_F(WaitsTest, NewGameBegunDuringABoardShowStandsAlone)
@@ -224,9 +224,9 @@ TEST_F(WaitsTest, NewGameBegunDuringABoardShowStandsAlone)
     platform.queueRandom(kLast, 5);
     platform.at(36002.0, [&] { game.OnBeginChosen(); });
 
-    game.OnBeginClicked();
+    game.OnBeginChosen();
 
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_EQ(state().endTime, 36006 + 180);
     EXPECT_EQ(state().questionsLeft, 11);
     EXPECT_EQ(platform.randomLeft(), 0u);
@@ -243,7 +243,7 @@ TEST_F(WaitsTest, MenuEntryThatEndsTheGameDuringTheShowCallsTheNewGameOff)
 
     begin();
 
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_TRUE(window.beginVisible);
     EXPECT_FALSE(window.answerFrameVisible);
     EXPECT_FALSE(window.busyPointer);
@@ -253,7 +253,7 @@ TEST_F(WaitsTest, MenuEntryThatEndsTheGameDuringTheShowCallsTheNewGameOff)
     }
     // The next game starts as usual.
     begin();
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
 }
 
 TEST_F(WaitsTest, RunningGameSetAsideByANewOneCannotRunOutOfTimeDuringTheShow)
@@ -266,11 +266,11 @@ TEST_F(WaitsTest, RunningGameSetAsideByANewOneCannotRunOutOfTimeDuringTheShow)
 
     game.OnBeginChosen();
 
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_FALSE(window.beginVisible);
     EXPECT_TRUE(window.answerFrameVisible);
-    EXPECT_EQ(state().reloadQuestions, 0);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_FALSE(state().reloadQuestions);
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
 }
 
 TEST_F(WaitsTest, RunningGameSetAsideByANewOneLeavesNoBonusBehind)
@@ -299,11 +299,11 @@ TEST_F(WaitsTest, NewGameBegunInEndGamesEventPassKeepsRunning)
 
     game.EndGameWithoutOffer();
 
-    EXPECT_EQ(state().gameRunning, 1);
-    EXPECT_EQ(state().firstAttempt, 1);
+    EXPECT_TRUE(state().gameRunning);
+    EXPECT_TRUE(state().firstAttempt);
     EXPECT_TRUE(window.answerFrameVisible);
     EXPECT_FALSE(window.beginVisible);
-    EXPECT_EQ(window.label(Label::Message), "Select the best answer.");
+    EXPECT_EQ(window.message, Message(Message::SelectTheBestAnswer{}));
 }
 
 struct WhileBoxOpenCase {
@@ -323,7 +323,7 @@ TEST_P(WrongAnswerBoxTest, AnswerWhoseGameEndedOrWasReplacedWhileTheBoxWasOpenAs
     start();
     begin();
     platform.failWhenRandomRunsOut();
-    platform.whileMessageOpen = [&](const FakePlatform::Message&) {
+    platform.whileMessageOpen = [&](const Message&) {
         if (GetParam().beginsNewGame) {
             platform.queueRandom(0.0, 20);
             platform.queueRandom(kLast, 5);
@@ -338,13 +338,13 @@ TEST_P(WrongAnswerBoxTest, AnswerWhoseGameEndedOrWasReplacedWhileTheBoxWasOpenAs
 
     EXPECT_EQ(platform.randomLeft(), 0u);
     if (GetParam().beginsNewGame) {
-        EXPECT_EQ(state().gameRunning, 1);
-        EXPECT_EQ(state().firstAttempt, 1);
+        EXPECT_TRUE(state().gameRunning);
+        EXPECT_TRUE(state().firstAttempt);
         EXPECT_EQ(state().turnsUsed, 0);
         EXPECT_TRUE(window.answerFrameVisible);
     } else {
-        EXPECT_EQ(state().gameRunning, 0);
-        EXPECT_EQ(state().firstAttempt, 0);
+        EXPECT_FALSE(state().gameRunning);
+        EXPECT_FALSE(state().firstAttempt);
         EXPECT_FALSE(window.answerFrameVisible);
         EXPECT_TRUE(window.keyPreview);
         EXPECT_TRUE(window.exitEnabled);

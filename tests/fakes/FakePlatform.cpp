@@ -84,19 +84,19 @@ void FakePlatform::handleEventsUntil(double deadline)
     clock_ = std::max(clock_, deadline);
 }
 
-void FakePlatform::showMessage(const std::string& title, const std::string& text)
+void FakePlatform::showMessage(const Message& message)
 {
-    messages.push_back({title, text});
+    messages.push_back(message);
     const Message shown = messages.back();
     if (whileMessageOpen)
         whileMessageOpen(shown);
 }
 
-std::string FakePlatform::askText(const std::string& prompt, const std::string& title)
+std::string FakePlatform::askText(const Message& prompt)
 {
-    questions.push_back({prompt, title});
+    questions.push_back(prompt);
     if (typedAnswers.empty()) {
-        ADD_FAILURE() << "an input box asked \"" << prompt << "\" and the test typed nothing";
+        ADD_FAILURE() << "an input box asked for a name and the test typed nothing";
         return std::string();
     }
     std::string answer = typedAnswers.front();

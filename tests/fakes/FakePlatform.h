@@ -27,8 +27,8 @@ public:
     double random() override;
     void handlePendingEvents() override;
     void handleEventsUntil(double deadline) override;
-    void showMessage(const std::string& title, const std::string& text) override;
-    std::string askText(const std::string& prompt, const std::string& title) override;
+    void showMessage(const Message& message) override;
+    std::string askText(const Message& prompt) override;
     std::optional<Picture> loadPicture(const std::string& path) override;
     Picture emptyPicture() override { return emptyPicture_; }
     void prefetchPictures(const std::vector<std::string>& paths) override
@@ -60,16 +60,9 @@ public:
                   double interval = 1.0);
     void stopTimer() { tick_ = nullptr; }
 
-    struct Message {
-        std::string title;
-        std::string text;
-    };
-    struct Question {
-        std::string prompt;
-        std::string title;
-    };
+    // The boxes shown and the input boxes' prompts, as the rules' messages.
     std::vector<Message> messages;
-    std::vector<Question> questions;
+    std::vector<Message> questions;
     // Runs while a message box is open, before it is closed.
     std::function<void(const Message&)> whileMessageOpen;
 

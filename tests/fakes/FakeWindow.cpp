@@ -19,9 +19,8 @@ bool InRange(int index, int first, int last, const char* element)
 
 FakeWindow::FakeWindow()
 {
-    labels = {{Label::Message, ""},         {Label::Score, "0"},   {Label::Bonus, "0"},
-              {Label::TurnsLeft, "0"},      {Label::Minutes, "0"}, {Label::Seconds, "0"},
-              {Label::Question, "Question"}};
+    labels = {{Label::Score, "0"},   {Label::Bonus, "0"},   {Label::TurnsLeft, "0"},
+              {Label::Minutes, "0"}, {Label::Seconds, "0"}, {Label::Question, "Question"}};
     for (int i = 1; i <= 4; ++i) {
         answerTexts[i] = "Answer " + std::to_string(i);
         answerVisible[i] = true;
@@ -30,137 +29,175 @@ FakeWindow::FakeWindow()
     foundVisible.fill(true);
 }
 
-void FakeWindow::setCaption(const std::string& text)
+void FakeWindow::showGameTitle(const std::string& title)
 {
-    caption = text;
+    caption = title;
 }
 
-void FakeWindow::setKeyPreview(bool on)
+void FakeWindow::showLogo(const Picture& logo)
 {
-    keyPreview = on;
+    logoPicture = logo;
 }
 
-void FakeWindow::setBusyPointer(bool busy)
+void FakeWindow::readyToPlay()
+{
+    timerInterval = kTimerMilliseconds;
+}
+
+void FakeWindow::showBusy(bool busy)
 {
     busyPointer = busy;
     busyPointerChanges.push_back(busy);
 }
 
-void FakeWindow::setLabelText(Label which, const std::string& text)
+void FakeWindow::showMessage(const Message& shown)
 {
-    labels[which] = text;
+    message = shown;
 }
 
-void FakeWindow::setQuestionVisible(bool visible)
+void FakeWindow::gameBegun()
 {
-    questionVisible = visible;
+    beginVisible = false;
 }
 
-void FakeWindow::setAnswerText(int index, const std::string& text)
+void FakeWindow::clearBoard()
 {
-    if (InRange(index, 1, 4, "answer button"))
-        answerTexts[index] = text;
+    for (int slot = 0; slot < kFoundSlots; ++slot) {
+        foundPictures[slot] = whitePicture;
+        foundVisible[slot] = false;
+    }
+    answerFrameVisible = false;
 }
 
-std::string FakeWindow::answerText(int index) const
+void FakeWindow::showBoard(const std::array<MailboxContent, kMailboxes>& board)
 {
-    return InRange(index, 1, 4, "answer button") ? answerTexts[index] : std::string();
+    for (int i = 0; i < kMailboxes; ++i) {
+        mailboxBorder[i] = true;
+        mailboxPicture[i] = board[i].value_or(whitePicture);
+    }
 }
 
-void FakeWindow::setAnswerVisible(int index, bool visible)
+void FakeWindow::coverBoard()
 {
-    if (InRange(index, 1, 4, "answer button"))
-        answerVisible[index] = visible;
+    for (int i = 0; i < kMailboxes; ++i) {
+        mailboxPicture[i] = Picture();
+        mailboxVisible[i] = true;
+        mailboxBorder[i] = false;
+    }
 }
 
-void FakeWindow::setAnswerFrameVisible(bool visible)
+void FakeWindow::clockStarted()
 {
-    answerFrameVisible = visible;
+    timerEnabled = true;
 }
 
-void FakeWindow::setBeginVisible(bool visible)
+void FakeWindow::showQuestion(const std::string& question, const ScreenAnswers& answers)
 {
-    beginVisible = visible;
+    exitEnabled = false;
+    labels[Label::Question] = question;
+    questionVisible = true;
+    answerFrameVisible = true;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string& answer = answers[i - 1];
+        answerVisible[i] = !answer.empty();
+        if (!answer.empty())
+            answerTexts[i] = answer;
+    }
 }
 
-void FakeWindow::setExitEnabled(bool enabled)
+void FakeWindow::answerJudged(int button, Verdict verdict)
 {
-    exitEnabled = enabled;
+    if (InRange(button, 1, 4, "answer button"))
+        judged.emplace_back(button, verdict);
 }
 
-void FakeWindow::setMailboxPicture(int index, const Picture& picture)
+void FakeWindow::closeQuestion()
 {
-    if (InRange(index, 0, kMailboxes - 1, "mailbox cover"))
-        mailboxPicture[index] = picture;
+    answerFrameVisible = false;
+    for (int i = 1; i <= 4; ++i)
+        answerVisible[i] = false;
+    questionVisible = false;
+    exitEnabled = true;
+    keyPreview = true;
 }
 
-void FakeWindow::setMailboxBorder(int index, bool border)
+void FakeWindow::revealMailbox(int mailbox, const MailboxContent& content)
 {
-    if (InRange(index, 0, kMailboxes - 1, "mailbox cover"))
-        mailboxBorder[index] = border;
+    if (InRange(mailbox, 0, kMailboxes - 1, "mailbox cover"))
+        mailboxPicture[mailbox] = content.value_or(whitePicture);
 }
 
-void FakeWindow::setMailboxVisible(int index, bool visible)
+void FakeWindow::closeMailbox(int mailbox)
 {
-    if (InRange(index, 0, kMailboxes - 1, "mailbox cover"))
-        mailboxVisible[index] = visible;
+    if (InRange(mailbox, 0, kMailboxes - 1, "mailbox cover"))
+        mailboxPicture[mailbox] = Picture();
 }
 
-void FakeWindow::setFoundPicture(int slot, const Picture& picture)
+void FakeWindow::putInFoundStrip(int slot, const Picture& treasure)
 {
-    if (InRange(slot, 0, kFoundSlots - 1, "found slot"))
-        foundPictures[slot] = picture;
+    if (!InRange(slot, 0, kFoundSlots - 1, "found slot"))
+        return;
+    foundPictures[slot] = treasure;
+    foundVisible[slot] = true;
 }
 
-Picture FakeWindow::foundPicture(int slot) const
+void FakeWindow::enlargeFoundTreasure(int slot)
 {
-    return InRange(slot, 0, kFoundSlots - 1, "found slot") ? foundPictures[slot] : Picture();
+    if (!InRange(slot, 0, kFoundSlots - 1, "found slot"))
+        return;
+    foundVisible[slot] = false;
+    zoomBorder = true;
+    zoomVisible = true;
+    zoomPicture = foundPictures[slot];
 }
 
-void FakeWindow::setFoundVisible(int slot, bool visible)
+void FakeWindow::endEnlargement(std::optional<int> slotBack)
 {
-    if (InRange(slot, 0, kFoundSlots - 1, "found slot"))
-        foundVisible[slot] = visible;
+    zoomVisible = false;
+    zoomBorder = false;
+    if (slotBack && InRange(*slotBack, 0, kFoundSlots - 1, "found slot"))
+        foundVisible[*slotBack] = true;
 }
 
-void FakeWindow::setZoomPicture(const Picture& picture)
+void FakeWindow::enlargementDismissed(const std::vector<int>& slotsShownAgain)
 {
-    zoomPicture = picture;
+    for (const int slot : slotsShownAgain)
+        if (InRange(slot, 0, kFoundSlots - 1, "found slot"))
+            foundVisible[slot] = true;
+    zoomVisible = false;
 }
 
-void FakeWindow::setZoomBorder(bool border)
+void FakeWindow::showScore(int32_t score)
 {
-    zoomBorder = border;
+    labels[Label::Score] = std::to_string(score);
 }
 
-void FakeWindow::setZoomVisible(bool visible)
+void FakeWindow::showClock(const ClockReading& reading)
 {
-    zoomVisible = visible;
+    labels[Label::Minutes] = std::to_string(reading.secondsLeft / 60);
+    labels[Label::Seconds] = std::to_string(reading.secondsLeft % 60);
+    labels[Label::Score] = std::to_string(reading.score);
+    labels[Label::TurnsLeft] = std::to_string(reading.turnsLeft);
+    labels[Label::Bonus] = std::to_string(reading.timeBonus);
 }
 
-Picture FakeWindow::emptyMailboxPicture() const
+void FakeWindow::gameEnded(EndedBy how, int32_t score)
 {
-    return whitePicture;
+    ends.emplace_back(how, score);
+    labels[Label::Score] = std::to_string(score);
+    labels[Label::Bonus] = "";
+    answerFrameVisible = false;
+    beginVisible = true;
+    exitEnabled = true;
+    labels[Label::Minutes] = "";
+    labels[Label::Seconds] = "";
+    labels[Label::TurnsLeft] = "";
+    message = Message::Nothing{};
 }
 
-void FakeWindow::setLogoPicture(const Picture& picture)
+void FakeWindow::showHighScores(const Message& caption)
 {
-    logoPicture = picture;
-}
-
-void FakeWindow::setTimerInterval(int milliseconds)
-{
-    timerInterval = milliseconds;
-}
-
-void FakeWindow::setTimerEnabled(bool enabled)
-{
-    timerEnabled = enabled;
-}
-
-void FakeWindow::showHighScores(const std::string& text)
-{
-    highScoreCaptions.push_back(text);
+    highScoreCaptions.push_back(caption);
 }
 
 std::string FakeWindow::mailboxPictureName(int index) const

@@ -2,54 +2,63 @@
 #pragma once
 
 #include "engine/GameState.h"
-#include "engine/MainWindowElements.h"
+#include "engine/GameWindow.h"
 #include "fakes/FakePicture.h"
 
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace heartpost::testing {
 
-// The main window as a record of what the rules set on it, starting from the window's layout:
-// answer frame and question hidden, Begin shown, Exit enabled, status values "0", covers and
-// found slots visible without pictures, zoom view hidden, timer enabled without an interval.
-// An index outside an element array fails the running test.
-class FakeWindow : public MainWindowElements {
+// The labels of the main window whose text the rules decide.
+enum class Label { Message, Score, Bonus, TurnsLeft, Minutes, Seconds, Question };
+
+// The main window as a record of what the rules' events leave on it, starting from the
+// window's layout: answer frame and question hidden, Begin shown, Exit enabled, status values
+// "0", covers and found slots visible without pictures, zoom view hidden, timer enabled
+// without an interval. Each event is recorded in the elements the real window changes for it;
+// the message line and the boxes are kept as the rules' messages. An index outside an element
+// array fails the running test.
+class FakeWindow : public GameWindow {
 public:
     FakeWindow();
 
-    void setCaption(const std::string& caption) override;
-    void setKeyPreview(bool on) override;
-    void setBusyPointer(bool busy) override;
-    void setLabelText(Label label, const std::string& text) override;
-    void setQuestionVisible(bool visible) override;
-    void setAnswerText(int index, const std::string& text) override;
-    std::string answerText(int index) const override;
-    void setAnswerVisible(int index, bool visible) override;
-    void setAnswerFrameVisible(bool visible) override;
-    void setBeginVisible(bool visible) override;
-    void setExitEnabled(bool enabled) override;
-    void setMailboxPicture(int index, const Picture& picture) override;
-    void setMailboxBorder(int index, bool border) override;
-    void setMailboxVisible(int index, bool visible) override;
-    void setFoundPicture(int slot, const Picture& picture) override;
-    Picture foundPicture(int slot) const override;
-    void setFoundVisible(int slot, bool visible) override;
-    void setZoomPicture(const Picture& picture) override;
-    void setZoomBorder(bool border) override;
-    void setZoomVisible(bool visible) override;
-    Picture emptyMailboxPicture() const override;
-    void setLogoPicture(const Picture& picture) override;
-    void setTimerInterval(int milliseconds) override;
-    void setTimerEnabled(bool enabled) override;
-    void showHighScores(const std::string& caption) override;
+    void showGameTitle(const std::string& title) override;
+    void showLogo(const Picture& logo) override;
+    void readyToPlay() override;
+    void showBusy(bool busy) override;
+    void showMessage(const Message& message) override;
+    void gameBegun() override;
+    void clearBoard() override;
+    void showBoard(const std::array<MailboxContent, kMailboxes>& board) override;
+    void coverBoard() override;
+    void clockStarted() override;
+    void showQuestion(const std::string& question, const ScreenAnswers& answers) override;
+    void answerJudged(int button, Verdict verdict) override;
+    void closeQuestion() override;
+    void revealMailbox(int mailbox, const MailboxContent& content) override;
+    void closeMailbox(int mailbox) override;
+    void putInFoundStrip(int slot, const Picture& treasure) override;
+    void enlargeFoundTreasure(int slot) override;
+    void endEnlargement(std::optional<int> slotBack) override;
+    void enlargementDismissed(const std::vector<int>& slotsShownAgain) override;
+    void showScore(int32_t score) override;
+    void showClock(const ClockReading& reading) override;
+    void gameEnded(EndedBy how, int32_t score) override;
+    void showHighScores(const Message& caption) override;
+
+    // The one-second timer's interval once the game is ready to play.
+    static constexpr int kTimerMilliseconds = 1000;
 
     // The name of the plain white picture that marks an empty mailbox.
     static constexpr const char* kWhite = "(white)";
 
     std::string label(Label which) const { return labels.at(which); }
+    // The picture that an empty mailbox shows when opened.
+    Picture emptyMailboxPicture() const { return whitePicture; }
     // Picture names; "" for no picture.
     std::string mailboxPictureName(int index) const;
     std::string foundPictureName(int slot) const;
@@ -61,6 +70,11 @@ public:
     int16_t answerButtonWith(const std::string& text) const;
 
     std::string caption;
+    // The message line: what the rules last put there.
+    Message message = Message::Nothing{};
+    // Every answer judged, as (button, verdict), and every end, in order.
+    std::vector<std::pair<int, Verdict>> judged;
+    std::vector<std::pair<EndedBy, int32_t>> ends;
     bool keyPreview = false;
     bool busyPointer = false;
     std::vector<bool> busyPointerChanges;
@@ -83,7 +97,7 @@ public:
     Picture logoPicture = MakeFakePicture("(logo)");
     int timerInterval = 0;
     bool timerEnabled = true;
-    std::vector<std::string> highScoreCaptions;
+    std::vector<Message> highScoreCaptions;
 };
 
 } // namespace heartpost::testing

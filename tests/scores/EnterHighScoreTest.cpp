@@ -37,15 +37,15 @@ std::vector<Entry> Top(const HighScoreTable& table, int count)
     return entries;
 }
 
-// The input box: answers in turn, and notes each prompt and title it was shown with.
+// The input box: answers in turn, and notes the score of each entry it asked a name for.
 struct NameBox {
     std::vector<std::string> answers;
-    std::vector<std::pair<std::string, std::string>> shown{};
+    std::vector<int16_t> shown{};
 
     AskName asker()
     {
-        return [this](const std::string& prompt, const std::string& title) {
-            shown.emplace_back(prompt, title);
+        return [this](int16_t score) {
+            shown.push_back(score);
             const std::string answer =
                 shown.size() <= answers.size() ? answers[shown.size() - 1] : "";
             return answer;
@@ -123,18 +123,20 @@ TEST(EnterHighScore, OnlyAScoreAboveTheLastEntryWithFiveRightAnswersQualifies)
     }
 }
 
-TEST(EnterHighScore, AsksForTheNameWithTheScoreInItsSignPlace)
+TEST(EnterHighScore, AsksForTheNameOfTheEntryWithItsScore)
 {
     HighScoreTable table = TableOf({});
     NameBox box{{"Ann"}};
     Game game{1600};
     EnterHighScore(table, game.score, game.timeBonus, game.correctCount, box.asker());
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].first,
-              "Your score of  1600 adds your name to the high score list\rEnter your name:");
-    EXPECT_EQ(box.shown[0].second, "High Score");
-    EXPECT_EQ(HighScorePrompt(-5),
-              "Your score of -5 adds your name to the high score list\rEnter your name:");
+    EXPECT_EQ(box.shown, (std::vector<int16_t>{1600}));
+}
+
+TEST(ScoreWithSignPlace, KeepsAPlaceForTheSign)
+{
+    EXPECT_EQ(ScoreWithSignPlace(1600), " 1600");
+    EXPECT_EQ(ScoreWithSignPlace(0), " 0");
+    EXPECT_EQ(ScoreWithSignPlace(-5), "-5");
 }
 
 TEST(EnterHighScore, CancellingTheNameLeavesTheScoreWithAnEmptyName)
@@ -155,8 +157,8 @@ TEST(EnterHighScore, ANameTypedAsTheMarkIsAskedForAgainNextTime)
     Game second{1000};
     EnterHighScore(table, second.score, second.timeBonus, second.correctCount, box.asker());
     ASSERT_EQ(box.shown.size(), 3u);
-    EXPECT_EQ(box.shown[1].first, HighScorePrompt(1000));
-    EXPECT_EQ(box.shown[2].first, HighScorePrompt(900));
+    EXPECT_EQ(box.shown[1], 1000);
+    EXPECT_EQ(box.shown[2], 900);
     EXPECT_EQ(Top(table, 2), (std::vector<Entry>{{1000, "Bob"}, {900, "Ann"}}));
 }
 

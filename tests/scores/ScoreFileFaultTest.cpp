@@ -61,7 +61,7 @@ std::optional<HighScoreEntry> EnterAnnsScore(const std::string& path, HighScoreT
     int32_t score = 5000;
     int32_t timeBonus = 0;
     return EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
-                          [](const std::string&, const std::string&) { return "Ann"; });
+                          [](int16_t) { return "Ann"; });
 }
 
 std::set<std::string> FileNames(const fs::path& folder)
@@ -357,14 +357,16 @@ TEST_P(NameWithALineBreak, DoesNotShiftTheRestOfTheTableOutOfPlace)
     int32_t timeBonus = 0;
     const std::string pasted = std::string("Ann") + GetParam() + "Bob";
     ASSERT_TRUE(EnterHighScore(table, score, timeBonus, kMinCorrectForHighScore,
-                               [&](const std::string&, const std::string&) { return pasted; }));
+                               [&](int16_t) { return pasted; }));
 
     SaveHighScores(path, table);
     HighScoreTable reloaded;
     LoadHighScores(path, reloaded);
 
+    // The new entry is the best: its name is entry 0, one line, each break a space.
+    EXPECT_EQ(table.highScoreNames[0], "Ann Bob");
     EXPECT_EQ(reloaded.highScores, table.highScores);
-    for (int i = 1; i < kHighScoreEntries; ++i)
+    for (int i = 0; i < kHighScoreEntries; ++i)
         EXPECT_EQ(reloaded.highScoreNames[i], table.highScoreNames[i]) << "entry " << i;
 }
 

@@ -108,12 +108,12 @@ TortureRun::TortureRun(uint32_t seed, bool narrate)
     restlessness_ = kRestlessness[seed / 3 % 4];
     platform_.followWithSeededRandom(seed * 2654435761u + 1u);
     platform_.unreadablePictures = {"missing.bmp"};
-    platform_.whileMessageOpen = [this](const FakePlatform::Message&) {
+    platform_.whileMessageOpen = [this](const Message&) {
         ++stats_.messageBoxes;
         insideModalBox("message");
     };
     platform_.onAsk = [this] {
-        require(game_.state().gameRunning == 0, "the name is asked for only after the game");
+        require(!game_.state().gameRunning, "the name is asked for only after the game");
         insideModalBox("name");
         return typedName();
     };
@@ -169,7 +169,7 @@ std::string TortureRun::play()
     startTimer();
 
     while (!stopped_ && movesMade_ < kMovesPerRun &&
-           !(gamesBegun() >= kGamesPerRun && game_.state().gameRunning == 0))
+           !(gamesBegun() >= kGamesPerRun && !game_.state().gameRunning))
         perform(pickMove(true));
 
     // The player stops; what was scripted still comes, as moves that do nothing, and the clock
@@ -177,11 +177,11 @@ std::string TortureRun::play()
     const bool failedWhilePlaying = stopped_;
     stopped_ = true;
     for (int second = 0; !failedWhilePlaying && second < kSecondsForTheClockToEndAGame &&
-                         (game_.state().gameRunning == 1 || platform_.hasEventsLeft());
+                         (game_.state().gameRunning || platform_.hasEventsLeft());
          ++second)
         platform_.runFor(1.0);
     if (!failedWhilePlaying && failure_.empty()) {
-        require(game_.state().gameRunning == 0,
+        require(!game_.state().gameRunning,
                 "every game ends: the clock alone did not end this one");
         checkIdleAtTheEnd();
     }
@@ -191,7 +191,7 @@ std::string TortureRun::play()
 TortureRun::Move TortureRun::pickMove(bool topLevel)
 {
     const GameState& s = game_.state();
-    const bool running = s.gameRunning == 1;
+    const bool running = s.gameRunning;
     const bool questionOnShow = window_.answerFrameVisible;
     const bool rightOnShow =
         questionOnShow && !s.correctAnswer.empty() && window_.answerButtonWith(s.correctAnswer);
@@ -202,7 +202,7 @@ TortureRun::Move TortureRun::pickMove(bool topLevel)
                                       window_.answerTexts[i] != s.correctAnswer);
     for (int slot = 0; slot < kFoundSlots; ++slot)
         slotOnShow = slotOnShow || window_.foundVisible[slot];
-    const bool opening = running && s.mayOpenMailbox == 1;
+    const bool opening = running && s.mayOpenMailbox;
     // Inside a wait the player mostly clicks about the board; menus come less often there.
     const double rare = (topLevel ? 1.0 : 0.4) * restlessness_;
 
@@ -338,7 +338,7 @@ void TortureRun::perform(Move move)
         break;
     case Move::BeginButton:
         note("BEGIN NEW GAME button");
-        engine([&] { game_.OnBeginClicked(); });
+        engine([&] { game_.OnBeginChosen(); });
         break;
     case Move::BeginMenu:
         note("menu Begin New Game");
@@ -349,7 +349,7 @@ void TortureRun::perform(Move move)
         // puts the question away; then the game ends without an offer.
         note("menu Game Length");
         if (!optionsOpen_)
-            window_.setAnswerFrameVisible(false);
+            window_.answerFrameVisible = false;
         optionsOpen_ = true;
         engine([&] { game_.EndGameWithoutOffer(); });
         break;
@@ -374,24 +374,24 @@ void TortureRun::perform(Move move)
     case Move::QuizMenu:
         note("menu New Questions");
         game_.SetChooserMode(ChooserMode::QuestionFile);
-        window_.setAnswerFrameVisible(false);
+        window_.answerFrameVisible = false;
         chooserOpen_ = true;
         engine([&] { game_.EndGameForQuestionChoice(); });
         break;
     case Move::TreasuresMenu:
         note("menu Load New Treasures");
         game_.SetChooserMode(ChooserMode::TreasureList);
-        window_.setAnswerFrameVisible(false);
+        window_.answerFrameVisible = false;
         chooserOpen_ = true;
         engine([&] { game_.EndGameForTreasureChoice(); });
         break;
     case Move::ChooseFile:
-        if (s.chooserMode == 1) {
+        if (s.chooserMode == ChooserMode::QuestionFile) {
             const char* names[] = {"Hpt.qtn", "second.qtn", "third.dat", "gone.qtn"};
             const std::string name = names[oneOf(4)];
             note("chooser: question file " + name);
             game_.ChooseContentFile(FullPath(folder_.path().string(), name), name);
-        } else if (s.chooserMode == 2) {
+        } else if (s.chooserMode == ChooserMode::TreasureList) {
             const char* names[] = {"hearts.lst", "broken.lst", "gone.lst"};
             const std::string name = names[oneOf(3)];
             note("chooser: treasure list " + name);
@@ -488,7 +488,7 @@ void TortureRun::highScoresShown()
         fewest == fewestTurns_.end() ? s.turnsPerGame : std::min(fewest->second, s.turnsPerGame);
     const bool endedByTurns = s.turnsUsed >= turnLimit;
     const bool endedByTime = s.secondsLeft < 1 || platform_.clock() >= s.endTime - 0.5;
-    require(s.gameRunning == 0, "a high score is offered only once its game has ended");
+    require(!s.gameRunning, "a high score is offered only once its game has ended");
     require(endedByTurns || endedByTime,
             "a high score is offered only for a game ended by its turns or its time");
     require(++offers_[game] == 1, "one game gets at most one high-score offer");
@@ -558,7 +558,7 @@ void TortureRun::checkAlways()
     // every question is shown; only the options window, changing the turns, can upset that.
     require(s.correctCount >= 0 && s.correctCount <= s.turnsUsed,
             "more right first answers than turns used");
-    if (s.gameRunning == 1 && !fewestTurns_.count(gamesBegun()))
+    if (s.gameRunning && !fewestTurns_.count(gamesBegun()))
         require(s.turnsUsed <= s.turnsPerGame, "more turns used than the game has");
 
     std::array<bool, kTreasurePictures + 1> placed{};
@@ -600,14 +600,14 @@ void TortureRun::checkQuietMoment()
 {
     // No handler is half way through a wait now.
     const GameState& s = game_.state();
-    const bool running = s.gameRunning == 1;
+    const bool running = s.gameRunning;
     require(!window_.zoomVisible, "the zoom view stays on show after every zoom has ended");
-    require(!(s.firstAttempt == 0 && s.mayOpenMailbox == 1),
+    require(!(!s.firstAttempt && s.mayOpenMailbox),
             "an opening earned on a question answered wrong");
-    require(running || (s.firstAttempt == 0 && s.mayOpenMailbox == 0),
+    require(running || (!s.firstAttempt && !s.mayOpenMailbox),
             "answer flags left set between games");
     require(running || !window_.answerFrameVisible, "a question on show between games");
-    require(!running || s.mayOpenMailbox == 1 || window_.answerFrameVisible,
+    require(!running || s.mayOpenMailbox || window_.answerFrameVisible,
             "a running game with neither a question on show nor an opening earned");
     if (running) {
         const int filled = filledFoundSlots();
@@ -633,7 +633,7 @@ void TortureRun::checkIdleAtTheEnd()
     const GameState& s = game_.state();
     checkQuietMoment();
     require(window_.beginVisible, "the begin button is back after the last game");
-    require(s.mayOpenMailbox == 0 && s.firstAttempt == 0 && s.checkHighScore == 0,
+    require(!s.mayOpenMailbox && !s.firstAttempt && !s.checkHighScore,
             "flags left set after the last game");
 }
 

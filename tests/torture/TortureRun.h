@@ -18,7 +18,7 @@ namespace heartpost::testing {
 // The main window, also telling when the high-score window is opened.
 class TortureWindow : public FakeWindow {
 public:
-    void showHighScores(const std::string& caption) override
+    void showHighScores(const Message& caption) override
     {
         FakeWindow::showHighScores(caption);
         if (onHighScores)
@@ -30,9 +30,9 @@ public:
 // The platform, with an input box that the player answers or cancels at random.
 class TorturePlatform : public FakePlatform {
 public:
-    std::string askText(const std::string& prompt, const std::string& title) override
+    std::string askText(const Message& prompt) override
     {
-        questions.push_back({prompt, title});
+        questions.push_back(prompt);
         return onAsk ? onAsk() : std::string();
     }
     std::function<std::string()> onAsk;

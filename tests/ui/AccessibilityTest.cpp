@@ -123,8 +123,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndARole)
     EXPECT_TRUE(time.startsWith(QStringLiteral("Time left: 2 minutes "))) << time.toStdString();
     EXPECT_TRUE(time.endsWith(QStringLiteral(" seconds"))) << time.toStdString();
     EXPECT_EQ(Accessible(find("timeLeftCaption"))->text(QAccessible::Name), time);
-    window->setLabelText(Label::Minutes, "1");
-    window->setLabelText(Label::Seconds, "1");
+    window->showClock(ClockReading{61, 10, 0, 0});
     EXPECT_EQ(Accessible(find("minutesValue"))->text(QAccessible::Name),
               QStringLiteral("Time left: 1 minute 1 second"));
 }

@@ -59,7 +59,7 @@ TEST(BadInput, AGameWithoutAnyPictureStillPlays)
     window.StartUp();
     window.show();
     window.findChild<QPushButton*>(QStringLiteral("beginButton"))->click();
-    EXPECT_EQ(window.game().state().gameRunning, 1);
+    EXPECT_TRUE(window.game().state().gameRunning);
     EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("answerPanel"))->isVisible());
 }
 
@@ -82,7 +82,7 @@ TEST_F(UnwritableScores, AScoreFileThatCannotBeWrittenStillAsksTheNameAndShowsTh
 
     // The window goes on: the next game begins as usual.
     ClickButton(button("beginButton"));
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
 }
 
 } // namespace

@@ -70,8 +70,8 @@ TEST_P(ChoosingAQuestionFile, GivesItsFullPathTheLabelAndTheScoreFileOfItsName)
     const fs::path chosen = folder.path() / "quiz" / GetParam().fileName;
     EXPECT_EQ(chooser.state().questionFile, chosen.string());
     EXPECT_EQ(chooser.state().scoreFile, GetParam().scoreFile);
-    EXPECT_EQ(chooser.state().reloadQuestions, 1);
-    EXPECT_EQ(chooser.state().reloadTreasures, 0);
+    EXPECT_TRUE(chooser.state().reloadQuestions);
+    EXPECT_FALSE(chooser.state().reloadTreasures);
     EXPECT_EQ(chooser.window->label()->text(), "quiz: " + Q(chosen));
 }
 
@@ -120,7 +120,7 @@ TEST(Chooser, TreasureListChoiceMarksTheTreasuresForReloadAndKeepsTheScoreFile)
 
     const fs::path chosen = folder.path() / "hearts.lst";
     EXPECT_EQ(chooser.state().treasureListFile, chosen.string());
-    EXPECT_EQ(chooser.state().reloadTreasures, 1);
+    EXPECT_TRUE(chooser.state().reloadTreasures);
     EXPECT_EQ(chooser.state().questionFile, "Hpt.qtn");
     EXPECT_EQ(chooser.state().scoreFile, "Hpt.scr");
     EXPECT_EQ(chooser.window->label()->text(), "piclist: " + Q(chosen));
@@ -137,11 +137,11 @@ TEST(Chooser, IgnoresChoicesWhileNoModeIsSet)
 
     // A game was begun while the chooser stayed open.
     chooser.game.SetChooserMode(ChooserMode::None);
-    chooser.game.stateForTests().reloadQuestions = 0;
+    chooser.game.stateForTests().reloadQuestions = false;
     ClickFile(chooser.window->browser(), "other.qtn");
     EXPECT_EQ(chooser.state().questionFile, before.questionFile);
     EXPECT_EQ(chooser.state().scoreFile, before.scoreFile);
-    EXPECT_EQ(chooser.state().reloadQuestions, 0);
+    EXPECT_FALSE(chooser.state().reloadQuestions);
     EXPECT_EQ(chooser.window->label()->text(), "quiz: " + Q(folder.path() / "hist.qtn"));
 }
 

@@ -124,7 +124,7 @@ TEST_F(ContentMenus, NewQuestionsEndsTheGameUnofferedAndTheNextGameUsesTheChosen
     }
     const std::string scoresBefore = folder.read("Hpt.scr");
     action("newQuestionsEntry")->trigger();
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_TRUE(closer.seen.empty());
     EXPECT_EQ(folder.read("Hpt.scr"), scoresBefore);
     EXPECT_FALSE(find("answerPanel")->isVisible());
@@ -169,10 +169,10 @@ TEST_F(ContentMenus, ChosenTreasureListFillsTheNextBoard)
     ClickFile(chooser()->browser(), "mine.lst");
     EXPECT_EQ(state().treasureListFile, (folder.path() / "mine.lst").string());
     EXPECT_EQ(chooser()->label()->text(), "piclist: " + Q(folder.path() / "mine.lst"));
-    EXPECT_EQ(state().reloadTreasures, 1);
+    EXPECT_TRUE(state().reloadTreasures);
 
     expectBoardFromTheTestPictures(boardDuringTheShow());
-    EXPECT_EQ(state().reloadTreasures, 0);
+    EXPECT_FALSE(state().reloadTreasures);
 }
 
 TEST_F(ContentMenus, OpenChooserSwitchesModeAndIgnoresChoicesOnceAGameBegins)
@@ -193,7 +193,7 @@ TEST_F(ContentMenus, OpenChooserSwitchesModeAndIgnoresChoicesOnceAGameBegins)
 
     // Begun with the chooser still open: its choices count no longer.
     ClickButton(button("beginButton"));
-    EXPECT_EQ(state().chooserMode, 0);
+    EXPECT_EQ(state().chooserMode, ChooserMode::None);
     action("newQuestionsEntry")->trigger(); // ends the game, sets the mode again
     ClickButton(button("beginButton"));
     const GameState before = state();
@@ -219,7 +219,7 @@ TEST_F(ContentMenus, PictureLocatorOpensOnceLeavesTheGameRunningAndStartsAfreshA
     EXPECT_EQ(opened->pathBox()->text(), Q(folder.path() / "p01.bmp"));
     EXPECT_TRUE(opened->addButton()->isEnabled());
 
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_TRUE(WaitUntil([&] { return state().secondsLeft < secondsAtOpening; }));
 
     opened->exitEntry()->trigger();

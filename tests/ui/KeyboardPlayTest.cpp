@@ -139,7 +139,7 @@ TEST_F(KeyboardPlay, TheFocusRestsOnAControlOnShowAfterEachStepOfAGame)
     button("beginButton")->setFocus();
     Press(Qt::Key_Return);
     ASSERT_EQ(state().gameRunning, 1);
-    while (state().gameRunning == 1) {
+    while (state().gameRunning) {
         SCOPED_TRACE("turn " + std::to_string(state().turnsUsed));
         ASSERT_TRUE(onAnswer());
         if (state().turnsUsed == 2) {
@@ -150,7 +150,7 @@ TEST_F(KeyboardPlay, TheFocusRestsOnAControlOnShowAfterEachStepOfAGame)
             ASSERT_TRUE(onAnswer());
         }
         PressCharacter(static_cast<char>('0' + rightAnswerIndex()));
-        if (state().gameRunning != 1)
+        if (!state().gameRunning)
             break;
         EXPECT_TRUE(focusIsSafe());
         EXPECT_NE(focused(), button("exitButton"));

@@ -76,14 +76,15 @@ TEST_F(MainWindowLayout, EveryCaptionFitsItsBox)
 
     // A question shows below a blank line; a long one is shown whole all the same.
     auto* question = find<QLabel>("question");
-    window->setLabelText(Label::Question, "\rWho wrote it?");
+    const ScreenAnswers answers = {"Shakespeare", "", "", ""};
+    window->showQuestion("Who wrote it?", answers);
     EXPECT_EQ(question->text(), QStringLiteral("\nWho wrote it?"));
     for (const std::string& longQuestion :
          {std::string("In Japan, who traditionally gives chocolates on Valentine's Day?"),
           std::string("According to the old story told on the fourteenth of February, which Roman "
                       "priest secretly married young couples against the emperor's orders?")}) {
         SCOPED_TRACE(longQuestion);
-        window->setLabelText(Label::Question, "\r" + longQuestion);
+        window->showQuestion(longQuestion, answers);
         const QRect needed =
             QFontMetrics(question->font())
                 .boundingRect(question->rect(), Qt::TextWordWrap | Qt::AlignHCenter,
@@ -98,8 +99,8 @@ TEST_F(MainWindowLayout, EveryCaptionFitsItsBox)
 TEST_F(MainWindowLayout, FramesAndButtonsLieAboveTheImagesAndTheZoomAboveTheStrip)
 {
     QWidget* board = find("ClientArea");
-    window->setAnswerFrameVisible(true);
-    window->setZoomVisible(true);
+    window->showQuestion("Who wrote it?", {"Shakespeare", "", "", ""});
+    window->enlargeFoundTreasure(0);
     const QWidget* frame2 = find("answerPanel");
     const QWidget* zoom = find("zoom");
     struct Probe {

@@ -29,13 +29,13 @@ TEST_F(MainWindowPlay, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHig
             bordered += box->hasBorder();
             white += box->picture() == window->emptyMailboxPicture();
         }
-        sawBoardShow = state().gameRunning == 0 && bordered == 20 && white == 5 &&
+        sawBoardShow = !state().gameRunning && bordered == 20 && white == 5 &&
                        find<QLabel>("message")->text() == "Make note of the locations.";
     });
     closer.replies = {QStringLiteral("Ada")};
     ClickButton(button("beginButton"));
     EXPECT_TRUE(sawBoardShow);
-    ASSERT_EQ(state().gameRunning, 1);
+    ASSERT_TRUE(state().gameRunning);
     for (int i = 0; i < 20; ++i) {
         const auto* box = static_cast<PictureBox*>(cover(i));
         EXPECT_TRUE(box->picture().isNone() && !box->hasBorder()) << "cover " << i;
@@ -103,14 +103,14 @@ TEST_F(MainWindowPlay, LettersReachTheBoardOnlyWhileTheMainWindowIsActive)
 {
     ClickButton(button("beginButton"));
     ClickButton(answerButton(true));
-    ASSERT_EQ(state().mayOpenMailbox, 1);
+    ASSERT_TRUE(state().mayOpenMailbox);
     const int box = mailbox(true);
 
     action("aboutEntry")->trigger();
     ASSERT_TRUE(Activate(*window->aboutWindow()));
     Type(window->windowHandle(), QChar('A' + box));
     Type(QGuiApplication::focusWindow(), QChar('A' + box));
-    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_TRUE(state().mayOpenMailbox);
     EXPECT_EQ(state().foundCount, 0);
 
     ASSERT_TRUE(Activate(*window));
@@ -121,12 +121,12 @@ TEST_F(MainWindowPlay, LettersReachTheBoardOnlyWhileTheMainWindowIsActive)
 TEST_F(MainWindowPlay, BeforeTheFirstAnswerClickLettersReachTheBoardOnlyWhenNoControlHasTheFocus)
 {
     ClickButton(button("beginButton"));
-    ASSERT_EQ(state().gameRunning, 1);
+    ASSERT_TRUE(state().gameRunning);
     // A letter that reaches the board now re-asks the question, which rewrites the message.
     const auto typedLetterReachedTheBoard = [&] {
-        window->setLabelText(Label::Message, "unchanged");
+        window->showMessage(Message::Nothing{});
         Type(QGuiApplication::focusWindow(), QChar('C'));
-        return find<QLabel>("message")->text() != QStringLiteral("unchanged");
+        return !find<QLabel>("message")->text().isEmpty();
     };
     button("answer1")->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return button("answer1")->hasFocus(); }));
@@ -141,7 +141,7 @@ TEST_F(MainWindowPlay, KeysOtherThanTheTwentyLettersOpenNothing)
     ClickButton(answerButton(true));
     for (const QChar key : {QChar('U'), QChar('5'), QChar(' '), QChar(0x00E9)})
         Type(QGuiApplication::focusWindow(), key);
-    EXPECT_EQ(state().mayOpenMailbox, 1);
+    EXPECT_TRUE(state().mayOpenMailbox);
     EXPECT_EQ(find<QLabel>("message")->text(), QStringLiteral("Open a Mailbox."));
 }
 
@@ -251,7 +251,7 @@ private:
 TEST_F(MainWindowPlay, AClockTickRepaintsOnlyTheLabelsWhoseTextChanged)
 {
     ClickButton(button("beginButton"));
-    ASSERT_EQ(state().gameRunning, 1);
+    ASSERT_TRUE(state().gameRunning);
     RunEventsFor(100);
     const char* values[] = {"minutesValue", "secondsValue", "turnsLeftValue", "scoreValue",
                             "bonusValue"};
@@ -309,7 +309,7 @@ private:
 TEST_F(MainWindowPlay, AClockTickAsksForNoLayout)
 {
     ClickButton(button("beginButton"));
-    ASSERT_EQ(state().gameRunning, 1);
+    ASSERT_TRUE(state().gameRunning);
     RunEventsFor(100);
     const QString secondsBefore = find<QLabel>("secondsValue")->text();
 

@@ -21,7 +21,7 @@ TEST_F(MenuWindows, OptionsWindowEndsARunningGameWithoutAScoreOfferAndKeepsTheCh
     ClickButton(button("beginButton"));
     // Five right first answers: a score that would enter the table.
     playRightAnswers(5);
-    ASSERT_EQ(state().gameRunning, 1);
+    ASSERT_TRUE(state().gameRunning);
     const std::string scoresBefore = folder.read("Hpt.scr");
 
     action("gameLengthEntry")->trigger();
@@ -29,7 +29,7 @@ TEST_F(MenuWindows, OptionsWindowEndsARunningGameWithoutAScoreOfferAndKeepsTheCh
     ASSERT_NE(options, nullptr);
     EXPECT_TRUE(options->isVisible());
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Heartpost by Orlindel--Options"));
-    EXPECT_EQ(state().gameRunning, 0);
+    EXPECT_FALSE(state().gameRunning);
     EXPECT_TRUE(closer.seen.empty());
     EXPECT_EQ(folder.read("Hpt.scr"), scoresBefore);
     EXPECT_FALSE(find("answerPanel")->isVisible());
@@ -87,7 +87,7 @@ TEST_F(MenuWindows, HighScoreWindowFromTheMenuShowsTheTableAndIsRefilledWhenShow
     EXPECT_EQ(scores->scoreLabel(0)->text(), QStringLiteral("-100"));
 
     // The rules' own call after a record gives the other caption.
-    window->showHighScores("Heartpost by Orlindel Scores--quiz.scr");
+    window->showHighScores(Message::HighScoresOf{"Heartpost by Orlindel", "quiz.scr"});
     EXPECT_EQ(scores->windowTitle(), QStringLiteral("Heartpost by Orlindel Scores--quiz.scr"));
     EXPECT_EQ(window->findChildren<HighScoreWindow*>().size(), 1);
 
@@ -209,14 +209,14 @@ TEST_P(ClockWhileOpen, GameClockKeepsTickingWhileTheWindowIsOpen)
     ClickButton(button("beginButton"));
     if (!open.endsTheGame)
         action(open.entry)->trigger();
-    ASSERT_EQ(state().gameRunning, 1);
+    ASSERT_TRUE(state().gameRunning);
     QWidget* opened = window->findChild<QWidget*>(open.windowName);
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
     const int16_t before = state().secondsLeft;
     const QString shownBefore = find<QLabel>("secondsValue")->text();
     RunEventsFor(int(3 * 1000 / kTestTimeScale) + 40);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
     EXPECT_LE(state().secondsLeft, before - 2);
     EXPECT_NE(find<QLabel>("secondsValue")->text(), shownBefore);
 }
@@ -234,12 +234,12 @@ TEST_F(MenuWindows, AMenuEntryChosenDuringTheBoardShowActsAtOnce)
     bool shownDuringTheShow = false;
     QTimer::singleShot(20, [&] {
         action("highScoresEntry")->trigger();
-        shownDuringTheShow = state().gameRunning == 0 && window->highScoreWindow() &&
+        shownDuringTheShow = !state().gameRunning && window->highScoreWindow() &&
                              window->highScoreWindow()->isVisible();
     });
     ClickButton(button("beginButton"));
     EXPECT_TRUE(shownDuringTheShow);
-    EXPECT_EQ(state().gameRunning, 1);
+    EXPECT_TRUE(state().gameRunning);
 }
 
 TEST_F(MenuWindows, ExitClosesEveryWindowInItsOrderMinimisesAndWritesNoScore)

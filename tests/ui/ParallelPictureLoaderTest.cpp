@@ -382,9 +382,9 @@ TEST(MainWindowPicturesLoading, TheMessageLineSaysSoAndWhatTheRulesSetMeanwhileS
     EXPECT_EQ(message->text(), QString::fromLatin1(main_window_layout::texts::kPicturesLoading));
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
     // The rules go on meanwhile: what they set waits behind the loading message.
-    window.setBusyPointer(false);
-    window.setLabelText(Label::Message, "Make note of the locations.");
-    window.setBeginVisible(false);
+    window.showBusy(false);
+    window.showMessage(Message::MakeNoteOfTheLocations{});
+    window.gameBegun();
     EXPECT_EQ(message->text(), QString::fromLatin1(main_window_layout::texts::kPicturesLoading));
     EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
 
@@ -393,7 +393,7 @@ TEST(MainWindowPicturesLoading, TheMessageLineSaysSoAndWhatTheRulesSetMeanwhileS
     EXPECT_EQ(message->text(), QStringLiteral("Make note of the locations."));
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
 
-    window.setBeginVisible(true);
+    window.gameEnded(EndedBy::Menu, 0);
     window.showPicturesLoading(true);
     window.showPicturesLoading(false);
     EXPECT_TRUE(begin->isVisible());

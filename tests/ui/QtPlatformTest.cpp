@@ -163,7 +163,7 @@ TEST(QtPlatform, MessageBoxShowsItsTitleAndTextWithOneOkButton)
         buttons = int(box->buttons().size());
         box->button(QMessageBox::Ok)->click();
     });
-    platform.showMessage("WRONG!  The correct answer is:", "<b>Caf\xE9</b>");
+    platform.showMessage(Message::WrongAnswer{"<b>Caf\xE9</b>"});
     EXPECT_EQ(title, QStringLiteral("WRONG!  The correct answer is:"));
     EXPECT_EQ(text, QStringLiteral("<b>Caf\u00E9</b>"));
     EXPECT_EQ(buttons, 1);
@@ -175,13 +175,16 @@ TEST(QtPlatform, InputBoxGivesTheTypedTextOrNothingOnCancel)
     ModalCloser closer;
     closer.replies = {QStringLiteral("Zo\u00EB"), std::nullopt,
                       QStringLiteral("Ann\r\nand\nBo\rb")};
-    EXPECT_EQ(platform.askText("Your score\rEnter your name:", "High Score"), "Zo\xC3\xAB");
-    EXPECT_EQ(platform.askText("Again\rEnter your name:", "High Score"), "");
+    const Message prompt = Message::YourScoreAddsYourName{1250};
+    EXPECT_EQ(platform.askText(prompt), "Zo\xC3\xAB");
+    EXPECT_EQ(platform.askText(prompt), "");
     // Pasted with line breaks, a name still keeps to its one line of the score file.
-    EXPECT_EQ(platform.askText("Once more\rEnter your name:", "High Score"), "Ann and Bo b");
+    EXPECT_EQ(platform.askText(prompt), "Ann and Bo b");
     ASSERT_EQ(closer.seen.size(), 3u);
     EXPECT_EQ(closer.seen[0].title, QStringLiteral("High Score"));
-    EXPECT_EQ(closer.seen[0].text, QStringLiteral("Your score\nEnter your name:"));
+    EXPECT_EQ(closer.seen[0].text,
+              QStringLiteral("Your score of  1250 adds your name to the high score list\nEnter "
+                             "your name:"));
 }
 
 } // namespace

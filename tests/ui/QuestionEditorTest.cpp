@@ -462,7 +462,7 @@ protected:
     bool gameOn(const std::string& path)
     {
         return WaitUntil([&] {
-            return state().gameRunning == 1 && state().questionFile == path &&
+            return state().gameRunning && state().questionFile == path &&
                    !state().currentQuestion.empty();
         });
     }
@@ -513,7 +513,7 @@ TEST_F(EditorInTheGame, OpensTheGamesQuizAndPlaysAQuizWrittenInIt)
         EXPECT_THAT(state().currentQuestion, HasSubstr("Which animal is"));
         ClickButton(answerButton(true));
         Click(cover(mailbox(true)));
-        ASSERT_TRUE(WaitUntil([&] { return state().gameRunning == 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return state().gameRunning; }));
     }
     EXPECT_TRUE(closer.seen.empty());
 }

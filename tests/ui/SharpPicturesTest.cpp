@@ -98,18 +98,16 @@ TEST_F(SharpPictures, EveryTreasureIsDrawnAtTheSizeOfTheCoverTheFoundSlotAndTheZ
         SCOPED_TRACE("treasure " + std::to_string(number));
         const Picture treasure = treasures.picture(number);
         const QString source = BuiltInTreasurePath(number);
-        window->setMailboxPicture(0, treasure);
-        window->setMailboxBorder(0, true);
+        std::array<MailboxContent, kMailboxes> board;
+        board[0] = treasure;
+        window->showBoard(board);
         expectSharp(static_cast<PictureBox*>(cover(0)), source, "cover during the show");
-        window->setMailboxPicture(1, treasure);
-        window->setMailboxBorder(1, false);
+        window->coverBoard();
+        window->revealMailbox(1, treasure);
         expectSharp(static_cast<PictureBox*>(cover(1)), source, "cover");
-        window->setFoundPicture(3, treasure);
-        window->setFoundVisible(3, true);
+        window->putInFoundStrip(3, treasure);
         expectSharp(find<PictureBox>("foundSlot3"), source, "found slot");
-        window->setZoomPicture(treasure);
-        window->setZoomBorder(true);
-        window->setZoomVisible(true);
+        window->enlargeFoundTreasure(3);
         expectSharp(find<PictureBox>("zoom"), source, "zoom");
     }
 }
@@ -117,7 +115,7 @@ TEST_F(SharpPictures, EveryTreasureIsDrawnAtTheSizeOfTheCoverTheFoundSlotAndTheZ
 TEST_F(SharpPictures, TheLogoInBothWindowsAndTheEmptyPictureAreDrawnAtTheirViewsSizes)
 {
     expectSharp(find<PictureBox>("logo"), QString::fromLatin1(kLogoPicturePath), "main logo");
-    window->setMailboxPicture(4, window->emptyMailboxPicture());
+    window->revealMailbox(4, std::nullopt);
     expectSharp(static_cast<PictureBox*>(cover(4)), QString::fromLatin1(kEmptyPicturePath),
                 "empty mailbox");
     action("aboutEntry")->trigger();
@@ -236,9 +234,8 @@ TEST_F(SharpPictures, APhoneJpegWithOrientationSixShowsUprightInTheZoom)
     ASSERT_TRUE(photo.has_value());
     EXPECT_EQ(PixmapOf(*photo).size(), QSize(100, 60));
 
-    window->setZoomPicture(*photo);
-    window->setZoomBorder(true);
-    window->setZoomVisible(true);
+    window->putInFoundStrip(0, *photo);
+    window->enlargeFoundTreasure(0);
     auto* zoom = find<PictureBox>("zoom");
     const QImage shown = Painted(*zoom, 1.0);
     // Turned a quarter clockwise, the red top of the sensor is the right half of the picture.

@@ -6,7 +6,7 @@
 #include "ui/windows/HighScoreWindow.h"
 #include "ui/windows/OptionsWindow.h"
 #include "ui/windows/QuestionEditor.h"
-#include "ui/words/RulesTexts.h"
+#include "ui/words/MessageWords.h"
 #include "ui/words/Translations.h"
 
 #include <QAbstractButton>
@@ -227,36 +227,6 @@ TEST_F(GermanWindow, ShowsTheGameInGermanAndTheContentAsItIs)
               QStringLiteral("Briefkasten C"));
 }
 
-TEST(RulesTexts, TheGameWordsAreTranslatedAndThePlayersPartsKeptAsTheyAre)
-{
-    const QString noQuestion =
-        QStringLiteral("The question file Ünits.qtn holds no question to ask.");
-    const QString prompt = QStringLiteral(
-        "Your score of  1200 adds your name to the high score list\rEnter your name:");
-    // Without a catalogue every text stays exactly as the rules wrote it.
-    EXPECT_EQ(TranslatedBoxText(noQuestion), noQuestion);
-    EXPECT_EQ(TranslatedMessage(QStringLiteral("Open a Mailbox.")),
-              QStringLiteral("Open a Mailbox."));
-
-    const GameTranslations german{QLocale(QStringLiteral("de_DE"))};
-    EXPECT_EQ(
-        TranslatedBoxText(noQuestion),
-        QStringLiteral("Die Fragendatei Ünits.qtn enthält keine Frage, die gestellt werden kann."));
-    EXPECT_EQ(
-        TranslatedBoxText(prompt),
-        QStringLiteral("Mit deinem Ergebnis von  1200 kommt dein Name in die Bestenliste\rGib "
-                       "deinen Namen ein:"));
-    EXPECT_EQ(TranslatedMessage(QStringLiteral("Open a Mailbox.")),
-              QStringLiteral("Öffne einen Briefkasten."));
-    EXPECT_EQ(TranslatedBoxTitle(QStringLiteral("High Score")), QStringLiteral("Neuer Rekord"));
-    EXPECT_EQ(TranslatedScoresCaption(QStringLiteral("Open a Mailbox. Scores--Hpt.scr"),
-                                      QStringLiteral("Open a Mailbox.")),
-              QStringLiteral("Open a Mailbox. Bestenliste--Hpt.scr"));
-    // A question's answer shown in a box is the file's, whatever it says.
-    const QString answer = QStringLiteral("Select the best answer");
-    EXPECT_EQ(TranslatedBoxText(answer), answer);
-}
-
 // Each language, English too, reaches every menu entry and button by a key of its own.
 class AccessKeysInEachLanguage : public TranslatedWindow,
                                  public ::testing::WithParamInterface<const char*> {
@@ -437,9 +407,9 @@ namespace {
 // must stay inside the part that shows.
 TEST(TranslatedMessages, ShowWholeOnTheMessageLine)
 {
-    const QStringList messages = {QStringLiteral("Make note of the locations."),
-                                  QStringLiteral("Select the best answer."),
-                                  QStringLiteral("Open a Mailbox.")};
+    using heartpost::Message;
+    const std::vector<Message> messages = {Message::MakeNoteOfTheLocations{},
+                                           Message::SelectTheBestAnswer{}, Message::OpenAMailbox{}};
     for (const char* language : {"C", "de_DE", "fr_FR", "es_ES"}) {
         SCOPED_TRACE(language);
         const GameTranslations translations{QLocale(QString::fromLatin1(language))};
@@ -449,8 +419,8 @@ TEST(TranslatedMessages, ShowWholeOnTheMessageLine)
         ASSERT_NE(line, nullptr);
         const int overhang = std::max(0, -line->mapTo(&window, QPoint(0, 0)).x());
         const int shown = line->width() - 2 * overhang;
-        for (const QString& message : messages) {
-            const QString translated = TranslatedMessage(message);
+        for (const Message& message : messages) {
+            const QString translated = Worded(message).text;
             EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(translated), shown)
                 << translated.toStdString();
         }

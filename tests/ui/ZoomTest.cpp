@@ -326,8 +326,8 @@ TEST_P(PhotoThroughAZoom, APhotoLoadedAtOneHundredPerCentIsShownSharpAfterAZoomT
     const std::optional<Picture> photo = platform->loadPicture(path);
     ASSERT_TRUE(photo.has_value());
     auto* zoom = find<PictureBox>("zoom");
-    window->setZoomPicture(*photo);
-    window->setZoomVisible(true);
+    window->putInFoundStrip(0, *photo);
+    window->enlargeFoundTreasure(0);
     ASSERT_TRUE(ShownFromEnoughPixels(*zoom));
     const QSize atHundred = PixmapOf(*photo).size();
 

@@ -36,7 +36,7 @@ TEST_F(WaylandPlay, AQuestionAndAMailboxArePlayedAndTheGameEndsWithTheNamePrompt
 {
     closer.replies = {QStringLiteral("Ada")};
     ClickButton(find<QPushButton>("beginButton"));
-    ASSERT_EQ(state().gameRunning, 1);
+    ASSERT_TRUE(state().gameRunning);
     EXPECT_EQ(find<QLabel>("question")->text(),
               "\n" + QString::fromStdString(state().currentQuestion));
 

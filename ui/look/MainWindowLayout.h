@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/GameState.h"
-#include "engine/MainWindowElements.h"
+#include "engine/GameWindow.h"
 #include "ui/look/WindowLook.h"
 
 #include <QColor>
@@ -13,6 +12,11 @@
 
 #include <array>
 #include <optional>
+
+namespace heartpost {
+// The labels of the main window whose text the game's events set.
+enum class Label { Message, Score, Bonus, TurnsLeft, Minutes, Seconds, Question };
+} // namespace heartpost
 
 // Where everything of the main window stands, in twips, with its fixed texts, fonts and
 // colours.

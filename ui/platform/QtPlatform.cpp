@@ -6,7 +6,7 @@
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/PictureFiles.h"
 #include "ui/words/GameText.h"
-#include "ui/words/RulesTexts.h"
+#include "ui/words/MessageWords.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -156,12 +156,13 @@ void QtPlatform::handleEventsUntil(double deadline)
     loop.exec();
 }
 
-void QtPlatform::showMessage(const std::string& title, const std::string& text)
+void QtPlatform::showMessage(const Message& message)
 {
+    const MessageWording worded = Worded(message);
     QMessageBox box(owner_);
-    box.setWindowTitle(TranslatedBoxTitle(DisplayText(title)));
+    box.setWindowTitle(worded.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(WithLineBreaks(TranslatedBoxText(DisplayText(text))));
+    box.setText(WithLineBreaks(worded.text));
     box.setStandardButtons(QMessageBox::Ok);
     box.setIcon(QMessageBox::NoIcon);
     // The title says what the text means ("WRONG!  The correct answer is:"), so the box is
@@ -177,12 +178,13 @@ void QtPlatform::showMessage(const std::string& title, const std::string& text)
     box.exec();
 }
 
-std::string QtPlatform::askText(const std::string& prompt, const std::string& title)
+std::string QtPlatform::askText(const Message& prompt)
 {
+    const MessageWording worded = Worded(prompt);
     QInputDialog box(owner_);
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(TranslatedBoxTitle(DisplayText(title)));
-    box.setLabelText(WithLineBreaks(TranslatedBoxText(DisplayText(prompt))));
+    box.setWindowTitle(worded.title);
+    box.setLabelText(WithLineBreaks(worded.text));
     if (box.exec() != QDialog::Accepted)
         return {};
     // A one-line box holds one line: text pasted with line breaks in it becomes one line, so

@@ -47,8 +47,8 @@ public:
     double random() override;
     void handlePendingEvents() override;
     void handleEventsUntil(double deadline) override;
-    void showMessage(const std::string& title, const std::string& text) override;
-    std::string askText(const std::string& prompt, const std::string& title) override;
+    void showMessage(const Message& message) override;
+    std::string askText(const Message& prompt) override;
     // A picture larger than LoadedPictureBound for the primary screen at the game's zoom factor
     // is decoded at that size
     // at most, each side on its own: every view stretches its picture to its box. A smaller

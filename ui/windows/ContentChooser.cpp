@@ -92,7 +92,7 @@ void ContentChooser::pointFileListAtFolder()
 void ContentChooser::StartUp()
 {
     const GameState& state = game_.state();
-    switch (static_cast<ChooserMode>(state.chooserMode)) {
+    switch (state.chooserMode) {
     case ChooserMode::QuestionFile:
         setFilePattern(QString::fromLatin1(kQuestionFilePattern));
         setWindowTitle(DisplayText(state.gameTitle) + tr(texts::kQuestionFileSubtitle));
@@ -123,7 +123,7 @@ void ContentChooser::OnFileClicked()
         return;
     game_.ChooseContentFile(Bytes(browser_.filePath()), Bytes(name));
     const GameState& state = game_.state();
-    switch (static_cast<ChooserMode>(state.chooserMode)) {
+    switch (state.chooserMode) {
     case ChooserMode::QuestionFile:
         pathLabel_->setText(tr(texts::kQuestionFileLabel) + DisplayText(state.questionFile));
         break;

@@ -17,7 +17,7 @@
 #include "ui/windows/OptionsWindow.h"
 #include "ui/windows/QuestionEditor.h"
 #include "ui/words/GameText.h"
-#include "ui/words/RulesTexts.h"
+#include "ui/words/MessageWords.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -365,7 +365,7 @@ void MainWindow::buildStatusBar()
     FitCaption(*beginButton_);
     connect(beginButton_, &QPushButton::clicked, this, [this] {
         if (!ended())
-            game_->OnBeginClicked();
+            game_->OnBeginChosen();
     });
 
     exitButton_ = new QPushButton(tr(texts::kExitButton), statusFrame_);
@@ -471,7 +471,7 @@ void MainWindow::showPicturesLoading(bool loading)
     }
     picturesLoading_ = false;
     setBeginVisible(beginWanted_);
-    setLabelText(Label::Message, messageWanted_);
+    showMessage(messageWanted_);
     setBusyPointer(busyWanted_);
 }
 
@@ -553,7 +553,7 @@ void MainWindow::applyZoomFactor(double factor)
     ground_->placeClientArea();
     scaleMenus();
     if (!questionText_.isNull())
-        showQuestion(questionText_);
+        fitQuestion(questionText_);
     if (!isFullScreen()) {
         const QSize client = Pixels(kClientArea).size();
         resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
@@ -669,7 +669,8 @@ void MainWindow::OnGameLengthChosen()
 void MainWindow::OnHighScoresChosen()
 {
     const GameState& state = game_->state();
-    showHighScores(state.gameTitle + texts::kScoresCaption + state.scoreFile);
+    openHighScores(DisplayText(state.gameTitle) + QLatin1String(texts::kScoresCaption) +
+                   DisplayText(state.scoreFile));
 }
 
 void MainWindow::OnHelpChosen()
@@ -821,7 +822,7 @@ void MainWindow::forwardKey(const QKeyEvent& event)
         game_->OnKeyTyped(static_cast<int16_t>(*code));
 }
 
-// What the rules do to this window.
+// What the game's events do to this window's elements.
 
 void MainWindow::setCaption(const std::string& caption)
 {
@@ -846,22 +847,19 @@ void MainWindow::setBusyPointer(bool busy)
         unsetCursor();
 }
 
-void MainWindow::setLabelText(Label label, const std::string& text)
+void MainWindow::setLabelText(Label label, const QString& text)
 {
     if (label == Label::Question) {
-        showQuestion(WithLineBreaks(DisplayText(text)));
+        fitQuestion(WithLineBreaks(text));
         questionUntold_ = true;
         return;
     }
     // The clock sets every label each second; only a text that changes is drawn again.
     QLabel* shown = labels_[static_cast<int>(label)];
-    QString display = WithLineBreaks(DisplayText(text));
-    if (label == Label::Message) {
-        display = TranslatedMessage(display);
-        messageWanted_ = text;
-        if (picturesLoading_)
-            return;
-    }
+    const QString display = WithLineBreaks(text);
+    // The loading of the pictures holds the message line; the message comes back after it.
+    if (label == Label::Message && picturesLoading_)
+        return;
     if (shown->text() != display) {
         shown->setText(display);
         if (label != Label::Message)
@@ -945,7 +943,7 @@ void MainWindow::describeMailbox(int index)
         mailboxes_[index]->setAccessibleDescription(state);
 }
 
-void MainWindow::showQuestion(QString text)
+void MainWindow::fitQuestion(QString text)
 {
     questionText_ = text;
     QLabel* question = labels_[static_cast<int>(Label::Question)];
@@ -964,11 +962,6 @@ void MainWindow::setAnswerText(int index, const std::string& text)
     // The rules judge an answer by the exact bytes it was given, so keep them.
     answerBytes_.at(index) = text;
     answers_.at(index)->setText(LiteralForButton(DisplayText(text)));
-}
-
-std::string MainWindow::answerText(int index) const
-{
-    return answerBytes_.at(index);
 }
 
 void MainWindow::setAnswerVisible(int index, bool visible)
@@ -1057,11 +1050,6 @@ void MainWindow::setFoundPicture(int slot, const Picture& picture)
     shown->setPicture(picture);
 }
 
-Picture MainWindow::foundPicture(int slot) const
-{
-    return found_.at(slot)->picture();
-}
-
 void MainWindow::setFoundVisible(int slot, bool visible)
 {
     PictureBox* shown = found_.at(slot);
@@ -1133,14 +1121,18 @@ void MainWindow::applyTimer()
         clockTimer_.start(interval);
 }
 
-void MainWindow::showHighScores(const std::string& caption)
+void MainWindow::showHighScores(const Message& caption)
+{
+    openHighScores(Worded(caption).text);
+}
+
+void MainWindow::openHighScores(const QString& caption)
 {
     const bool opening = !highScores_;
     if (opening)
         highScores_ = new HighScoreWindow(this);
     highScores_->fill(game_->state().highScoreTable);
-    highScores_->setWindowTitle(
-        TranslatedScoresCaption(DisplayText(caption), DisplayText(game_->state().gameTitle)));
+    highScores_->setWindowTitle(caption);
     if (opening)
         CentreOn(*highScores_, *this);
     highScores_->show();

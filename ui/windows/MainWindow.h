@@ -2,7 +2,8 @@
 #pragma once
 
 #include "engine/Game.h"
-#include "engine/MainWindowElements.h"
+#include "engine/GameWindow.h"
+#include "ui/look/MainWindowLayout.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,15 +34,12 @@ class QtPlatform;
 // The main window: the board, the answer panel, the found strip, the status bar and the
 // menus. Its handlers forward to the game; the windows it opens are created on first use and
 // destroyed when closed.
-class MainWindow : public QMainWindow, public MainWindowElements {
+class MainWindow : public QMainWindow, public GameWindow {
     Q_OBJECT
 public:
     // Ends the program on the spot. The game's own leaves the process at once; a test hands
     // in one that only notes the call.
     using EndProcess = std::function<void()>;
-
-    static constexpr int kCovers = 20;
-    static constexpr int kFoundStripSlots = 15;
 
     explicit MainWindow(QtPlatform& platform, EndProcess endProcess = {});
     ~MainWindow() override;
@@ -102,32 +100,36 @@ public:
     QWidget* contentChooser() const { return chooser_; }
     QuestionEditor* questionEditor() const;
 
-    // What the rules do to this window.
-    void setCaption(const std::string& caption) override;
-    void setKeyPreview(bool on) override;
-    void setBusyPointer(bool busy) override;
-    void setLabelText(Label label, const std::string& text) override;
-    void setQuestionVisible(bool visible) override;
-    void setAnswerText(int index, const std::string& text) override;
-    std::string answerText(int index) const override;
-    void setAnswerVisible(int index, bool visible) override;
-    void setAnswerFrameVisible(bool visible) override;
-    void setBeginVisible(bool visible) override;
-    void setExitEnabled(bool enabled) override;
-    void setMailboxPicture(int index, const Picture& picture) override;
-    void setMailboxBorder(int index, bool border) override;
-    void setMailboxVisible(int index, bool visible) override;
-    void setFoundPicture(int slot, const Picture& picture) override;
-    Picture foundPicture(int slot) const override;
-    void setFoundVisible(int slot, bool visible) override;
-    void setZoomPicture(const Picture& picture) override;
-    void setZoomBorder(bool border) override;
-    void setZoomVisible(bool visible) override;
-    Picture emptyMailboxPicture() const override;
-    void setLogoPicture(const Picture& picture) override;
-    void setTimerInterval(int milliseconds) override;
-    void setTimerEnabled(bool enabled) override;
-    void showHighScores(const std::string& caption) override;
+    // The picture that an empty mailbox shows when opened, the answer on an answer button (1
+    // to 4) as the game's bytes, and what a found slot shows.
+    Picture emptyMailboxPicture() const;
+    std::string answerText(int index) const;
+    Picture foundPicture(int slot) const;
+
+    // The game's events (GameWindow), as this window shows them.
+    void showGameTitle(const std::string& title) override;
+    void showLogo(const Picture& logo) override;
+    void readyToPlay() override;
+    void showBusy(bool busy) override;
+    void showMessage(const Message& message) override;
+    void gameBegun() override;
+    void clearBoard() override;
+    void showBoard(const std::array<MailboxContent, kMailboxes>& board) override;
+    void coverBoard() override;
+    void clockStarted() override;
+    void showQuestion(const std::string& question, const ScreenAnswers& answers) override;
+    void answerJudged(int button, Verdict verdict) override;
+    void closeQuestion() override;
+    void revealMailbox(int mailbox, const MailboxContent& content) override;
+    void closeMailbox(int mailbox) override;
+    void putInFoundStrip(int slot, const Picture& treasure) override;
+    void enlargeFoundTreasure(int slot) override;
+    void endEnlargement(std::optional<int> slotBack) override;
+    void enlargementDismissed(const std::vector<int>& slotsShownAgain) override;
+    void showScore(int32_t score) override;
+    void showClock(const ClockReading& reading) override;
+    void gameEnded(EndedBy how, int32_t score) override;
+    void showHighScores(const Message& caption) override;
 
 signals:
     // The game's news as it is told to a screen reader, for a log or a test to follow.
@@ -147,7 +149,32 @@ private:
     QAction* addMenuEntry(QWidget* menu, const char* name, const char* caption,
                           void (MainWindow::*handler)());
     void forwardKey(const QKeyEvent& event);
-    void showQuestion(QString text);
+    void fitQuestion(QString text);
+    // The high-score window, shown, refilled from the table and given `caption`.
+    void openHighScores(const QString& caption);
+    // What the events do to the window's elements (MainWindowEvents.cpp words the events in
+    // these).
+    void setCaption(const std::string& caption);
+    void setKeyPreview(bool on);
+    void setBusyPointer(bool busy);
+    void setLabelText(Label label, const QString& text);
+    void setQuestionVisible(bool visible);
+    void setAnswerText(int index, const std::string& text);
+    void setAnswerVisible(int index, bool visible);
+    void setAnswerFrameVisible(bool visible);
+    void setBeginVisible(bool visible);
+    void setExitEnabled(bool enabled);
+    void setMailboxPicture(int index, const Picture& picture);
+    void setMailboxBorder(int index, bool border);
+    void setMailboxVisible(int index, bool visible);
+    void setFoundPicture(int slot, const Picture& picture);
+    void setFoundVisible(int slot, bool visible);
+    void setZoomPicture(const Picture& picture);
+    void setZoomBorder(bool border);
+    void setZoomVisible(bool visible);
+    void setLogoPicture(const Picture& picture);
+    void setTimerInterval(int milliseconds);
+    void setTimerEnabled(bool enabled);
     void applyZoomFactor(double factor);
     void enterFullScreen();
     void leaveFullScreen();
@@ -178,8 +205,8 @@ private:
 
     ClientGround* ground_ = nullptr;
     QWidget* board_ = nullptr;
-    std::array<PictureBox*, kCovers> mailboxes_{};
-    std::array<PictureBox*, kFoundStripSlots> found_{};
+    std::array<PictureBox*, kMailboxes> mailboxes_{};
+    std::array<PictureBox*, kFoundSlots> found_{};
     PictureBox* zoom_ = nullptr;
     PictureBox* emptyHolder_ = nullptr;
     PictureBox* logo_ = nullptr;
@@ -211,7 +238,7 @@ private:
     bool picturesLoading_ = false;
     bool beginWanted_ = true;
     bool busyWanted_ = false;
-    std::string messageWanted_;
+    Message messageWanted_ = Message::Nothing{};
 
     // The factor the window shows at when not full screen; full screen has its own.
     double windowedFactor_ = 1.0;

@@ -7,6 +7,7 @@
 #include "engine/GameSettings.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
+#include "ui/words/FindingWords.h"
 #include "ui/words/GameText.h"
 
 #include <QAction>
@@ -451,7 +452,7 @@ QStringList QuestionEditor::rowFindings(int row) const
     QStringList sentences;
     for (const Finding& finding : findings_)
         if (finding.line > 0 && RowOfLine(finding.line) == row)
-            sentences << DisplayText(finding.sentence);
+            sentences << Worded(finding);
     return sentences;
 }
 
@@ -669,7 +670,7 @@ void QuestionEditor::showFindings()
         const bool error = finding.severity == Severity::Error;
         (error ? errors : warnings) += 1;
         if (finding.line == 0)
-            wholeFile << DisplayText(finding.sentence);
+            wholeFile << Worded(finding);
     }
     for (int row = 0; row < table_->rowCount(); ++row) {
         const bool unread = row >= kMaxQuestions;
@@ -681,8 +682,8 @@ void QuestionEditor::showFindings()
             if (finding.line == 0 || RowOfLine(finding.line) != row)
                 continue;
             const int column = ColumnOfLine(finding.line);
-            sentences << DisplayText(finding.sentence);
-            cellSentences[column] << DisplayText(finding.sentence);
+            sentences << Worded(finding);
+            cellSentences[column] << Worded(finding);
             if (!worst || finding.severity == Severity::Error)
                 worst = finding.severity;
             if (!cellWorst[column] || finding.severity == Severity::Error)

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's events as the main window shows them: each event sets the elements it stands for.
+#include "ui/windows/MainWindow.h"
+
+#include "ui/look/MainWindowLayout.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/words/GameText.h"
+#include "ui/words/MessageWords.h"
+
+#include <string>
+
+namespace heartpost {
+
+namespace {
+
+// The game clock is counted once a second for the whole run.
+constexpr int kClockTickMilliseconds = 1000;
+constexpr int kSecondsPerMinute = 60;
+
+QString Number(int32_t value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+std::string MainWindow::answerText(int index) const
+{
+    return answerBytes_.at(index);
+}
+
+Picture MainWindow::foundPicture(int slot) const
+{
+    return found_.at(slot)->picture();
+}
+
+void MainWindow::showGameTitle(const std::string& title)
+{
+    setCaption(title);
+}
+
+void MainWindow::showLogo(const Picture& logo)
+{
+    setLogoPicture(logo);
+}
+
+void MainWindow::readyToPlay()
+{
+    setTimerInterval(kClockTickMilliseconds);
+}
+
+void MainWindow::showBusy(bool busy)
+{
+    setBusyPointer(busy);
+}
+
+void MainWindow::showMessage(const Message& message)
+{
+    messageWanted_ = message;
+    setLabelText(Label::Message, Worded(message).text);
+}
+
+void MainWindow::gameBegun()
+{
+    setBeginVisible(false);
+}
+
+void MainWindow::clearBoard()
+{
+    for (int slot = 0; slot < kFoundSlots; ++slot) {
+        setFoundPicture(slot, emptyMailboxPicture());
+        setFoundVisible(slot, false);
+    }
+    setAnswerFrameVisible(false);
+}
+
+void MainWindow::showBoard(const std::array<MailboxContent, kMailboxes>& board)
+{
+    for (int i = 0; i < kMailboxes; ++i) {
+        setMailboxBorder(i, true);
+        setMailboxPicture(i, board[i].value_or(emptyMailboxPicture()));
+    }
+}
+
+void MainWindow::coverBoard()
+{
+    for (int i = 0; i < kMailboxes; ++i) {
+        setMailboxPicture(i, Picture());
+        setMailboxVisible(i, true);
+        setMailboxBorder(i, false);
+    }
+}
+
+void MainWindow::clockStarted()
+{
+    setTimerEnabled(true);
+}
+
+void MainWindow::showQuestion(const std::string& question, const ScreenAnswers& answers)
+{
+    setExitEnabled(false);
+    // The question stands a line below the top of its label.
+    setLabelText(Label::Question, QLatin1Char('\r') + DisplayText(question));
+    setQuestionVisible(true);
+    setAnswerFrameVisible(true);
+    for (int i = 1; i <= main_window_layout::kAnswerButtons; ++i) {
+        const std::string& answer = answers[i - 1];
+        if (answer.empty()) {
+            setAnswerVisible(i, false);
+        } else {
+            setAnswerText(i, answer);
+            setAnswerVisible(i, true);
+        }
+    }
+}
+
+void MainWindow::answerJudged(int button, Verdict verdict)
+{
+    (void)button;
+    (void)verdict;
+}
+
+void MainWindow::closeQuestion()
+{
+    setAnswerFrameVisible(false);
+    for (int i = 1; i <= main_window_layout::kAnswerButtons; ++i)
+        setAnswerVisible(i, false);
+    setQuestionVisible(false);
+    setExitEnabled(true);
+    setKeyPreview(true);
+}
+
+void MainWindow::revealMailbox(int mailbox, const MailboxContent& content)
+{
+    setMailboxPicture(mailbox, content.value_or(emptyMailboxPicture()));
+}
+
+void MainWindow::closeMailbox(int mailbox)
+{
+    setMailboxPicture(mailbox, Picture());
+}
+
+void MainWindow::putInFoundStrip(int slot, const Picture& treasure)
+{
+    setFoundPicture(slot, treasure);
+    setFoundVisible(slot, true);
+}
+
+void MainWindow::enlargeFoundTreasure(int slot)
+{
+    setFoundVisible(slot, false);
+    setZoomBorder(true);
+    setZoomVisible(true);
+    setZoomPicture(found_.at(slot)->picture());
+}
+
+void MainWindow::endEnlargement(std::optional<int> slotBack)
+{
+    setZoomVisible(false);
+    setZoomBorder(false);
+    if (slotBack)
+        setFoundVisible(*slotBack, true);
+}
+
+void MainWindow::enlargementDismissed(const std::vector<int>& slotsShownAgain)
+{
+    for (const int slot : slotsShownAgain)
+        setFoundVisible(slot, true);
+    setZoomVisible(false);
+}
+
+void MainWindow::showScore(int32_t score)
+{
+    setLabelText(Label::Score, Number(score));
+}
+
+void MainWindow::showClock(const ClockReading& reading)
+{
+    setLabelText(Label::Minutes, Number(reading.secondsLeft / kSecondsPerMinute));
+    setLabelText(Label::Seconds, Number(reading.secondsLeft % kSecondsPerMinute));
+    setLabelText(Label::Score, Number(reading.score));
+    setLabelText(Label::TurnsLeft, Number(reading.turnsLeft));
+    setLabelText(Label::Bonus, Number(reading.timeBonus));
+}
+
+void MainWindow::gameEnded(EndedBy how, int32_t score)
+{
+    (void)how;
+    setLabelText(Label::Score, Number(score));
+    setLabelText(Label::Bonus, QString());
+    setAnswerFrameVisible(false);
+    setBeginVisible(true);
+    setExitEnabled(true);
+    setLabelText(Label::Minutes, QString());
+    setLabelText(Label::Seconds, QString());
+    setLabelText(Label::TurnsLeft, QString());
+    showMessage(Message::Nothing{});
+}
+
+} // namespace heartpost
