@@ -71,11 +71,14 @@ void Game::Pause(int16_t seconds)
 void Game::LoadData()
 {
     heartpost::LoadData(state_.questionFile, state_.questions, state_.questionCount);
+    for (int p = 0; p < kQuestionSlots; ++p)
+        fileNumber_[p] = p;
 }
 
 void Game::LoadHighScores()
 {
-    heartpost::LoadHighScores(state_.scoreFile, state_.highScoreTable);
+    tableLoadedFrom_ = scoreFileInForce();
+    heartpost::LoadHighScores(tableLoadedFrom_, state_.highScoreTable);
 }
 
 void Game::LoadTreasureList()

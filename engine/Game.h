@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/TreasureSet.h"
+#include "engine/GameRecord.h"
 #include "engine/GameState.h"
 #include "engine/GameWindow.h"
 #include "engine/Platform.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace heartpost {
 
@@ -35,6 +37,17 @@ public:
     // Bumped by every board set-up: a procedure that resumes after a wait and finds another
     // number knows its game has been replaced.
     int gameNumber() const { return gameNumber_; }
+
+    // What the game in progress, or the last one, has asked and how it was answered.
+    const GameRecord& record() const { return record_; }
+    // The score file the game's table is read from and saved to: the question file's own, or
+    // for a game without the clock the untimed table beside it.
+    std::string scoreFileInForce() const;
+
+    // A round of only these questions (by their number in the question file in force), one
+    // turn each, without the clock; its score enters no table and no history. Numbers the file
+    // no longer holds are left out; with none left nothing begins.
+    void BeginPractice(const std::vector<int>& questionNumbers);
 
     // Start-up, and the begin button or menu entry.
     void StartUp();
@@ -99,6 +112,12 @@ public:
 
 private:
     void SetAsideRunningGame();
+    // The record of a game that ended by its turns or its clock: into the history, then shown.
+    void CloseRecord();
+    // The untimed table and the timed one are two files: the one this game needs is loaded.
+    void LoadHighScoresInForce();
+    // The player's own turns back, and the whole question file read again for the next game.
+    void EndPracticeRound();
     // The steps of BeginNewGame, in their order.
     void ClearBoard();
     void DealMailboxes();
@@ -126,6 +145,20 @@ private:
     // The answers on show, by button (1 to 4 at 0 to 3); an empty one is not on show. Only
     // these can be answered: a click or key that reaches a hidden button is refused.
     ScreenAnswers answersOnShow_{};
+    // Each bank position's number in the question file, moved with the questions as they are
+    // drawn, so the record names a question by where the teacher wrote it.
+    std::array<int, kQuestionSlots> fileNumber_{};
+    int numberOnShow_ = 0;
+    GameRecord record_;
+    bool recordOpen_ = false;
+    // A practice round runs on the bank of its questions and the turns they need; the
+    // player's own choice of turns comes back at its end.
+    bool practiceRound_ = false;
+    bool practiceStarting_ = false;
+    int16_t chosenTurns_ = kDefaultTurnsPerGame;
+    // The game ending now runs without the clock; the table loaded is this file's.
+    bool untimedGame_ = false;
+    std::string tableLoadedFrom_;
 };
 
 } // namespace heartpost

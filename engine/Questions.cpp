@@ -59,12 +59,14 @@ void Game::NextQuestion()
         s.drawnIndex = static_cast<int16_t>(d);
         std::swap(bank.questionText[d], bank.questionText[s.questionsLeft]);
         std::swap(bank.answerText[d], bank.answerText[s.questionsLeft]);
+        std::swap(fileNumber_[d], fileNumber_[s.questionsLeft]);
         s.currentQuestion = bank.questionText[s.questionsLeft];
         if (IsAskable(bank, s.questionsLeft))
             break;
     }
     for (int i = 1; i <= 4; ++i)
         s.currentAnswers[i] = bank.answerText[s.questionsLeft][i];
+    numberOnShow_ = fileNumber_[s.questionsLeft];
     --s.questionsLeft;
     s.firstAttempt = true;
     DisplayQuestion();
@@ -111,8 +113,16 @@ void Game::OnAnswerClicked(int16_t index)
     if (index < 1 || index > 4 || answersOnShow_[index - 1].empty())
         return;
     const int game = gameNumber_;
-    if (s.firstAttempt)
+    if (s.firstAttempt) {
         ++s.turnsUsed;
+        if (recordOpen_)
+            record_.asked.push_back(AskedQuestion{numberOnShow_,
+                                                  s.currentQuestion,
+                                                  {s.currentAnswers[1], s.currentAnswers[2],
+                                                   s.currentAnswers[3], s.currentAnswers[4]},
+                                                  answersOnShow_[index - 1],
+                                                  answersOnShow_[index - 1] == s.correctAnswer});
+    }
 
     if (answersOnShow_[index - 1] != s.correctAnswer) {
         window_.answerJudged(index, Verdict::Wrong);

@@ -4,6 +4,7 @@
 #include "content/TextLines.h"
 #include "scores/HighScoreTable.h"
 
+#include <functional>
 #include <string>
 
 namespace heartpost {
@@ -32,6 +33,11 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table);
 // file is kept. `table` becomes the table written. When the score file cannot be written,
 // `table` is left as it was.
 void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table);
+
+// Runs `work` holding the lock a save of the score file at `path` holds, so that what a file
+// beside the score file (its game history) is given stays in step with other games' saves.
+// False, with `work` not run, when the score file cannot be opened for writing.
+bool WhileScoreFileLocked(const std::string& path, const std::function<void()>& work);
 
 // The score file's bytes for `table`: per entry a name line and a score line, each ended by
 // CR LF.

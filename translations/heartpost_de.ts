@@ -481,6 +481,10 @@
         <source>%1 Scores--%2</source>
         <translation>%1 Bestenliste--%2</translation>
     </message>
+    <message>
+        <source>Time is up: the game is over.</source>
+        <translation>Die Zeit ist um: Das Spiel ist vorbei.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>

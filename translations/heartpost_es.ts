@@ -481,6 +481,10 @@
         <source>%1 Scores--%2</source>
         <translation>%1 Mejores puntuaciones--%2</translation>
     </message>
+    <message>
+        <source>Time is up: the game is over.</source>
+        <translation>Se acabó el tiempo: el juego ha terminado.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>

@@ -481,6 +481,10 @@
         <source>%1 Scores--%2</source>
         <translation>%1 Meilleurs scores--%2</translation>
     </message>
+    <message>
+        <source>Time is up: the game is over.</source>
+        <translation>Le temps est écoulé : la partie est finie.</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::OptionsWindow</name>

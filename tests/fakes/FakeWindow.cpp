@@ -200,6 +200,11 @@ void FakeWindow::showHighScores(const Message& caption)
     highScoreCaptions.push_back(caption);
 }
 
+void FakeWindow::showReview(const GameRecord& record)
+{
+    reviews.push_back(record);
+}
+
 std::string FakeWindow::mailboxPictureName(int index) const
 {
     return PictureName(mailboxPicture.at(index));
