@@ -446,6 +446,10 @@
         <source>Loading the treasure pictures...</source>
         <translation>Schätze werden geladen...</translation>
     </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Rückblick...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::MessageWords</name>
@@ -531,6 +535,14 @@
     <message>
         <source>10 minutes</source>
         <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Open the review at the end of a game</source>
+        <translation>Rückblick am Ende eines Spiels öffnen</translation>
     </message>
 </context>
 <context>
@@ -893,6 +905,69 @@
     <message>
         <source>%1 warnings</source>
         <translation>%1 Warnungen</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ReviewWindow</name>
+    <message>
+        <source>--Review</source>
+        <translation>--Rückblick</translation>
+    </message>
+    <message>
+        <source>Questions asked: %1    Right at the first try: %2</source>
+        <translation>Gestellte Fragen: %1    Beim ersten Versuch richtig: %2</translation>
+    </message>
+    <message>
+        <source>Practice round. Questions asked: %1    Right at the first try: %2</source>
+        <translation>Übungsrunde. Gestellte Fragen: %1    Beim ersten Versuch richtig: %2</translation>
+    </message>
+    <message>
+        <source>Every question was right at the first try.</source>
+        <translation>Jede Frage war beim ersten Versuch richtig.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Gegebene Antwort</translation>
+    </message>
+    <message>
+        <source>Questions answered wrong at the first try</source>
+        <translation>Beim ersten Versuch falsch beantwortete Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Practise These</source>
+        <translation>&amp;Diese üben</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Quiz...</source>
+        <translation>Als &amp;Quiz speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save as Quiz</source>
+        <translation>Als Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat)</source>
+        <translation>Fragendateien (*.qtn *.dat)</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: nothing was saved.</source>
+        <translation>%1 konnte nicht geschrieben werden: Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 </TS>

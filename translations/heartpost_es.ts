@@ -446,6 +446,10 @@
         <source>Loading the treasure pictures...</source>
         <translation>Cargando los tesoros...</translation>
     </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Repaso...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::MessageWords</name>
@@ -531,6 +535,14 @@
     <message>
         <source>10 minutes</source>
         <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Open the review at the end of a game</source>
+        <translation>Abrir el repaso al final de una partida</translation>
     </message>
 </context>
 <context>
@@ -893,6 +905,69 @@
     <message>
         <source>%1 warnings</source>
         <translation>%1 avisos</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ReviewWindow</name>
+    <message>
+        <source>--Review</source>
+        <translation>--Repaso</translation>
+    </message>
+    <message>
+        <source>Questions asked: %1    Right at the first try: %2</source>
+        <translation>Preguntas hechas: %1    Acertadas a la primera: %2</translation>
+    </message>
+    <message>
+        <source>Practice round. Questions asked: %1    Right at the first try: %2</source>
+        <translation>Ronda de práctica. Preguntas hechas: %1    Acertadas a la primera: %2</translation>
+    </message>
+    <message>
+        <source>Every question was right at the first try.</source>
+        <translation>Todas las preguntas se acertaron a la primera.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Respuesta dada</translation>
+    </message>
+    <message>
+        <source>Questions answered wrong at the first try</source>
+        <translation>Preguntas falladas en el primer intento</translation>
+    </message>
+    <message>
+        <source>&amp;Practise These</source>
+        <translation>&amp;Practicar estas</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Quiz...</source>
+        <translation>&amp;Guardar como cuestionario...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save as Quiz</source>
+        <translation>Guardar como cuestionario</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat)</source>
+        <translation>Archivos de preguntas (*.qtn *.dat)</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: nothing was saved.</source>
+        <translation>No se pudo escribir %1: no se guardó nada.</translation>
     </message>
 </context>
 </TS>

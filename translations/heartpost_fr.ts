@@ -446,6 +446,10 @@
         <source>Loading the treasure pictures...</source>
         <translation>Chargement des trésors...</translation>
     </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Bilan...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::MessageWords</name>
@@ -531,6 +535,14 @@
     <message>
         <source>10 minutes</source>
         <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Open the review at the end of a game</source>
+        <translation>Ouvrir le bilan à la fin d'une partie</translation>
     </message>
 </context>
 <context>
@@ -893,6 +905,69 @@
     <message>
         <source>%1 warnings</source>
         <translation>%1 avertissements</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ReviewWindow</name>
+    <message>
+        <source>--Review</source>
+        <translation>--Bilan</translation>
+    </message>
+    <message>
+        <source>Questions asked: %1    Right at the first try: %2</source>
+        <translation>Questions posées : %1    Justes du premier coup : %2</translation>
+    </message>
+    <message>
+        <source>Practice round. Questions asked: %1    Right at the first try: %2</source>
+        <translation>Manche d'entraînement. Questions posées : %1    Justes du premier coup : %2</translation>
+    </message>
+    <message>
+        <source>Every question was right at the first try.</source>
+        <translation>Toutes les questions étaient justes du premier coup.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Réponse donnée</translation>
+    </message>
+    <message>
+        <source>Questions answered wrong at the first try</source>
+        <translation>Questions manquées au premier essai</translation>
+    </message>
+    <message>
+        <source>&amp;Practise These</source>
+        <translation>&amp;S'entraîner sur celles-ci</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Quiz...</source>
+        <translation>&amp;Enregistrer comme quiz...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save as Quiz</source>
+        <translation>Enregistrer comme quiz</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat)</source>
+        <translation>Fichiers de questions (*.qtn *.dat)</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: nothing was saved.</source>
+        <translation>%1 n'a pas pu être écrit : rien n'a été enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "ui/windows/MainWindow.h"
 
 #include "ui/platform/QtPlatform.h"
+#include "ui/platform/RememberedChoices.h"
 #include "ui/windows/ContentChooser.h"
 #include "ui/windows/PictureLocator.h"
 #include "ui/windows/QuestionEditor.h"
@@ -74,6 +75,7 @@ void MainWindow::OnEditQuestionsChosen()
             if (ended())
                 return;
             game_->ChooseQuestionFile(fullPath, name);
+            RememberQuestionFile(QFile::decodeName(QByteArray::fromStdString(fullPath)));
             setAnswerFrameVisible(false);
             game_->EndGameForQuestionChoice();
             raise();
