@@ -2,6 +2,7 @@
 #include "content/ContentChecks.h"
 
 #include "content/ChooserRules.h"
+#include "content/RegularFile.h"
 #include "content/SettingsFile.h"
 #include "content/TextLines.h"
 #include "content/TreasureSet.h"
@@ -202,18 +203,14 @@ void CheckRecord(const std::vector<QuestionRecord>& records, std::size_t index,
             Add(findings, first + i, Severity::Error, *problem, q);
 }
 
-std::filesystem::path FolderOf(const std::string& path)
-{
-    return std::filesystem::path(path).parent_path();
-}
-
-// A name as the game would open it, looked for from the checked file's folder.
-std::string Resolved(const std::filesystem::path& folder, const std::string& name)
+// A name as the game would open it, looked for from the checked file's folder (FolderOf: "."
+// for a file named without one).
+std::string Resolved(const std::string& folder, const std::string& name)
 {
     const std::filesystem::path named(name);
-    if (named.is_absolute() || folder.empty())
+    if (named.is_absolute())
         return name;
-    return (folder / named).string();
+    return (std::filesystem::path(folder) / named).string();
 }
 
 bool IsRegularFile(const std::string& path)
@@ -369,7 +366,7 @@ CheckedFile CheckSettingsFile(const std::string& path, const PictureReadable& re
             return false;
         }
 
-        const std::filesystem::path folder = FolderOf(path);
+        const std::string folder = FolderOf(path);
         bool stopped = false;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
@@ -429,7 +426,7 @@ CheckedFile CheckTreasureList(const std::string& path, const PictureReadable& re
 {
     return CheckLines(
         path, [&](const std::vector<std::string>& lines, std::vector<Finding>& findings) {
-            const std::filesystem::path folder = FolderOf(path);
+            const std::string folder = FolderOf(path);
             const std::size_t used = std::min<std::size_t>(lines.size(), kTreasurePictures);
             bool stopped = false;
             for (std::size_t i = 0; i < used; ++i) {

@@ -12,46 +12,7 @@ constexpr std::size_t kShortestQuestionFileBytes = 2;
 
 } // namespace
 
-void LoadData(const std::string& path, QuestionBank& bank, int16_t& questionCount)
-{
-    TextLines file(path);
-    LoadData(file, bank, questionCount);
-}
-
-void LoadData(TextLines& file, QuestionBank& bank, int16_t& questionCount)
-{
-    if (!file.isOpen())
-        return;
-    if (file.hasFewerBytesThan(kShortestQuestionFileBytes)) {
-        if (!file.failed())
-            questionCount = 0;
-        return;
-    }
-    std::string line;
-    int j = 1;
-    for (; j <= kMaxQuestions && !file.atEnd(); ++j) {
-        if (!file.readLine(line))
-            return;
-        bank.questionText[j] = line;
-        for (int i = 1; i < kLinesPerQuestion; ++i) {
-            // A record cut short by the end of the file still counts; the answers it lacks
-            // are absent, whatever an earlier load left in those places.
-            if (file.atEnd()) {
-                for (int rest = i; rest < kLinesPerQuestion; ++rest)
-                    bank.answerText[j][rest].clear();
-                break;
-            }
-            if (!file.readLine(line))
-                return;
-            bank.answerText[j][i] = line;
-        }
-    }
-    if (file.failed())
-        return;
-    questionCount = static_cast<int16_t>(j - 1);
-}
-
-QuestionRecords ReadQuestionRecords(TextLines& file)
+QuestionRecords ReadQuestionRecords(TextLines& file, std::size_t mostRecords)
 {
     QuestionRecords read;
     read.opened = file.isOpen();
@@ -59,11 +20,12 @@ QuestionRecords ReadQuestionRecords(TextLines& file)
         read.readFailed = file.failed();
         return read;
     }
-    while (!file.atEnd()) {
+    while (read.records.size() < mostRecords && !file.atEnd()) {
         QuestionRecord& record = read.records.emplace_back();
         record.linesInFile = 0;
         while (record.linesInFile < kLinesPerQuestion && !file.atEnd()) {
             if (!file.readLine(record.lines[record.linesInFile])) {
+                record.lines[record.linesInFile].clear();
                 read.readFailed = true;
                 return read;
             }
@@ -72,6 +34,38 @@ QuestionRecords ReadQuestionRecords(TextLines& file)
     }
     read.readFailed = file.failed();
     return read;
+}
+
+void LoadData(const std::string& path, QuestionBank& bank, int16_t& questionCount)
+{
+    TextLines file(path);
+    LoadData(file, bank, questionCount);
+}
+
+void LoadData(TextLines& file, QuestionBank& bank, int16_t& questionCount)
+{
+    const QuestionRecords read = ReadQuestionRecords(file, kMaxQuestions);
+    if (!read.opened)
+        return;
+    for (std::size_t k = 0; k < read.records.size(); ++k) {
+        const QuestionRecord& record = read.records[k];
+        if (record.linesInFile == 0)
+            continue;
+        if (bank.size() <= k)
+            bank.resize(k + 1);
+        QuestionRecord& kept = bank[k];
+        for (int i = 0; i < record.linesInFile; ++i)
+            kept.lines[i] = record.lines[i];
+        // A record cut short by the end of the file lacks its last answers; one a read error
+        // broke off keeps what was there.
+        const bool cutByTheEnd = !(read.readFailed && k + 1 == read.records.size());
+        for (int i = record.linesInFile; i < kLinesPerQuestion && cutByTheEnd; ++i)
+            kept.lines[i].clear();
+        kept.linesInFile = cutByTheEnd ? record.linesInFile : kLinesPerQuestion;
+    }
+    if (read.readFailed)
+        return;
+    questionCount = static_cast<int16_t>(read.records.size());
 }
 
 std::string QuestionFileText(const std::vector<QuestionRecord>& records)

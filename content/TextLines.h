@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace heartpost {
@@ -53,5 +54,10 @@ private:
     bool exhausted_ = false;
     bool failed_ = false;
 };
+
+// `text` as one line of a file: each line break in it (CR LF, CR alone, LF alone, as a line
+// ends) becomes one space. A name or a cell typed or pasted with breaks would otherwise split
+// into lines and push every later line of its file out of place.
+std::string OneLine(std::string_view text);
 
 } // namespace heartpost

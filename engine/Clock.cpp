@@ -12,8 +12,6 @@ namespace heartpost {
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
-
 // A length changed in the options window during a game keeps that game's end time but changes
 // its rate, so the bonus could outgrow the largest of any length; beyond it the final score would
 // also pass the 16 bits of the high-score table.

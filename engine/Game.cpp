@@ -71,8 +71,8 @@ void Game::Pause(int16_t seconds)
 void Game::LoadData()
 {
     heartpost::LoadData(state_.questionFile, state_.questions, state_.questionCount);
-    for (int p = 0; p < kQuestionSlots; ++p)
-        fileNumber_[p] = p;
+    for (int k = 0; k < kMaxQuestions; ++k)
+        fileNumber_[k] = k + 1;
 }
 
 void Game::LoadHighScores()

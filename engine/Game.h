@@ -145,9 +145,9 @@ private:
     // The answers on show, by button (1 to 4 at 0 to 3); an empty one is not on show. Only
     // these can be answered: a click or key that reaches a hidden button is refused.
     ScreenAnswers answersOnShow_{};
-    // Each bank position's number in the question file, moved with the questions as they are
+    // Each bank record's number in the question file, moved with the questions as they are
     // drawn, so the record names a question by where the teacher wrote it.
-    std::array<int, kQuestionSlots> fileNumber_{};
+    std::array<int, kMaxQuestions> fileNumber_{};
     int numberOnShow_ = 0;
     GameRecord record_;
     bool recordOpen_ = false;

@@ -34,8 +34,11 @@ struct GameState {
     std::string treasureListFile;
     std::string questionFile = kDefaultQuestionFile;
     std::string scoreFile = kDefaultScoreFile;
+    // The questions in force; the first questionCount of them are asked.
     QuestionBank questions;
     int16_t questionCount = 0;
+    // The undrawn part of this pass over the bank: its first questionsLeft questions. The
+    // draws count positions from 1; drawnIndex is the position drawn last.
     int16_t questionsLeft = 0;
     int16_t drawnIndex = 0;
     int16_t correctCount = 0;
@@ -53,7 +56,8 @@ struct GameState {
     std::array<int16_t, kMailboxes> mailboxTreasure{};
     std::string correctAnswer;
     std::string currentQuestion;
-    std::array<std::string, 5> currentAnswers;
+    // The question on show's answers as the file gives them, the right one first.
+    std::array<std::string, kAnswersPerQuestion> currentAnswers;
     int16_t gameSeconds = kDefaultGameSeconds;
     int16_t secondsLeft = 0;
     int32_t endTime = 0;

@@ -16,9 +16,17 @@ namespace {
 // and the first askable question left is taken instead.
 constexpr int kMostQuestionDraws = 1000;
 
+// The draws count bank positions from 1, as the question counters do: position p is the
+// bank's record p - 1.
+const QuestionRecord& AtPosition(const QuestionBank& bank, int position)
+{
+    return bank.at(static_cast<std::size_t>(position - 1));
+}
+
 bool IsAskable(const QuestionBank& bank, int position)
 {
-    return IsAskableQuestion(bank.questionText[position], bank.answerText[position][1]);
+    const QuestionRecord& record = AtPosition(bank, position);
+    return IsAskableQuestion(record.question(), record.rightAnswer());
 }
 
 // The first bank position from 1 to `last` that holds a question that can be asked, or 0.
@@ -57,16 +65,16 @@ void Game::NextQuestion()
         if (draws >= kMostQuestionDraws && !IsAskable(bank, d))
             d = FirstAskable(bank, s.questionsLeft);
         s.drawnIndex = static_cast<int16_t>(d);
-        std::swap(bank.questionText[d], bank.questionText[s.questionsLeft]);
-        std::swap(bank.answerText[d], bank.answerText[s.questionsLeft]);
-        std::swap(fileNumber_[d], fileNumber_[s.questionsLeft]);
-        s.currentQuestion = bank.questionText[s.questionsLeft];
+        // The drawn record goes to the end of the undrawn part, out of this pass's draws.
+        std::swap(bank[d - 1], bank[s.questionsLeft - 1]);
+        std::swap(fileNumber_[d - 1], fileNumber_[s.questionsLeft - 1]);
+        s.currentQuestion = AtPosition(bank, s.questionsLeft).question();
         if (IsAskable(bank, s.questionsLeft))
             break;
     }
-    for (int i = 1; i <= 4; ++i)
-        s.currentAnswers[i] = bank.answerText[s.questionsLeft][i];
-    numberOnShow_ = fileNumber_[s.questionsLeft];
+    for (int a = 0; a < kAnswersPerQuestion; ++a)
+        s.currentAnswers[a] = AtPosition(bank, s.questionsLeft).answer(a);
+    numberOnShow_ = fileNumber_[s.questionsLeft - 1];
     --s.questionsLeft;
     s.firstAttempt = true;
     DisplayQuestion();
@@ -88,22 +96,21 @@ void Game::DisplayQuestion()
         return;
     }
 
-    std::array<std::string, 5> slot = s.currentAnswers;
+    ScreenAnswers shown = s.currentAnswers;
     int shuffled = 0;
-    for (int i = 1; i <= 4; ++i)
-        if (!slot[i].empty())
+    for (int i = 1; i <= kAnswersPerQuestion; ++i)
+        if (!shown[i - 1].empty())
             shuffled = i;
     // Empty answers at or below the last answer given take part in the shuffle, so the missing
-    // button may be any of them.
+    // button may be any of them. Button i swaps with a button drawn from 1 to i.
     for (int i = shuffled; i >= 1; --i) {
         const int j = KeepDrawInRange(Int(i * platform_.random() + 1), i);
-        std::swap(slot[i], slot[j]);
+        std::swap(shown[i - 1], shown[j - 1]);
     }
 
-    for (int i = 1; i <= 4; ++i)
-        answersOnShow_[i - 1] = slot[i];
+    answersOnShow_ = shown;
     window_.showQuestion(s.currentQuestion, answersOnShow_);
-    s.correctAnswer = s.currentAnswers[1];
+    s.correctAnswer = s.currentAnswers[0];
     window_.showMessage(Message::SelectTheBestAnswer{});
 }
 
@@ -116,11 +123,8 @@ void Game::OnAnswerClicked(int16_t index)
     if (s.firstAttempt) {
         ++s.turnsUsed;
         if (recordOpen_)
-            record_.asked.push_back(AskedQuestion{numberOnShow_,
-                                                  s.currentQuestion,
-                                                  {s.currentAnswers[1], s.currentAnswers[2],
-                                                   s.currentAnswers[3], s.currentAnswers[4]},
-                                                  answersOnShow_[index - 1],
+            record_.asked.push_back(AskedQuestion{numberOnShow_, s.currentQuestion,
+                                                  s.currentAnswers, answersOnShow_[index - 1],
                                                   answersOnShow_[index - 1] == s.correctAnswer});
     }
 

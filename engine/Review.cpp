@@ -56,17 +56,17 @@ void Game::BeginPractice(const std::vector<int>& questionNumbers)
     // The questions as the file holds them now, in its order.
     LoadData();
     QuestionBank practice;
-    std::array<int, kQuestionSlots> numbers{};
-    int count = 0;
+    std::array<int, kMaxQuestions> numbers{};
     for (const int n : questionNumbers) {
-        if (n < 1 || n > s.questionCount || count >= kMaxQuestions ||
-            !IsAskableQuestion(s.questions.questionText[n], s.questions.answerText[n][1]))
+        if (n < 1 || n > s.questionCount || practice.size() >= kMaxQuestions)
             continue;
-        ++count;
-        practice.questionText[count] = s.questions.questionText[n];
-        practice.answerText[count] = s.questions.answerText[n];
-        numbers[count] = n;
+        const QuestionRecord& record = s.questions[static_cast<std::size_t>(n - 1)];
+        if (!IsAskableQuestion(record.question(), record.rightAnswer()))
+            continue;
+        numbers[practice.size()] = n;
+        practice.push_back(record);
     }
+    const int count = static_cast<int>(practice.size());
     if (count == 0) {
         s.reloadQuestions = true;
         return;

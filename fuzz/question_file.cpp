@@ -10,7 +10,9 @@ namespace {
 
 using heartpost::kLinesPerQuestion;
 using heartpost::kMaxQuestions;
-using heartpost::kQuestionSlots;
+
+// Room for more than the game reads, so a load that strays past 100 questions shows.
+constexpr int kEarlierQuestions = 2 * heartpost::kMaxQuestions;
 
 // What an earlier load left in the bank; places the new file does not reach must keep it.
 const std::string kEarlierLoad = "\x01 from an earlier load";
@@ -26,10 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = fuzz::ScratchFolder::instance().write("Hpt.qtn", data, size);
 
     static heartpost::QuestionBank bank;
-    for (int j = 0; j < kQuestionSlots; ++j) {
-        bank.questionText[j] = kEarlierLoad;
-        bank.answerText[j].fill(kEarlierLoad);
-    }
+    bank.assign(kEarlierQuestions, heartpost::QuestionRecord{});
+    for (heartpost::QuestionRecord& record : bank)
+        record.lines.fill(kEarlierLoad);
     int16_t questionCount = -1;
     heartpost::LoadData(path, bank, questionCount);
 
@@ -45,22 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       static_cast<int16_t>(std::min<size_t>(records, kMaxQuestions)));
 
     size_t next = 0;
-    for (int j = 1; j <= questionCount; ++j) {
-        HEARTPOST_REQUIRE(bank.questionText[j] == lines[next++]);
-        for (int i = 1; i < kLinesPerQuestion; ++i) {
-            const std::string expected = next < lines.size() ? lines[next++] : std::string();
-            HEARTPOST_REQUIRE(bank.answerText[j][i] == expected);
+    HEARTPOST_REQUIRE(bank.size() == static_cast<size_t>(kEarlierQuestions));
+    for (int k = 0; k < questionCount; ++k)
+        for (int i = 0; i < kLinesPerQuestion; ++i) {
+            const std::string expected = next < lines.size() ? lines[next] : std::string();
+            ++next;
+            HEARTPOST_REQUIRE(bank[k].lines[i] == expected);
         }
-    }
-    // Slot 0, answer column 0 and the slots above the count are no questions of this file.
-    HEARTPOST_REQUIRE(bank.questionText[0] == kEarlierLoad);
-    for (int j = 0; j < kQuestionSlots; ++j) {
-        HEARTPOST_REQUIRE(bank.answerText[j][0] == kEarlierLoad);
-        if (j > questionCount) {
-            HEARTPOST_REQUIRE(bank.questionText[j] == kEarlierLoad);
-            for (int i = 1; i < kLinesPerQuestion; ++i)
-                HEARTPOST_REQUIRE(bank.answerText[j][i] == kEarlierLoad);
-        }
-    }
+    // The records above the count are no questions of this file.
+    for (int k = questionCount; k < kEarlierQuestions; ++k)
+        for (const std::string& line : bank[k].lines)
+            HEARTPOST_REQUIRE(line == kEarlierLoad);
     return 0;
 }

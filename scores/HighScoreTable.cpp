@@ -1,29 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/HighScoreTable.h"
 
+#include "content/TextLines.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace heartpost {
-
-namespace {
-
-// A name is one line of the score file: a line break pasted into the name box would push
-// every later entry out of its place, so each break becomes a space.
-std::string OneLineName(const std::string& typed)
-{
-    std::string name;
-    name.reserve(typed.size());
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n')
-            continue;
-        name += (typed[i] == '\r' || typed[i] == '\n') ? ' ' : typed[i];
-    }
-    return name;
-}
-
-} // namespace
 
 std::string ScoreWithSignPlace(int score)
 {
@@ -60,7 +44,8 @@ std::optional<HighScoreEntry> EnterHighScore(HighScoreTable& table, int32_t& sco
     // A mark typed as a name in an earlier game is asked for again too.
     for (int i = 0; i < kHighScoreEntries; ++i) {
         if (table.highScoreNames[i] == kNewEntryMark)
-            table.highScoreNames[i] = OneLineName(askName ? askName(table.highScores[i]) : "");
+            // A name is one line of the score file.
+            table.highScoreNames[i] = OneLine(askName ? askName(table.highScores[i]) : "");
     }
     return HighScoreEntry{entered, table.highScoreNames[place]};
 }

@@ -5,6 +5,7 @@
 
 #include "content/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -37,6 +38,12 @@ constexpr int kLockTries = 50;
 // How long a save or a load waits for another's lock: 3000 waits of a millisecond.
 constexpr int kLockWaits = 3000;
 constexpr long kLockWaitNanoseconds = 1'000'000;
+
+void SleepForOneLockWait()
+{
+    const timespec pause{0, kLockWaitNanoseconds};
+    ::nanosleep(&pause, nullptr);
+}
 
 // A score line as the game writes it: spaces, an optional "-", digits, spaces.
 std::optional<int16_t> ParseScoreLine(const std::string& line)
@@ -76,18 +83,18 @@ enum class Locked { Held, Busy, Unsupported };
 // for milliseconds, so a lock held for longer than the wait is held by something stuck or
 // hostile (anyone who may read the file may lock it), and the game goes on without it
 // rather than freeze.
-Locked LockWhole(const FileHandle& file, short type)
+Locked LockWhole(const FileHandle& file, short type, const LockWait& wait)
 {
     struct flock whole {};
     whole.l_type = type;
     whole.l_whence = SEEK_SET;
-    for (int wait = 0; wait < kLockWaits; ++wait) {
+    for (int tried = 0; tried < std::max(wait.tries, 1); ++tried) {
+        if (tried > 0 && wait.pause)
+            wait.pause();
         if (::fcntl(file.get(), F_OFD_SETLK, &whole) == 0)
             return Locked::Held;
         if (errno != EAGAIN && errno != EACCES && errno != EINTR)
             return Locked::Unsupported;
-        const timespec pause{0, kLockWaitNanoseconds};
-        ::nanosleep(&pause, nullptr);
     }
     return Locked::Busy;
 }
@@ -132,13 +139,13 @@ FileHandle OpenForSave(const std::string& path, struct stat& status)
 // path names once the lock is held. A file that cannot be opened for writing is no file to
 // save to.
 std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFile,
-                                    struct stat& status)
+                                    struct stat& status, const LockWait& wait)
 {
     for (int attempt = 0; attempt < kLockTries; ++attempt) {
         scoreFile = OpenForSave(path, status);
         if (!scoreFile.isOpen())
             return std::nullopt;
-        const Locked locked = LockWhole(scoreFile, F_WRLCK);
+        const Locked locked = LockWhole(scoreFile, F_WRLCK, wait);
         if (locked == Locked::Unsupported)
             break;
         if (locked == Locked::Busy) {
@@ -165,7 +172,7 @@ std::optional<SaveLock> LockForSave(const std::string& path, FileHandle& scoreFi
     struct stat lockStatus {};
     if (lock.lockFile.isOpen() &&
         (::fstat(lock.lockFile.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
-         LockWhole(lock.lockFile, F_WRLCK) != Locked::Held))
+         LockWhole(lock.lockFile, F_WRLCK, wait) != Locked::Held))
         lock.lockFile.reset();
     if (!lock.lockFile.isOpen())
         LogFailure(LogArea::Scores, "neither the score file " + path +
@@ -264,13 +271,14 @@ bool RewriteInPlace(const FileHandle& file, const struct stat& status, const std
 // The save itself: the score file locked, its table read afresh, `compose` makes the table to
 // write from it, which is written and returned; nothing when it could not be written.
 template <typename Compose>
-std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compose)
+std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compose,
+                                         const LockWait& wait)
 {
     if (path.empty())
         return std::nullopt;
     FileHandle scoreFile;
     struct stat status {};
-    const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status);
+    const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status, wait);
     if (!lock) {
         LogFailure(LogArea::Scores, "the score file " + path +
                                         " cannot be opened for writing: the score is not saved");
@@ -307,7 +315,12 @@ std::optional<HighScoreTable> SaveLocked(const std::string& path, Compose compos
 
 } // namespace
 
-void LoadHighScores(const std::string& path, HighScoreTable& table)
+LockWait GameLockWait()
+{
+    return LockWait{kLockWaits, SleepForOneLockWait};
+}
+
+void LoadHighScores(const std::string& path, HighScoreTable& table, const LockWait& wait)
 {
     table.highScoreNames.fill(kDefaultHighScoreName);
     table.highScores.fill(0);
@@ -322,7 +335,7 @@ void LoadHighScores(const std::string& path, HighScoreTable& table)
     if (!file.isOpen())
         return;
     // A save rewriting the file in place holds it locked: the load waits for the whole table.
-    (void)LockWhole(file, F_RDLCK);
+    (void)LockWhole(file, F_RDLCK, wait);
     table = ReadTable(file);
 }
 
@@ -348,7 +361,7 @@ bool WhileScoreFileLocked(const std::string& path, const std::function<void()>& 
         return false;
     FileHandle scoreFile;
     struct stat status {};
-    const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status);
+    const std::optional<SaveLock> lock = LockForSave(path, scoreFile, status, GameLockWait());
     if (!lock)
         return false;
     work();
@@ -368,10 +381,11 @@ std::string HighScoreFileText(const HighScoreTable& table)
     return text;
 }
 
-void SaveHighScores(const std::string& path, const HighScoreTable& table)
+void SaveHighScores(const std::string& path, const HighScoreTable& table, const LockWait& wait)
 {
     try {
-        SaveLocked(path, [&table](const HighScoreTable&) { return table; });
+        SaveLocked(
+            path, [&table](const HighScoreTable&) { return table; }, wait);
     } catch (...) {
         // Out of memory here leaves the previous file as it was.
         LogFailure(LogArea::Scores, "saving the score file " + path +
@@ -379,14 +393,17 @@ void SaveHighScores(const std::string& path, const HighScoreTable& table)
     }
 }
 
-void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table)
+void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table,
+                    const LockWait& wait)
 {
     try {
-        const std::optional<HighScoreTable> saved =
-            SaveLocked(path, [&entered](HighScoreTable fresh) {
+        const std::optional<HighScoreTable> saved = SaveLocked(
+            path,
+            [&entered](HighScoreTable fresh) {
                 InsertHighScore(fresh, entered);
                 return fresh;
-            });
+            },
+            wait);
         if (saved)
             table = *saved;
     } catch (...) {

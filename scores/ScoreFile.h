@@ -9,11 +9,21 @@
 
 namespace heartpost {
 
+// How a load or a save waits for a lock that another program holds on the score file: it
+// tries the lock `tries` times with a `pause` between two tries, then goes on without it. A
+// save holds its lock for milliseconds; the game waits 3000 pauses of a millisecond.
+struct LockWait {
+    int tries = 0;
+    std::function<void()> pause;
+};
+LockWait GameLockWait();
+
 // Resets `table` to its default entries, creates the score file empty when it is missing,
 // and reads at most fifteen pairs of a name line and a score line from it. Only a regular
 // file is read, opened without waiting; a save in progress is waited for, a few seconds at
 // most.
-void LoadHighScores(const std::string& path, HighScoreTable& table);
+void LoadHighScores(const std::string& path, HighScoreTable& table,
+                    const LockWait& wait = GameLockWait());
 
 // Reads at most fifteen pairs from a score file that is already open, over what `table`
 // holds; a read that fails keeps the entries read so far.
@@ -26,13 +36,15 @@ void ReadHighScores(TextLines& file, HighScoreTable& table);
 // it is, keeping its owner and its links. A score file that is no regular file, cannot be
 // written, or is a symlink another user made is left as it is. A lock that another program
 // holds for more than a few seconds is not waited for.
-void SaveHighScores(const std::string& path, const HighScoreTable& table);
+void SaveHighScores(const std::string& path, const HighScoreTable& table,
+                    const LockWait& wait = GameLockWait());
 
 // Enters `entered` into the table the score file holds now, under the file's lock, and
 // writes that table as above, so that an entry another game saved since this one loaded the
 // file is kept. `table` becomes the table written. When the score file cannot be written,
 // `table` is left as it was.
-void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table);
+void SaveHighScores(const std::string& path, const HighScoreEntry& entered, HighScoreTable& table,
+                    const LockWait& wait = GameLockWait());
 
 // Runs `work` holding the lock a save of the score file at `path` holds, so that what a file
 // beside the score file (its game history) is given stays in step with other games' saves.

@@ -80,17 +80,17 @@ TEST_P(SampleQuiz, LoadsAHundredAskableQuestionsEachWithFourDifferentAnswers)
     ASSERT_EQ(quiz.questionCount, kSampleQuestions);
 
     std::set<std::string> questions;
-    for (int j = 1; j <= quiz.questionCount; ++j) {
-        const std::string& question = quiz.bank->questionText[j];
-        SCOPED_TRACE("question " + std::to_string(j) + ": " + question);
+    for (int k = 0; k < quiz.questionCount; ++k) {
+        const std::string& question = quiz.bank->at(k).question();
+        SCOPED_TRACE("question " + std::to_string(k + 1) + ": " + question);
         EXPECT_GE(CharacterCount(question), kShortestAskedQuestion);
         EXPECT_TRUE(questions.insert(question).second) << "asked twice";
         // A wrong answer equal to the right one would be judged right too, and an empty one
         // hides its button.
         std::set<std::string> answers;
-        for (int i = 1; i <= 4; ++i) {
-            EXPECT_FALSE(quiz.bank->answerText[j][i].empty()) << "answer " << i;
-            answers.insert(quiz.bank->answerText[j][i]);
+        for (int a = 0; a < kAnswersPerQuestion; ++a) {
+            EXPECT_FALSE(quiz.bank->at(k).answer(a).empty()) << "answer " << a + 1;
+            answers.insert(quiz.bank->at(k).answer(a));
         }
         EXPECT_EQ(answers.size(), 4u) << "two answers alike";
     }
@@ -133,12 +133,12 @@ TEST_P(SampleQuiz, EachQuestionFitsOneLineOfTheLabelAndEachAnswerItsButton)
 
     const LoadedQuiz quiz = LoadSampleQuiz(GetParam());
     ASSERT_EQ(quiz.questionCount, kSampleQuestions);
-    for (int j = 1; j <= quiz.questionCount; ++j) {
-        const std::string& question = quiz.bank->questionText[j];
+    for (int k = 0; k < quiz.questionCount; ++k) {
+        const std::string& question = quiz.bank->at(k).question();
         EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(question)), kQuestionTextWidth)
             << question;
-        for (int i = 1; i <= 4; ++i) {
-            const std::string& answer = quiz.bank->answerText[j][i];
+        for (int a = 0; a < kAnswersPerQuestion; ++a) {
+            const std::string& answer = quiz.bank->at(k).answer(a);
             EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(answer)), kAnswerTextWidth)
                 << question << " / " << answer;
         }

@@ -59,11 +59,10 @@ TEST(BadInput, EveryReaderEndsQuietlyAndQuicklyOnFilesOfNoFormat)
         LoadData(path, bank, count);
         EXPECT_GE(count, 0);
         EXPECT_LE(count, kMaxQuestions);
-        for (int j = 1; j <= count; ++j) {
-            EXPECT_LE(bank.questionText[j].size(), kMaxKeptLineBytes);
-            for (int i = 1; i < kLinesPerQuestion; ++i)
-                EXPECT_LE(bank.answerText[j][i].size(), kMaxKeptLineBytes);
-        }
+        ASSERT_GE(bank.size(), static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k)
+            for (const std::string& line : bank[k].lines)
+                EXPECT_LE(line.size(), kMaxKeptLineBytes);
 
         PictureLoaderFake pictures;
         pictures.bad = {"x"};

@@ -202,11 +202,9 @@ TEST(QuestionRecordsTest, CutTheFileAsTheGameLoadsItAndWriteItBackLineForLine)
         TextLines again(BytesInChunks(bytes, 7));
         LoadData(again, bank, count);
         ASSERT_EQ(count, 100);
-        for (int j = 1; j <= count; ++j) {
-            EXPECT_EQ(read.records[j - 1].question(), bank.questionText[j]);
-            for (int i = 1; i < 5; ++i)
-                EXPECT_EQ(read.records[j - 1].lines[i], bank.answerText[j][i]);
-        }
+        ASSERT_EQ(bank.size(), 100u);
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(read.records[k].lines, bank[k].lines);
         EXPECT_EQ(read.records.back().linesInFile, 2);
 
         std::string crlf = bytes;
@@ -297,6 +295,24 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{
             "KeyAfterASpace", " quiz: quiz.qtn\r\n", {{1, E, K::KeyInsideLine, 0, -1, "quiz:"}}}),
     ByCaseName());
+
+TEST(SettingsChecks, ASettingsFileNamedWithoutAFolderFindsItsFilesInTheCurrentOne)
+{
+    // As heartpost-check is run in a game's folder: "heartpost-check hpt.ini".
+    TempFolder folder(true);
+    folder.write("quiz.qtn", GoodRecords());
+    folder.write("pics.lst", "good.png\r\n");
+    folder.write("good.png", "picture");
+    folder.write("hpt.ini", "quiz: quiz.qtn\r\npiclist: pics.lst\r\nlogo: good.png\r\n");
+    std::vector<std::string> asked;
+    const CheckedFile checked = CheckSettingsFile("hpt.ini", [&](const std::string& path) {
+        asked.push_back(path);
+        return std::filesystem::exists(path);
+    });
+    ASSERT_TRUE(checked.opened);
+    EXPECT_EQ(checked.findings, std::vector<Finding>{}) << Described(checked.findings);
+    EXPECT_EQ(asked, std::vector<std::string>{"./good.png"});
+}
 
 using TreasureListChecksTest = NamedFileChecksTest;
 

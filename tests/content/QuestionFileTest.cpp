@@ -12,11 +12,11 @@
 namespace heartpost::testing {
 namespace {
 
-// The question and four answers of question j, as loaded.
+// The question and four answers of question j (from 1), as loaded.
 std::vector<std::string> Record(const QuestionBank& bank, int j)
 {
-    return {bank.questionText[j], bank.answerText[j][1], bank.answerText[j][2],
-            bank.answerText[j][3], bank.answerText[j][4]};
+    const auto& lines = bank.at(static_cast<std::size_t>(j - 1)).lines;
+    return {lines.begin(), lines.end()};
 }
 
 std::string Lines(const std::vector<std::string>& lines, const std::string& end = "\r\n")
@@ -67,7 +67,7 @@ TEST_F(QuestionFileTest, TwelveLinesLoadTwoFullQuestionsAndOneCutShort)
 TEST_F(QuestionFileTest, OneFullRecordIsOneQuestionWithItsSecondLineRight)
 {
     EXPECT_EQ(load("What is red?\r\nA heart\r\nA lake\r\nGrass\r\nSnow\r\n"), 1);
-    EXPECT_EQ(bank.answerText[1][1], "A heart");
+    EXPECT_EQ(bank.at(0).rightAnswer(), "A heart");
 }
 
 TEST_F(QuestionFileTest, FilesShorterThanTwoBytesHoldNoQuestion)
@@ -108,10 +108,11 @@ TEST_F(QuestionFileTest, ACutLastRecordEmptiesTheAnswersAnEarlierLoadLeftThere)
 
 TEST_F(QuestionFileTest, ReadsAtMostOneHundredRecords)
 {
-    bank.questionText[101] = "untouched";
+    bank.resize(101);
+    bank[100].lines[0] = "untouched";
     EXPECT_EQ(load(FullRecords(505)), 100);
     EXPECT_EQ(Record(bank, 100)[0], "Question 100");
-    EXPECT_EQ(bank.questionText[101], "untouched");
+    EXPECT_EQ(bank[100].question(), "untouched");
 }
 
 TEST_F(QuestionFileTest, AnEndlessFileStopsAfterOneHundredRecords)
@@ -150,7 +151,7 @@ TEST_F(QuestionFileTest, AReadErrorKeepsTheLinesReadButNotTheNewCount)
     LoadData(file, bank, count);
     EXPECT_EQ(count, 42);
     EXPECT_EQ(Record(bank, 2)[4], "wrong 2");
-    EXPECT_EQ(bank.questionText[3], "Question 3");
+    EXPECT_EQ(Record(bank, 3)[0], "Question 3");
 }
 
 } // namespace

@@ -14,6 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+TEST(RegularFile, FolderOfAPathIsOneThatCanBeOpenedEvenForABareName)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+    };
+    for (const Case& c :
+         {Case{"Hpt.scr", "."}, Case{"class/Hpt.scr", "class"}, Case{"/Hpt.scr", "/"},
+          Case{"/home/ann/quiz/Kids.qtn", "/home/ann/quiz"}, Case{"./hpt.ini", "."}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FolderOf(c.path), c.folder);
+    }
+}
+
 TEST(RegularFile, AWholeFileIsReadUpToItsLimitAndNotAByteBeyond)
 {
     TempFolder folder;

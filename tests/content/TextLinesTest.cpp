@@ -150,5 +150,23 @@ TEST(TextLines, CountsBytesOnlyAsFarAsAsked)
     }
 }
 
+TEST(OneLine, EachLineBreakAsAFileWouldEndALineBecomesOneSpace)
+{
+    struct Case {
+        std::string typed;
+        std::string line;
+    };
+    for (const Case& c :
+         {Case{"Ann\r\nBob", "Ann Bob"}, Case{"Ann\rBob", "Ann Bob"}, Case{"Ann\nBob", "Ann Bob"},
+          Case{"Ann\n\rBob", "Ann  Bob"}, Case{"Ann\r\r\nBob", "Ann  Bob"}, Case{"\r\n", " "},
+          Case{"Zo\xC3\xAB\n", "Zo\xC3\xAB "}, Case{"no break", "no break"}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
+        EXPECT_EQ(OneLine(c.typed), c.line);
+        // One line it is: read back as a file, it is the one line.
+        TextLines file(BytesInChunks(OneLine(c.typed), 3));
+        EXPECT_EQ(AllLines(file), std::vector<std::string>{c.line});
+    }
+}
+
 } // namespace
 } // namespace heartpost::testing

@@ -154,21 +154,23 @@ TEST_F(QuestionsTest, PassThatLeavesOnlyShortEntriesStartsOverOnTheWholeBank)
     EXPECT_EQ(platform.randomLeft(), 0u);
 }
 
-TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestion)
+TEST_F(QuestionsTest, RandomSourceStuckOnAShortEntryStillGetsAQuestionAndStopsDrawing)
 {
     const std::array<std::string, 4> answers{"Yes", "No", "", ""};
     folder.write("Hpt.qtn", Record("Long question", answers) + Record("Hi", answers));
     game.StartUp();
     platform.failWhenRandomRunsOut();
-    // Always the last undrawn position, which holds "Hi".
     platform.queueRandom(0.0, 20);
-    platform.queueRandom(kLast, 1000 + 2);
+    // Always the last undrawn position, which holds "Hi"; a draw without a guard would go on
+    // for ever, and fails here once it passes ten times what the guard allows.
+    platform.stickRandomAt(kLast, 10 * 1000);
 
     game.OnBeginChosen();
 
     EXPECT_EQ(state().currentQuestion, "Long question");
     EXPECT_EQ(window.label(Label::Question), "Long question");
-    EXPECT_EQ(platform.randomLeft(), 0u);
+    // The board's 20, the question's 1000 tries, the two answers' shuffle.
+    EXPECT_EQ(platform.randomDraws(), 20u + 1000u + 2u);
 }
 
 struct NoQuestionCase {
@@ -268,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Red", "", "Green", "Blue"},
                                   {0.25, kLast, kLast, kLast},
                                   {"", "Red", "Blue", "Green", ""}},
-                      // A question without any answer is no longer asked at all (see
+                      // A question without any answer is never asked (see
                       // OnlyWithoutRightAnswers); one with the right answer alone shows it alone.
                       ShuffleCase{"RightAnswerAloneShowsOneButton",
                                   {"Red", "", "", ""},
@@ -471,7 +473,7 @@ TEST_F(QuestionsTest, WrongFirstAnswerOnTheLastTurnEndsTheGameWithAHighScoreOffe
 }
 
 // A click on an answer button that is not on show, such as a Space press on a button that
-// stayed focused after a right answer, once used a turn and set the score again.
+// stayed focused after a right answer, must neither use a turn nor set the score again.
 enum class HiddenAnswerMoment { BeforeAnyGame, AfterARightAnswer, AfterTheGameEnded, EmptyAnswer };
 
 class HiddenAnswerTest : public GameTestWithCases<HiddenAnswerMoment> {

@@ -234,8 +234,8 @@ TEST_F(WaitsTest, NewGameBegunDuringABoardShowStandsAlone)
     EXPECT_TRUE(window.answerFrameVisible);
 }
 
-// Found in review: the options entry chosen during the show used to leave the new game
-// running under a visible Begin button.
+// The options entry chosen during the show must not leave the new game running under a
+// visible Begin button.
 TEST_F(WaitsTest, MenuEntryThatEndsTheGameDuringTheShowCallsTheNewGameOff)
 {
     start();

@@ -6,15 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace heartpost::testing {
 
 double FakePlatform::random()
 {
+    ++draws_;
     if (!randoms_.empty()) {
         const double r = randoms_.front();
         randoms_.pop_front();
         return r;
+    }
+    if (stuck_) {
+        if (stuck_->left == 0)
+            throw std::runtime_error("the rules go on drawing from a stuck random source");
+        --stuck_->left;
+        return stuck_->value;
     }
     if (generator_)
         return std::uniform_real_distribution<double>(0.0, 1.0)(*generator_);

@@ -49,6 +49,12 @@ public:
     void followWithSeededRandom(unsigned int seed) { generator_.emplace(seed); }
     void failWhenRandomRunsOut() { generator_.reset(); }
     std::size_t randomLeft() const { return randoms_.size(); }
+    // A broken source: once the sequence runs out it gives `value` for ever, and after
+    // `mostDraws` of those it throws, so that rules that would draw without end fail the test
+    // instead of hanging it.
+    void stickRandomAt(double value, std::size_t mostDraws) { stuck_ = Stuck{value, mostDraws}; }
+    // How many numbers the rules have drawn.
+    std::size_t randomDraws() const { return draws_; }
 
     // An event the pump runs once the clock reaches `time`; events of one time run in the
     // order they were scripted.
@@ -93,6 +99,12 @@ private:
     double clock_;
     std::deque<double> randoms_;
     std::optional<std::mt19937> generator_;
+    struct Stuck {
+        double value;
+        std::size_t left;
+    };
+    std::optional<Stuck> stuck_;
+    std::size_t draws_ = 0;
     std::multimap<double, std::function<void()>> events_;
     const FakeWindow* timerWindow_ = nullptr;
     std::function<void()> tick_;

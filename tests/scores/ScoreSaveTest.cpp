@@ -12,6 +12,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,7 +73,7 @@ bool InScoreOrder(const HighScoreTable& table)
 TEST(ScoreSave, AnEntrySavedByAnotherGameSinceThisOneLoadedIsKept)
 {
     // Anna and Ben play at one computer from one folder: both games read the table at
-    // start-up, Anna's game saves first, and Ben's save once dropped her entry.
+    // start-up, Anna's game saves first, and Ben's save must not drop her entry.
     TempFolder folder;
     const std::string path = folder.write("Hpt.scr", LowScoreFile());
     HighScoreTable annasGame = Load(path);
@@ -281,8 +283,19 @@ private:
     bool held_ = false;
 };
 
+// A lock wait that counts its pauses instead of sleeping, so no test waits on the clock.
+LockWait CountedWait(int tries, int& pauses, std::function<void()> atPause = {})
+{
+    return LockWait{tries, [&pauses, atPause] {
+                        ++pauses;
+                        if (atPause)
+                            atPause();
+                    }};
+}
+
 TEST(ScoreSave, ALockHeldForEverByAnotherProgramNeitherFreezesASaveNorALoad)
 {
+    constexpr int kTries = 4;
     TempFolder folder;
     const std::string path = folder.write("Hpt.scr", LowScoreFile());
     {
@@ -290,8 +303,16 @@ TEST(ScoreSave, ALockHeldForEverByAnotherProgramNeitherFreezesASaveNorALoad)
         ASSERT_TRUE(reader.held());
         const ChildEnd end = RunInChild([&] {
             ::alarm(kFrozenAfterSeconds);
-            HighScoreTable table = Load(path);
-            SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table);
+            int pauses = 0;
+            HighScoreTable table;
+            LoadHighScores(path, table, CountedWait(kTries, pauses));
+            // Readers share the file: the load waits for nobody.
+            if (pauses != 0)
+                return 2;
+            SaveHighScores(path, HighScoreEntry{4000, "Eve"}, table, CountedWait(kTries, pauses));
+            // The save waits its tries out, then saves without the lock.
+            if (pauses != kTries - 1)
+                return 3;
             return table.highScoreNames[0] == "Eve" ? 0 : 1;
         });
         ASSERT_TRUE(end.exited) << "frozen or crashed: signal " << end.signal;
@@ -303,10 +324,37 @@ TEST(ScoreSave, ALockHeldForEverByAnotherProgramNeitherFreezesASaveNorALoad)
     ASSERT_TRUE(writer.held());
     const ChildEnd end = RunInChild([&] {
         ::alarm(kFrozenAfterSeconds);
-        return Load(path).highScoreNames[0] == "Eve" ? 0 : 1;
+        int pauses = 0;
+        HighScoreTable table;
+        LoadHighScores(path, table, CountedWait(kTries, pauses));
+        if (pauses != kTries - 1)
+            return 2;
+        return table.highScoreNames[0] == "Eve" ? 0 : 1;
     });
     ASSERT_TRUE(end.exited) << "frozen or crashed: signal " << end.signal;
     EXPECT_EQ(end.exitCode, 0);
+}
+
+TEST(ScoreLoad, WaitsForASaveInProgressAndReadsTheWholeTableItWrites)
+{
+    // Another game is rewriting the file in place and holds it locked: so far it has written
+    // one entry. The load must wait for the lock and read the table the save leaves.
+    TempFolder folder;
+    const std::string path = folder.write("Hpt.scr", "Half written\r\n");
+    std::optional<LockHolder> save;
+    save.emplace(path, F_WRLCK);
+    ASSERT_TRUE(save->held());
+    int pauses = 0;
+    HighScoreTable table;
+    LoadHighScores(path, table, CountedWait(10, pauses, [&] {
+                       if (pauses != 1)
+                           return;
+                       folder.write("Hpt.scr", LowScoreFile());
+                       save.reset();
+                   }));
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(table.highScoreNames[0], "Earlier 0");
+    EXPECT_EQ(table.highScores[14], 86);
 }
 
 TEST(ScoreSave, AHardLinkedScoreFileKeepsItsLinks)

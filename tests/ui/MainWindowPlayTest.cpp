@@ -247,8 +247,8 @@ private:
     QWidget& window_;
 };
 
-// A running game used to draw its status bar again every second, changed or not, and then
-// the captions whose boxes ran into a changed number.
+// A running game must not draw its status bar again every second, changed or not, nor the
+// captions beside a changed number.
 TEST_F(MainWindowPlay, AClockTickRepaintsOnlyTheLabelsWhoseTextChanged)
 {
     ClickButton(button("beginButton"));
@@ -306,7 +306,7 @@ private:
     QWidget& window_;
 };
 
-// Each new text in a status label used to ask the status bar for a new layout.
+// A new text in a status label must not ask the status bar for a new layout.
 TEST_F(MainWindowPlay, AClockTickAsksForNoLayout)
 {
     ClickButton(button("beginButton"));

@@ -198,6 +198,37 @@ TEST_F(QuestionEditorTest, RowsAreAddedInsertedMovedAndDeletedAndEveryStepUndoes
     EXPECT_EQ(editor->table()->item(0, 0)->text(), "");
 }
 
+TEST_F(QuestionEditorTest, DeletingAQuestionPutsTheCursorOnTheRowThatTakesItsPlace)
+{
+    struct Case {
+        int rows;
+        int deleted;
+        int currentAfter;
+    };
+    QAction* undo = editor->findChild<QAction*>(QStringLiteral("undoEntry"));
+    QAction* redo = editor->findChild<QAction*>(QStringLiteral("redoEntry"));
+    ASSERT_TRUE(undo && redo);
+    for (const Case& c : {Case{3, 1, 1}, Case{3, 2, 1}, Case{1, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, row " + std::to_string(c.deleted) +
+                     " deleted");
+        while (editor->records().size() < static_cast<std::size_t>(c.rows))
+            ClickButton(button("addButton"));
+        while (editor->records().size() > static_cast<std::size_t>(c.rows)) {
+            editor->table()->setCurrentCell(0, 0);
+            ClickButton(button("deleteButton"));
+        }
+        editor->table()->setCurrentCell(c.deleted, 0);
+        ClickButton(button("deleteButton"));
+        EXPECT_EQ(editor->table()->currentRow(), c.currentAfter);
+        // Redone from elsewhere, the deletion puts the cursor back where it left it.
+        undo->trigger();
+        EXPECT_EQ(editor->table()->currentRow(), c.deleted);
+        editor->table()->setCurrentCell(0, 1);
+        redo->trigger();
+        EXPECT_EQ(editor->table()->currentRow(), c.currentAfter);
+    }
+}
+
 TEST_F(QuestionEditorTest, FileOpenedAndSavedUnchangedKeepsItsBytesApartFromLineEnds)
 {
     // Windows-1252 letters, spaces at the ends, LF and CR line ends, a blank line at the end

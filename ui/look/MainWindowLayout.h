@@ -38,8 +38,8 @@ inline constexpr char kNewPictures[] =
 inline constexpr char kZoom[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Zoom");
 inline constexpr char kFullScreen[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Full Screen");
 inline constexpr char kScores[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&High Scores");
+// The Help menu and the entry in it that opens the help share their caption.
 inline constexpr char kHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
-inline constexpr char kLovecardHelp[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&Help");
 inline constexpr char kAbout[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "&About");
 inline constexpr char kQuestion[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Question");
 inline constexpr char kAnswer[] = QT_TRANSLATE_NOOP("heartpost::MainWindow", "Answer %1");
@@ -153,8 +153,8 @@ struct StatusLabel {
 };
 
 // Each box ends where the next on its line begins: a number that changes is drawn again
-// alone, where overlapping boxes would be drawn again with it. The texts stand where they
-// stood when three of these boxes ran 15 to 75 twips into their neighbours.
+// alone, where overlapping boxes would be drawn again with it. Each text keeps the place on
+// screen that the game's layout gives it.
 inline const std::array<StatusLabel, 11> kStatusLabels = {{
     {"timeLeftCaption", texts::kTimeLeft, TwipsRect(4440, 120, 1065, 225), std::nullopt,
      Label::Minutes},

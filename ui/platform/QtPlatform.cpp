@@ -2,6 +2,7 @@
 #include "ui/platform/QtPlatform.h"
 
 #include "content/FailureLog.h"
+#include "content/TextLines.h"
 
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/PictureFiles.h"
@@ -196,11 +197,7 @@ std::string QtPlatform::askText(const Message& prompt)
         return {};
     // A one-line box holds one line: text pasted with line breaks in it becomes one line, so
     // a name can never split a line of the score file.
-    QString typed = box.textValue();
-    typed.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    typed.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return StoredText(typed);
+    return OneLine(StoredText(box.textValue()));
 }
 
 std::optional<Picture> QtPlatform::loadPicture(const std::string& path)

@@ -444,7 +444,7 @@ void MainWindow::buildMenus()
     QMenu* help = bar->addMenu(tr(texts::kHelp));
     help->setObjectName(QStringLiteral("helpMenu"));
     // F1 reaches the help in one key, whatever else shares its access key.
-    addMenuEntry(help, "helpEntry", texts::kLovecardHelp, &MainWindow::OnHelpChosen)
+    addMenuEntry(help, "helpEntry", texts::kHelp, &MainWindow::OnHelpChosen)
         ->setShortcut(QKeySequence(Qt::Key_F1));
     addMenuEntry(help, "aboutEntry", texts::kAbout, &MainWindow::OnAboutChosen);
 }

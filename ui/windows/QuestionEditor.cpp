@@ -57,12 +57,9 @@ std::string Bytes(const QString& path)
 
 // A line of the question file cannot hold a line break: one typed or pasted into a cell
 // becomes a space.
-std::string CellBytes(QString text)
+std::string CellBytes(const QString& text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return StoredText(text);
+    return OneLine(StoredText(text));
 }
 
 // Writes `text` as the whole new content of `file` and puts it in place. The write is flushed
@@ -553,8 +550,10 @@ void QuestionEditor::OnDeleteQuestionChosen()
     after.erase(after.begin() + row);
     if (after.empty())
         after.push_back(EmptyRecord());
-    change(tr("delete question"), std::move(after),
-           std::min(row, static_cast<int>(after.size()) - 1));
+    // Counted before `after` is handed on: the order in which a call's arguments are worked
+    // out is the compiler's to choose.
+    const int rowAfter = std::min(row, static_cast<int>(after.size()) - 1);
+    change(tr("delete question"), std::move(after), rowAfter);
 }
 
 void QuestionEditor::OnMoveUpChosen()

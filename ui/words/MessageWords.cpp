@@ -20,6 +20,7 @@ QString Translated(const char* source)
 template <class... Ways> struct Cases : Ways... {
     using Ways::operator()...;
 };
+template <class... Ways> Cases(Ways...) -> Cases<Ways...>;
 
 } // namespace
 
