@@ -970,4 +970,39 @@
         <translation>%1 konnte nicht geschrieben werden: Es wurde nichts gespeichert.</translation>
     </message>
 </context>
+<context>
+    <name>heartpost::EditorHistoryPanel</name>
+    <message>
+        <source>Class History</source>
+        <translation>Verlauf der Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gestellt</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>How often each question was asked and missed</source>
+        <translation>Wie oft jede Frage gestellt und verfehlt wurde</translation>
+    </message>
+    <message>
+        <source>Class &amp;History</source>
+        <translation>&amp;Verlauf der Klasse</translation>
+    </message>
+</context>
 </TS>

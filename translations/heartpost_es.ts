@@ -970,4 +970,39 @@
         <translation>No se pudo escribir %1: no se guardó nada.</translation>
     </message>
 </context>
+<context>
+    <name>heartpost::EditorHistoryPanel</name>
+    <message>
+        <source>Class History</source>
+        <translation>Historial de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Fallada</translation>
+    </message>
+    <message>
+        <source>How often each question was asked and missed</source>
+        <translation>Cuántas veces se hizo y se falló cada pregunta</translation>
+    </message>
+    <message>
+        <source>Class &amp;History</source>
+        <translation>&amp;Historial de la clase</translation>
+    </message>
+</context>
 </TS>

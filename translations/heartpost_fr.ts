@@ -970,4 +970,39 @@
         <translation>%1 n'a pas pu être écrit : rien n'a été enregistré.</translation>
     </message>
 </context>
+<context>
+    <name>heartpost::EditorHistoryPanel</name>
+    <message>
+        <source>Class History</source>
+        <translation>Historique de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Posée</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Manquée</translation>
+    </message>
+    <message>
+        <source>How often each question was asked and missed</source>
+        <translation>Combien de fois chaque question a été posée et manquée</translation>
+    </message>
+    <message>
+        <source>Class &amp;History</source>
+        <translation>&amp;Historique de la classe</translation>
+    </message>
+</context>
 </TS>

@@ -7,7 +7,9 @@
 #include "ui/platform/RememberedChoices.h"
 #include "ui/widgets/FileBrowser.h"
 #include "ui/windows/ContentChooser.h"
+#include "ui/windows/EditorHistoryPanel.h"
 #include "ui/windows/OptionsWindow.h"
+#include "ui/windows/QuestionEditor.h"
 #include "ui/windows/ReviewWindow.h"
 
 #include <QCheckBox>
@@ -218,6 +220,63 @@ TEST_F(ReviewWindowTest, QuizChosenInTheChooserIsTheQuizOfTheNextStartWithItsOwn
     EXPECT_EQ(state().questionFile, folder.file("Kids.qtn"));
     // The settings file names the same quiz, and its scores stay in its own file.
     EXPECT_EQ(state().scoreFile, "Kids.scr");
+}
+
+} // namespace
+} // namespace heartpost::testing
+
+namespace heartpost::testing {
+namespace {
+
+// A class's games on the quiz in play, and one on another quiz that must not count.
+class EditorHistoryTest : public GameWindowTest {
+protected:
+    void writeContent() override
+    {
+        folder.write("Hpt.history", "2027-01-05 09:00:00\tAnn\tHpt.qtn\t900\t1 2 3 4\t3\r\n"
+                                    "2027-01-05 09:10:00\tBo\tHpt.qtn\t600\t3 4 5\t3 5\r\n"
+                                    "2027-01-05 09:20:00\t-\tHpt.qtn\t300\t2 3 5\t3 5 2\r\n"
+                                    "2027-01-05 09:30:00\tCy\tKids.qtn\t0\t1\t1\r\n");
+    }
+};
+
+TEST_F(EditorHistoryTest, EditorShowsHowOftenTheClassWasAskedAndMissedEachQuestionHardestFirst)
+{
+    action("editQuestionsEntry")->trigger();
+    QuestionEditor* editor = window->questionEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* panel = editor->findChild<EditorHistoryPanel*>("classHistory");
+    ASSERT_NE(panel, nullptr);
+    QTableWidget* tally = panel->tallyTable();
+    ASSERT_EQ(tally->rowCount(), 12);
+
+    // The teacher sorts by the misses, most first.
+    tally->sortByColumn(2, Qt::DescendingOrder);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << tally->item(r, c)->text();
+        return cells;
+    };
+    EXPECT_EQ(row(0), (QStringList{"3", "3", "3", "Question number 3?"}));
+    EXPECT_EQ(row(1), (QStringList{"5", "2", "2", "Question number 5?"}));
+    EXPECT_EQ(row(2), (QStringList{"2", "2", "1", "Question number 2?"}));
+    // Kids.qtn's game does not count for question 1 of this quiz.
+    for (int r = 0; r < tally->rowCount(); ++r) {
+        if (tally->item(r, 0)->text() == "1") {
+            EXPECT_EQ(row(r), (QStringList{"1", "1", "0", "Question number 1?"}));
+        }
+    }
+    editor->resize(1200, 560);
+    if (const char* shots = std::getenv("HEARTPOST_SCREENSHOTS"))
+        editor->grab().save(QString::fromLocal8Bit(shots) + "/history.png");
+
+    // The hardest question chosen is the editor's current row.
+    emit tally->cellActivated(0, 1);
+    EXPECT_EQ(editor->table()->currentRow(), 2);
+
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
