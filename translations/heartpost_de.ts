@@ -906,6 +906,66 @@
         <source>%1 warnings</source>
         <translation>%1 Warnungen</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Aiken (*.txt)</source>
+        <translation>Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Course quizzes (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</source>
+        <translation>Kursquiz (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as GI&amp;FT...</source>
+        <translation>Als &amp;GIFT exportieren...</translation>
+    </message>
+    <message>
+        <source>Export as Ai&amp;ken...</source>
+        <translation>Als &amp;Aiken exportieren...</translation>
+    </message>
+    <message>
+        <source>Export as Aiken</source>
+        <translation>Als Aiken exportieren</translation>
+    </message>
+    <message>
+        <source>Export as GIFT</source>
+        <translation>Als GIFT exportieren</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Import Course &amp;Quiz (GIFT, Aiken)...</source>
+        <translation>&amp;Kursquiz importieren (GIFT, Aiken)...</translation>
+    </message>
+    <message>
+        <source>Import a Course Quiz</source>
+        <translation>Kursquiz importieren</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be opened.</source>
+        <translation>Das Kursquiz konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be written.</source>
+        <translation>Das Kursquiz konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The course quiz holds no multiple-choice question the game can ask.</source>
+        <translation>Das Kursquiz enthält keine Multiple-Choice-Frage, die das Spiel stellen kann.</translation>
+    </message>
+    <message>
+        <source>The course quiz is too large.</source>
+        <translation>Das Kursquiz ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The import left out or cut these questions:</source>
+        <translation>Der Import hat diese Fragen ausgelassen oder gekürzt:</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::ReviewWindow</name>
@@ -1003,6 +1063,96 @@
     <message>
         <source>Class &amp;History</source>
         <translation>&amp;Verlauf der Klasse</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportNoteWords</name>
+    <message>
+        <source>Line %1: ANSWER: names no answer of the question, it is left out.</source>
+        <translation>Zeile %1: ANSWER: nennt keine Antwort der Frage, sie wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Zeile %1: mehr als drei falsche Antworten; die ersten drei werden übernommen.</translation>
+    </message>
+    <message>
+        <source>Line %1: no answer is marked right, the question is left out.</source>
+        <translation>Zeile %1: keine Antwort ist als richtig markiert, die Frage wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: not a multiple-choice question, left out.</source>
+        <translation>Zeile %1: keine Multiple-Choice-Frage, ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: several answers are right; the first is taken.</source>
+        <translation>Zeile %1: mehrere Antworten sind richtig; die erste wird übernommen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers end without an ANSWER: line, the question is left out.</source>
+        <translation>Zeile %1: die Antworten enden ohne ANSWER:-Zeile, die Frage wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers' { has no closing }, the question is left out.</source>
+        <translation>Zeile %1: die { der Antworten wird nicht mit } geschlossen, die Frage wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Row %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Zeile %1: mehr als drei falsche Antworten; die ersten drei werden übernommen.</translation>
+    </message>
+    <message>
+        <source>Row %1: the key names none of the row's answers, the row is left out.</source>
+        <translation>Zeile %1: der Schlüssel nennt keine Antwort der Zeile, die Zeile wird ausgelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportPreview</name>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Answer (wrong, or named by the key)</source>
+        <translation>Antwort (falsch oder vom Schlüssel genannt)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Key: which answer is right</source>
+        <translation>Schlüssel: welche Antwort richtig ist</translation>
+    </message>
+    <message>
+        <source>No column holds the questions: choose one as Question.</source>
+        <translation>Keine Spalte enthält die Fragen: Wähle eine als Frage.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Row 1 is a &amp;header, not a question</source>
+        <translation>Zeile 1 ist eine &amp;Kopfzeile, keine Frage</translation>
+    </message>
+    <message>
+        <source>Say above each column what it holds. A column of letters (A-D), numbers (1-4) or the right answer's text can name the right one of the answers.</source>
+        <translation>Gib über jeder Spalte an, was sie enthält. Eine Spalte mit Buchstaben (A-D), Zahlen (1-4) oder dem Text der richtigen Antwort kann die richtige der Antworten nennen.</translation>
+    </message>
+    <message>
+        <source>This gives %1 questions; %2 rows are left out.</source>
+        <translation>Das ergibt %1 Fragen; %2 Zeilen werden ausgelassen.</translation>
     </message>
 </context>
 </TS>

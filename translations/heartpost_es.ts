@@ -906,6 +906,66 @@
         <source>%1 warnings</source>
         <translation>%1 avisos</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Aiken (*.txt)</source>
+        <translation>Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Course quizzes (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</source>
+        <translation>Cuestionarios de curso (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as GI&amp;FT...</source>
+        <translation>Exportar como GI&amp;FT...</translation>
+    </message>
+    <message>
+        <source>Export as Ai&amp;ken...</source>
+        <translation>Exportar como Ai&amp;ken...</translation>
+    </message>
+    <message>
+        <source>Export as Aiken</source>
+        <translation>Exportar como Aiken</translation>
+    </message>
+    <message>
+        <source>Export as GIFT</source>
+        <translation>Exportar como GIFT</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Import Course &amp;Quiz (GIFT, Aiken)...</source>
+        <translation>Importar cuestionario de c&amp;urso (GIFT, Aiken)...</translation>
+    </message>
+    <message>
+        <source>Import a Course Quiz</source>
+        <translation>Importar un cuestionario de curso</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be opened.</source>
+        <translation>No se pudo abrir el cuestionario de curso.</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be written.</source>
+        <translation>No se pudo escribir el cuestionario de curso.</translation>
+    </message>
+    <message>
+        <source>The course quiz holds no multiple-choice question the game can ask.</source>
+        <translation>El cuestionario de curso no tiene ninguna pregunta de opción múltiple que el juego pueda hacer.</translation>
+    </message>
+    <message>
+        <source>The course quiz is too large.</source>
+        <translation>El cuestionario de curso es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The import left out or cut these questions:</source>
+        <translation>La importación omitió o recortó estas preguntas:</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::ReviewWindow</name>
@@ -1003,6 +1063,96 @@
     <message>
         <source>Class &amp;History</source>
         <translation>&amp;Historial de la clase</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportNoteWords</name>
+    <message>
+        <source>Line %1: ANSWER: names no answer of the question, it is left out.</source>
+        <translation>Línea %1: ANSWER: no nombra ninguna respuesta de la pregunta, se omite.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Línea %1: más de tres respuestas incorrectas; se toman las tres primeras.</translation>
+    </message>
+    <message>
+        <source>Line %1: no answer is marked right, the question is left out.</source>
+        <translation>Línea %1: ninguna respuesta está marcada como correcta, se omite la pregunta.</translation>
+    </message>
+    <message>
+        <source>Line %1: not a multiple-choice question, left out.</source>
+        <translation>Línea %1: no es una pregunta de opción múltiple, se omite.</translation>
+    </message>
+    <message>
+        <source>Line %1: several answers are right; the first is taken.</source>
+        <translation>Línea %1: varias respuestas son correctas; se toma la primera.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers end without an ANSWER: line, the question is left out.</source>
+        <translation>Línea %1: las respuestas terminan sin línea ANSWER:, se omite la pregunta.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers' { has no closing }, the question is left out.</source>
+        <translation>Línea %1: la { de las respuestas no se cierra con }, se omite la pregunta.</translation>
+    </message>
+    <message>
+        <source>Row %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Fila %1: más de tres respuestas incorrectas; se toman las tres primeras.</translation>
+    </message>
+    <message>
+        <source>Row %1: the key names none of the row's answers, the row is left out.</source>
+        <translation>Fila %1: la clave no nombra ninguna respuesta de la fila, se omite la fila.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportPreview</name>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Answer (wrong, or named by the key)</source>
+        <translation>Respuesta (incorrecta, o nombrada por la clave)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Ignorada</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importar una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Key: which answer is right</source>
+        <translation>Clave: qué respuesta es la correcta</translation>
+    </message>
+    <message>
+        <source>No column holds the questions: choose one as Question.</source>
+        <translation>Ninguna columna tiene las preguntas: elige una como Pregunta.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Row 1 is a &amp;header, not a question</source>
+        <translation>La fila 1 es un &amp;encabezado, no una pregunta</translation>
+    </message>
+    <message>
+        <source>Say above each column what it holds. A column of letters (A-D), numbers (1-4) or the right answer's text can name the right one of the answers.</source>
+        <translation>Indica sobre cada columna lo que contiene. Una columna de letras (A-D), números (1-4) o el texto de la respuesta correcta puede nombrar la correcta.</translation>
+    </message>
+    <message>
+        <source>This gives %1 questions; %2 rows are left out.</source>
+        <translation>Esto da %1 preguntas; se omiten %2 filas.</translation>
     </message>
 </context>
 </TS>

@@ -906,6 +906,66 @@
         <source>%1 warnings</source>
         <translation>%1 avertissements</translation>
     </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Aiken (*.txt)</source>
+        <translation>Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Course quizzes (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</source>
+        <translation>Quiz de cours (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as GI&amp;FT...</source>
+        <translation>Exporter en &amp;GIFT...</translation>
+    </message>
+    <message>
+        <source>Export as Ai&amp;ken...</source>
+        <translation>Exporter en Ai&amp;ken...</translation>
+    </message>
+    <message>
+        <source>Export as Aiken</source>
+        <translation>Exporter en Aiken</translation>
+    </message>
+    <message>
+        <source>Export as GIFT</source>
+        <translation>Exporter en GIFT</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Import Course &amp;Quiz (GIFT, Aiken)...</source>
+        <translation>Importer un &amp;quiz de cours (GIFT, Aiken)...</translation>
+    </message>
+    <message>
+        <source>Import a Course Quiz</source>
+        <translation>Importer un quiz de cours</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be opened.</source>
+        <translation>Le quiz de cours n'a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be written.</source>
+        <translation>Le quiz de cours n'a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The course quiz holds no multiple-choice question the game can ask.</source>
+        <translation>Le quiz de cours ne contient aucune question à choix multiple que le jeu puisse poser.</translation>
+    </message>
+    <message>
+        <source>The course quiz is too large.</source>
+        <translation>Le quiz de cours est trop grand.</translation>
+    </message>
+    <message>
+        <source>The import left out or cut these questions:</source>
+        <translation>L'import a laissé de côté ou coupé ces questions :</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::ReviewWindow</name>
@@ -1003,6 +1063,96 @@
     <message>
         <source>Class &amp;History</source>
         <translation>&amp;Historique de la classe</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportNoteWords</name>
+    <message>
+        <source>Line %1: ANSWER: names no answer of the question, it is left out.</source>
+        <translation>Ligne %1 : ANSWER: ne désigne aucune réponse de la question, elle est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Ligne %1 : plus de trois mauvaises réponses ; les trois premières sont prises.</translation>
+    </message>
+    <message>
+        <source>Line %1: no answer is marked right, the question is left out.</source>
+        <translation>Ligne %1 : aucune réponse n'est marquée juste, la question est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: not a multiple-choice question, left out.</source>
+        <translation>Ligne %1 : pas une question à choix multiple, laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: several answers are right; the first is taken.</source>
+        <translation>Ligne %1 : plusieurs réponses sont justes ; la première est prise.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers end without an ANSWER: line, the question is left out.</source>
+        <translation>Ligne %1 : les réponses finissent sans ligne ANSWER:, la question est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers' { has no closing }, the question is left out.</source>
+        <translation>Ligne %1 : l'accolade { des réponses n'est pas fermée par }, la question est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Row %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Rangée %1 : plus de trois mauvaises réponses ; les trois premières sont prises.</translation>
+    </message>
+    <message>
+        <source>Row %1: the key names none of the row's answers, the row is left out.</source>
+        <translation>Rangée %1 : la clé ne désigne aucune réponse de la rangée, elle est laissée de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportPreview</name>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Answer (wrong, or named by the key)</source>
+        <translation>Réponse (fausse, ou désignée par la clé)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Ignorée</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importer un tableur</translation>
+    </message>
+    <message>
+        <source>Key: which answer is right</source>
+        <translation>Clé : quelle réponse est juste</translation>
+    </message>
+    <message>
+        <source>No column holds the questions: choose one as Question.</source>
+        <translation>Aucune colonne ne contient les questions : choisissez-en une comme Question.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Row 1 is a &amp;header, not a question</source>
+        <translation>La rangée 1 est un &amp;en-tête, pas une question</translation>
+    </message>
+    <message>
+        <source>Say above each column what it holds. A column of letters (A-D), numbers (1-4) or the right answer's text can name the right one of the answers.</source>
+        <translation>Indiquez au-dessus de chaque colonne ce qu'elle contient. Une colonne de lettres (A-D), de nombres (1-4) ou du texte de la bonne réponse peut désigner la bonne réponse.</translation>
+    </message>
+    <message>
+        <source>This gives %1 questions; %2 rows are left out.</source>
+        <translation>Cela donne %1 questions ; %2 rangées sont laissées de côté.</translation>
     </message>
 </context>
 </TS>

@@ -7,8 +7,10 @@
 #include "engine/GameSettings.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
+#include "ui/windows/ImportPreview.h"
 #include "ui/words/FindingWords.h"
 #include "ui/words/GameText.h"
+#include "ui/words/ImportNoteWords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,6 +187,9 @@ EditorDialogs SystemEditorDialogs()
         [](QWidget& owner, const QString& caption, const QString& start, const QString& filter) {
             return QFileDialog::getSaveFileName(&owner, caption, start, filter);
         },
+        [](QWidget& owner, const std::vector<SpreadsheetRow>& rows) {
+            return AskSheetLayout(rows, owner);
+        },
     };
 }
 
@@ -263,6 +268,7 @@ void QuestionEditor::buildMenus()
     quiz->addSeparator();
     entry(quiz, "importEntry", tr("&Import Spreadsheet..."), &QuestionEditor::OnImportChosen);
     entry(quiz, "exportEntry", tr("&Export Spreadsheet..."), &QuestionEditor::OnExportChosen);
+    addBankEntries(*quiz);
     quiz->addSeparator();
     entry(quiz, "playEntry", tr("&Play This Quiz"), &QuestionEditor::OnPlayChosen);
     quiz->addSeparator();
@@ -390,17 +396,18 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
     const char separator = suffix == QLatin1String("tsv") || suffix == QLatin1String("tab")
                                ? '\t'
                                : SpreadsheetSeparator(text);
-    std::vector<SpreadsheetRow> rows = ReadSpreadsheetText(text, separator);
-    if (!rows.empty() && IsHeaderRow(rows.front()))
-        rows.erase(rows.begin());
-    std::vector<QuestionRecord> records;
-    for (const SpreadsheetRow& row : rows) {
-        if (std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); }))
-            continue;
-        QuestionRecord& record = records.emplace_back();
-        for (std::size_t column = 0; column < row.size() && column < kColumns; ++column)
-            record.lines[column] = CellBytes(QString::fromStdString(row[column]));
-    }
+    const std::vector<SpreadsheetRow> rows = ReadSpreadsheetText(text, separator);
+    // The teacher says what the columns hold (ImportPreview), or the sheet's own look does.
+    std::optional<SheetLayout> layout = GuessSheetLayout(rows);
+    if (dialogs_.sheetLayout && !rows.empty())
+        layout = dialogs_.sheetLayout(*this, rows);
+    if (!layout)
+        return false;
+    SheetImport sheet = RecordsFromSheet(rows, *layout);
+    std::vector<QuestionRecord> records = std::move(sheet.records);
+    for (QuestionRecord& record : records)
+        for (std::string& line : record.lines)
+            line = CellBytes(QString::fromStdString(line));
     if (records.empty()) {
         failed(tr("The spreadsheet file holds no questions."), path, {});
         return false;
@@ -415,6 +422,10 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
     // An imported quiz is a new one until it is saved, named after its spreadsheet.
     change(tr("import"), std::move(records), 0,
            QuizFile{{}, QFileInfo(path).completeBaseName() + QStringLiteral(".qtn")});
+    QStringList notes;
+    for (const SheetNote& note : sheet.notes)
+        notes << WordedSheetNote(note);
+    tellImportNotes(notes);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/ContentChecks.h"
 #include "content/QuestionFile.h"
+#include "content/SheetLayout.h"
 #include "ui/look/AnswerPanelFit.h"
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -27,6 +29,11 @@ struct EditorDialogs {
                                              const QString& start, const QString& filter)>;
     AskForFile fileToOpen;
     AskForFile fileToSave;
+    // What the columns of a spreadsheet being imported hold; nothing when the teacher
+    // cancels. Without it the layout the sheet seems to have is taken.
+    using AskForSheetLayout = std::function<std::optional<SheetLayout>(
+        QWidget& owner, const std::vector<SpreadsheetRow>& rows)>;
+    AskForSheetLayout sheetLayout;
 };
 
 // Qt's own file dialogs.
@@ -54,6 +61,10 @@ public:
     bool saveTo(const QString& path);
     bool importSpreadsheet(const QString& path);
     bool exportSpreadsheet(const QString& path);
+    // A course quiz of a learning platform: GIFT (.gift) or Aiken (EditorBanks.cpp).
+    enum class BankFormat { Gift, Aiken };
+    bool importBank(const QString& path);
+    bool exportBank(const QString& path, BankFormat format);
     // An empty quiz of one empty row, with no file yet.
     void startNewQuiz();
 
@@ -78,6 +89,9 @@ public:
     void OnSaveAsChosen();
     void OnImportChosen();
     void OnExportChosen();
+    void OnImportBankChosen();
+    void OnExportGiftChosen();
+    void OnExportAikenChosen();
     void OnPlayChosen();
     void OnAddQuestionChosen();
     void OnInsertQuestionChosen();
@@ -107,6 +121,9 @@ protected:
 private:
     void buildMenus();
     void buildButtons(QWidget& panel);
+    void addBankEntries(QMenu& quiz);
+    // What an import left out or cut, told once the import is done.
+    void tellImportNotes(const QStringList& notes);
     void OnCellChanged(QTableWidgetItem* item);
     // Pushes an undoable change from the current records to `after`, and from the current
     // file to `file` when one is given.
