@@ -1111,8 +1111,8 @@
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <source>Answer (wrong, or named by the key)</source>
-        <translation>Antwort (falsch oder vom Schlüssel genannt)</translation>
+        <source>Answer</source>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Column %1</source>

@@ -1111,8 +1111,8 @@
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <source>Answer (wrong, or named by the key)</source>
-        <translation>Respuesta (incorrecta, o nombrada por la clave)</translation>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Column %1</source>

@@ -1111,8 +1111,8 @@
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <source>Answer (wrong, or named by the key)</source>
-        <translation>Réponse (fausse, ou désignée par la clé)</translation>
+        <source>Answer</source>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Column %1</source>

@@ -87,10 +87,7 @@ TEST_F(ImportTest, SheetOfAnswersAToDAndACorrectLetterImportsWithTheRightAnswers
     ASSERT_TRUE(editor->importSpreadsheet(Q(Fixture("a-d-correct.csv"))));
 
     EXPECT_TRUE(header);
-    EXPECT_EQ(roles, (std::vector<QString>{"Question", "Answer (wrong, or named by the key)",
-                                           "Answer (wrong, or named by the key)",
-                                           "Answer (wrong, or named by the key)",
-                                           "Answer (wrong, or named by the key)",
+    EXPECT_EQ(roles, (std::vector<QString>{"Question", "Answer", "Answer", "Answer", "Answer",
                                            "Key: which answer is right"}));
     EXPECT_EQ(outcome, QStringLiteral("This gives 3 questions; 0 rows are left out."));
     EXPECT_EQ(quiz(), (std::vector<std::vector<std::string>>{

@@ -47,8 +47,7 @@ struct RoleName {
 const std::array<RoleName, 5> kRoles = {{
     {SheetColumn::Question, QT_TRANSLATE_NOOP("heartpost::ImportPreview", "Question"), 'Q'},
     {SheetColumn::RightAnswer, QT_TRANSLATE_NOOP("heartpost::ImportPreview", "Right answer"), 'R'},
-    {SheetColumn::Answer,
-     QT_TRANSLATE_NOOP("heartpost::ImportPreview", "Answer (wrong, or named by the key)"), 'A'},
+    {SheetColumn::Answer, QT_TRANSLATE_NOOP("heartpost::ImportPreview", "Answer"), 'A'},
     {SheetColumn::RightAnswerKey,
      QT_TRANSLATE_NOOP("heartpost::ImportPreview", "Key: which answer is right"), 'K'},
     {SheetColumn::Ignored, QT_TRANSLATE_NOOP("heartpost::ImportPreview", "Ignored"), 'I'},
@@ -121,7 +120,7 @@ ImportPreview::ImportPreview(const std::vector<SpreadsheetRow>& rows, const Shee
 {
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(tr(texts::kTitle));
-    resize(820, 380);
+    resize(1180, 400);
     auto* layout = new QVBoxLayout(this);
     auto* explain = new QLabel(tr(texts::kExplain), this);
     explain->setWordWrap(true);
@@ -137,6 +136,11 @@ ImportPreview::ImportPreview(const std::vector<SpreadsheetRow>& rows, const Shee
     for (int r = 1; r <= shown; ++r)
         rowNames << QString::number(r);
     preview_->setVerticalHeaderLabels(rowNames);
+    // Columns are lettered as a spreadsheet letters them.
+    QStringList columnNames;
+    for (int c = 0; c < columns; ++c)
+        columnNames << (c < 26 ? QString(QChar(u'A' + c)) : QString::number(c + 1));
+    preview_->setHorizontalHeaderLabels(columnNames);
     for (int c = 0; c < columns; ++c) {
         auto* role = new QComboBox(preview_);
         role->setObjectName(QStringLiteral("columnRole%1").arg(c + 1));
@@ -158,7 +162,7 @@ ImportPreview::ImportPreview(const std::vector<SpreadsheetRow>& rows, const Shee
     }
     preview_->resizeColumnsToContents();
     for (int c = 0; c < columns; ++c)
-        preview_->setColumnWidth(c, std::min(260, std::max(preview_->columnWidth(c), 150)));
+        preview_->setColumnWidth(c, std::clamp(preview_->columnWidth(c), 110, c == 0 ? 260 : 170));
     layout->addWidget(preview_, 1);
 
     headerRow_ = new QCheckBox(tr(texts::kHeaderRow), this);
