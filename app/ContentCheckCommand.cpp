@@ -12,9 +12,10 @@ namespace {
 constexpr char kUsage[] =
     "usage: heartpost-check [--kind quiz|settings|list|auto] FILE...\n"
     "Checks Heartpost question files (.qtn), settings files (hpt.ini) and picture lists\n"
-    "(.lst) as the game reads them. The kind is told by the file's name and contents unless\n"
-    "--kind says it for the files after it. Exits 0 when no file has an error, 1 when one\n"
-    "has, 2 when the command line is wrong.\n";
+    "(.lst) as the game reads them, and spreadsheets (.csv, .tsv), GIFT (.gift) and Aiken\n"
+    "(.txt) course quizzes as the question editor imports them. The kind is told by the\n"
+    "file's name and contents unless --kind says it for the files after it. Exits 0 when\n"
+    "no file has an error, 1 when one has, 2 when the command line is wrong.\n";
 
 struct KindName {
     const char* name;
@@ -52,8 +53,12 @@ struct FileToCheck {
 };
 
 int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureReadable& readable,
-             const FindingWording& wording, std::ostream& out)
+             const FindingWording& wording, const ImportNoteWording& notes, std::ostream& out)
 {
+    if (!file.kind || *file.kind == ContentKind::Questions)
+        if (const std::optional<int> errors =
+                CheckImportedQuiz(file.path, {&fit, kTurnChoices.back()}, wording, notes, out))
+            return *errors;
     const ContentKind kind = file.kind ? *file.kind : ContentKindOf(file.path);
     CheckedFile checked;
     const char* counted = "lines";
@@ -101,7 +106,7 @@ int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureRead
 
 CheckExit RunContentCheck(const std::vector<std::string>& arguments, const PanelTextFit& fit,
                           const PictureReadable& readable, const FindingWording& wording,
-                          std::ostream& out, std::ostream& err)
+                          std::ostream& out, std::ostream& err, const ImportNoteWording& notes)
 {
     std::vector<FileToCheck> files;
     std::optional<ContentKind> kind;
@@ -142,7 +147,7 @@ CheckExit RunContentCheck(const std::vector<std::string>& arguments, const Panel
     }
     bool anyErrors = false;
     for (const FileToCheck& file : files)
-        anyErrors = CheckOne(file, fit, readable, wording, out) > 0 || anyErrors;
+        anyErrors = CheckOne(file, fit, readable, wording, notes, out) > 0 || anyErrors;
     return anyErrors ? CheckExit::Errors : CheckExit::Clean;
 }
 

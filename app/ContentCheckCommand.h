@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ImportedQuizCheck.h"
 #include "content/ContentChecks.h"
 
 #include <functional>
@@ -21,11 +22,13 @@ enum class CheckExit : int {
 using FindingWording = std::function<std::string(const Finding& finding)>;
 
 // The checker's command: heartpost-check [--kind quiz|settings|list|auto] FILE...
-// Prints each finding as "FILE:LINE: error|warning: text" ("FILE: ..." for the file as a
-// whole) and a summary line for each file on `out`; usage on `err`. A --kind holds for the
-// files named after it.
+// Spreadsheets (.csv, .tsv), GIFT (.gift) and Aiken (.txt) files are checked as the quiz the
+// editor's import makes of them. Prints each finding as "FILE:LINE: error|warning: text" ("FILE:
+// ..." for the file as a whole) and a summary line for each file on `out`; usage on `err`. A --kind
+// holds for the files named after it.
 CheckExit RunContentCheck(const std::vector<std::string>& arguments, const PanelTextFit& fit,
                           const PictureReadable& readable, const FindingWording& wording,
-                          std::ostream& out, std::ostream& err);
+                          std::ostream& out, std::ostream& err,
+                          const ImportNoteWording& notes = {});
 
 } // namespace heartpost
