@@ -966,6 +966,74 @@
         <source>The import left out or cut these questions:</source>
         <translation>Der Import hat diese Fragen ausgelassen oder gekürzt:</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not in the quiz.</source>
+        <translation>„%1“ steht nicht im Quiz.</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Questions</source>
+        <translation>Fragen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Questions</source>
+        <translation>Fragen ausschnei&amp;den</translation>
+    </message>
+    <message>
+        <source>Export Answer Ke&amp;y PDF...</source>
+        <translation>&amp;Lösungsblatt als PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Als PDF e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export the Answer Key as PDF</source>
+        <translation>Lösungsblatt als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find the text:</source>
+        <translation>Text suchen:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste Questions</source>
+        <translation>Fragen e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>cut questions</source>
+        <translation>Fragen ausschneiden</translation>
+    </message>
+    <message>
+        <source>paste questions</source>
+        <translation>Fragen einfügen</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::ReviewWindow</name>

@@ -966,6 +966,74 @@
         <source>The import left out or cut these questions:</source>
         <translation>La importación omitió o recortó estas preguntas:</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not in the quiz.</source>
+        <translation>«%1» no está en el cuestionario.</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: clave de respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Questions</source>
+        <translation>&amp;Copiar preguntas</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>B&amp;uscar...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Questions</source>
+        <translation>Cor&amp;tar preguntas</translation>
+    </message>
+    <message>
+        <source>Export Answer Ke&amp;y PDF...</source>
+        <translation>Exportar la c&amp;lave de respuestas en PDF...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar a P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>Export the Answer Key as PDF</source>
+        <translation>Exportar la clave de respuestas en PDF</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find the text:</source>
+        <translation>Buscar el texto:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste Questions</source>
+        <translation>Pe&amp;gar preguntas</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>No se pudo escribir el PDF.</translation>
+    </message>
+    <message>
+        <source>cut questions</source>
+        <translation>cortar preguntas</translation>
+    </message>
+    <message>
+        <source>paste questions</source>
+        <translation>pegar preguntas</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::ReviewWindow</name>

@@ -966,6 +966,74 @@
         <source>The import left out or cut these questions:</source>
         <translation>L'import a laissé de côté ou coupé ces questions :</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not in the quiz.</source>
+        <translation>« %1 » n'est pas dans le quiz.</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1 : corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Questions</source>
+        <translation>&amp;Copier les questions</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Questions</source>
+        <translation>Cou&amp;per les questions</translation>
+    </message>
+    <message>
+        <source>Export Answer Ke&amp;y PDF...</source>
+        <translation>Exporter le co&amp;rrigé en PDF...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exporter en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Export the Answer Key as PDF</source>
+        <translation>Exporter le corrigé en PDF</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find the text:</source>
+        <translation>Rechercher le texte :</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste Questions</source>
+        <translation>Co&amp;ller les questions</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>Le PDF n'a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>cut questions</source>
+        <translation>couper des questions</translation>
+    </message>
+    <message>
+        <source>paste questions</source>
+        <translation>coller des questions</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::ReviewWindow</name>

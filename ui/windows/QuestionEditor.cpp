@@ -214,8 +214,10 @@ QuestionEditor::QuestionEditor(CurrentQuestionFile current, PlayQuiz play, QWidg
     table_->setItemDelegate(new CellDelegate(*this));
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on the selected cell opens no editor a moment later on its own: the letters
+    // typed meanwhile open it, every one of them kept, as in a spreadsheet.
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     layout->addWidget(table_);
 
     rowCount_ = new QLabel(panel);
@@ -270,6 +272,8 @@ void QuestionEditor::buildMenus()
     entry(quiz, "exportEntry", tr("&Export Spreadsheet..."), &QuestionEditor::OnExportChosen);
     addBankEntries(*quiz);
     quiz->addSeparator();
+    addPrinting(*quiz);
+    quiz->addSeparator();
     entry(quiz, "playEntry", tr("&Play This Quiz"), &QuestionEditor::OnPlayChosen);
     quiz->addSeparator();
     auto* closeEntry = new QAction(tr("&Close"), this);
@@ -289,7 +293,9 @@ void QuestionEditor::buildMenus()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    entry(edit, "addEntry", tr("&Add Question"), &QuestionEditor::OnAddQuestionChosen);
+    entry(edit, "addEntry", tr("&Add Question"), &QuestionEditor::OnAddQuestionChosen,
+          QKeySequence(Qt::CTRL | Qt::Key_Return));
+    addSpreadsheetTyping(*edit);
     entry(edit, "insertEntry", tr("&Insert Question"), &QuestionEditor::OnInsertQuestionChosen,
           QKeySequence(Qt::CTRL | Qt::Key_Insert));
     entry(edit, "deleteEntry", tr("&Delete Question"), &QuestionEditor::OnDeleteQuestionChosen,
@@ -498,7 +504,9 @@ void QuestionEditor::OnSaveChosen()
 void QuestionEditor::OnSaveAsChosen()
 {
     const QString start = filePath_.isEmpty() ? suggestedName_ : filePath_;
-    const QString path = dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles));
+    // A plain name gets ".qtn", so the quiz chooser lists the quiz.
+    const QString path = QuizNameWithSuffix(
+        dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles)));
     if (!path.isEmpty())
         saveTo(path);
 }
@@ -541,7 +549,11 @@ void QuestionEditor::OnAddQuestionChosen()
 {
     std::vector<QuestionRecord> after = records_;
     after.push_back(EmptyRecord());
-    change(tr("add question"), std::move(after), static_cast<int>(records_.size()));
+    const int added = static_cast<int>(records_.size());
+    change(tr("add question"), std::move(after), added);
+    // The new question is typed at once, from the keyboard where the Add came from.
+    table_->setCurrentCell(added, 0);
+    table_->setFocus(Qt::OtherFocusReason);
 }
 
 void QuestionEditor::OnInsertQuestionChosen()

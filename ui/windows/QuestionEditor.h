@@ -3,6 +3,7 @@
 
 #include "content/ContentChecks.h"
 #include "content/QuestionFile.h"
+#include "content/QuizFileName.h"
 #include "content/SheetLayout.h"
 #include "ui/look/AnswerPanelFit.h"
 
@@ -35,6 +36,9 @@ struct EditorDialogs {
         QWidget& owner, const std::vector<SpreadsheetRow>& rows)>;
     AskForSheetLayout sheetLayout;
 };
+
+// The name a quiz is saved under: ".qtn" added to a plain name; empty stays empty.
+QString QuizNameWithSuffix(const QString& path);
 
 // Qt's own file dialogs.
 EditorDialogs SystemEditorDialogs();
@@ -98,6 +102,18 @@ public:
     void OnDeleteQuestionChosen();
     void OnMoveUpChosen();
     void OnMoveDownChosen();
+    void OnFindChosen();
+    void OnCutRowsChosen();
+    void OnCopyRowsChosen();
+    void OnPasteRowsChosen();
+    // The last cell left by Tab: a new question, its question cell open for typing.
+    void OnTabPastLastCell();
+    void OnPrintChosen();
+    void OnExportPdfChosen();
+    void OnExportAnswerKeyPdfChosen();
+    // The quiz as a PDF, its questions with their answers in the order a game might show
+    // them, or as the answer key with the right answer marked.
+    bool exportPdf(const QString& path, bool answerKey);
 
     // A cell's text while it is being typed, before it is committed.
     void OnCellTyped(int row, int column, const QString& text);
@@ -122,6 +138,10 @@ private:
     void buildMenus();
     void buildButtons(QWidget& panel);
     void addBankEntries(QMenu& quiz);
+    // Tab past the last cell, find, and rows cut, copied and pasted as tab-separated text
+    // (EditorTyping.cpp); printing and PDF of the quiz and its answer key (EditorPrinting.cpp).
+    void addSpreadsheetTyping(QMenu& edit);
+    void addPrinting(QMenu& quiz);
     // What an import left out or cut, told once the import is done.
     void tellImportNotes(const QStringList& notes);
     void OnCellChanged(QTableWidgetItem* item);
