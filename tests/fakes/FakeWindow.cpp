@@ -3,6 +3,38 @@
 
 #include <gtest/gtest.h>
 
+namespace heartpost {
+
+void PrintTo(const Message& message, std::ostream* out)
+{
+    struct Printer {
+        std::ostream& out;
+        void operator()(const Message::Nothing&) { out << "Nothing"; }
+        void operator()(const Message::MakeNoteOfTheLocations&) { out << "MakeNoteOfTheLocations"; }
+        void operator()(const Message::SelectTheBestAnswer&) { out << "SelectTheBestAnswer"; }
+        void operator()(const Message::OpenAMailbox&) { out << "OpenAMailbox"; }
+        void operator()(const Message::WrongAnswer& m)
+        {
+            out << "WrongAnswer{\"" << m.correctAnswer << "\"}";
+        }
+        void operator()(const Message::NoQuestionToAsk& m)
+        {
+            out << "NoQuestionToAsk{\"" << m.gameTitle << "\", \"" << m.questionFile << "\"}";
+        }
+        void operator()(const Message::YourScoreAddsYourName& m)
+        {
+            out << "YourScoreAddsYourName{" << m.score << "}";
+        }
+        void operator()(const Message::HighScoresOf& m)
+        {
+            out << "HighScoresOf{\"" << m.gameTitle << "\", \"" << m.scoreFile << "\"}";
+        }
+    };
+    std::visit(Printer{*out}, message.what);
+}
+
+} // namespace heartpost
+
 namespace heartpost::testing {
 
 namespace {

@@ -7,9 +7,15 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace heartpost {
+// A message as a failing test shows it: its kind and its parts.
+void PrintTo(const Message& message, std::ostream* out);
+} // namespace heartpost
 
 namespace heartpost::testing {
 

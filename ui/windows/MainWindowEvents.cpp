@@ -116,6 +116,8 @@ void MainWindow::showQuestion(const std::string& question, const ScreenAnswers& 
 
 void MainWindow::answerJudged(int button, Verdict verdict)
 {
+    // Nothing on the board shows a judgement: the box with the right answer or the message
+    // that follows does. A screen reader's words for it hang off this event.
     (void)button;
     (void)verdict;
 }
@@ -189,6 +191,8 @@ void MainWindow::showClock(const ClockReading& reading)
 
 void MainWindow::gameEnded(EndedBy how, int32_t score)
 {
+    // The board looks the same however the game ended; only what a screen reader is told of
+    // the end differs.
     (void)how;
     setLabelText(Label::Score, Number(score));
     setLabelText(Label::Bonus, QString());
