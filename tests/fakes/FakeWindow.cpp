@@ -17,6 +17,7 @@ void PrintTo(const Message& message, std::ostream* out)
         {
             out << "WrongAnswer{\"" << m.correctAnswer << "\"}";
         }
+        void operator()(const Message::TimeIsUp&) { out << "TimeIsUp"; }
         void operator()(const Message::NoQuestionToAsk& m)
         {
             out << "NoQuestionToAsk{\"" << m.gameTitle << "\", \"" << m.questionFile << "\"}";
