@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -201,6 +202,10 @@ class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test starts as a player's first start: no quiz, pictures or options kept from
+        // an earlier test of the same run.
+        QSettings(QStringLiteral("Heartpost"), QStringLiteral("Heartpost"))
+            .remove(QStringLiteral("choices"));
         folder.write("Hpt.qtn", TwelveQuestions());
         writeContent();
         platform = std::make_unique<QtPlatform>(kTestTimeScale);
