@@ -13,10 +13,11 @@ namespace {
 constexpr char kUsage[] =
     "usage: heartpost-check [--kind quiz|settings|list|auto] FILE...\n"
     "Checks Heartpost question files (.qtn), settings files (hpt.ini) and picture lists\n"
-    "(.lst) as the game reads them. The kind is told by the file's name and contents unless\n"
-    "--kind says it for the files after it, and \"--\" ends the options. Exits 0 when no\n"
-    "file has an error, 1 when one has, 2 when the command line is wrong or the checker\n"
-    "itself fails (its findings could not be written).\n";
+    "(.lst) as the game reads them, and spreadsheets (.csv, .tsv), GIFT (.gift) and Aiken\n"
+    "(.txt) course quizzes as the question editor imports them. The kind is told by the\n"
+    "file's name and contents unless --kind says it for the files after it, and \"--\" ends\n"
+    "the options. Exits 0 when no file has an error, 1 when one has, 2 when the command line\n"
+    "is wrong or the checker itself fails (its findings could not be written).\n";
 
 // A file's findings beyond this many are counted, not printed: a broken file of a million
 // lines would otherwise print a million findings.
@@ -125,8 +126,12 @@ std::string EscapedForTerminal(std::string_view text)
 namespace {
 
 int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureReadable& readable,
-             const FindingWording& wording, std::ostream& out)
+             const FindingWording& wording, const ImportNoteWording& notes, std::ostream& out)
 {
+    if (!file.kind || *file.kind == ContentKind::Questions)
+        if (const std::optional<int> errors =
+                CheckImportedQuiz(file.path, {&fit, kTurnChoices.back()}, wording, notes, out))
+            return *errors;
     const ContentKind kind = file.kind ? *file.kind : ContentKindOf(file.path);
     CheckedFile checked;
     const char* counted = "lines";
@@ -184,7 +189,7 @@ int CheckOne(const FileToCheck& file, const PanelTextFit& fit, const PictureRead
 
 CheckExit RunContentCheck(const std::vector<std::string>& arguments, const PanelTextFit& fit,
                           const PictureReadable& readable, const FindingWording& wording,
-                          std::ostream& out, std::ostream& err)
+                          std::ostream& out, std::ostream& err, const ImportNoteWording& notes)
 {
     std::vector<FileToCheck> files;
     std::optional<ContentKind> kind;
@@ -227,7 +232,7 @@ CheckExit RunContentCheck(const std::vector<std::string>& arguments, const Panel
     }
     bool anyErrors = false;
     for (const FileToCheck& file : files) {
-        anyErrors = CheckOne(file, fit, readable, wording, out) > 0 || anyErrors;
+        anyErrors = CheckOne(file, fit, readable, wording, notes, out) > 0 || anyErrors;
         // A script reading the findings must not take a failed write for a clean quiz.
         if (!out.flush()) {
             err << "heartpost-check: the findings could not be written\n";

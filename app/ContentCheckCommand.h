@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ImportedQuizCheck.h"
 #include "content/ContentChecks.h"
 
 #include <functional>
@@ -27,13 +28,15 @@ std::string EscapedForTerminal(std::string_view text);
 using FindingWording = std::function<std::string(const Finding& finding)>;
 
 // The checker's command: heartpost-check [--kind quiz|settings|list|auto] FILE...
-// Prints each finding as "FILE:LINE: error|warning: text" ("FILE: ..." for the file as a
-// whole) and a summary line for each file on `out`; usage on `err`. A --kind holds for the
-// files named after it, and "--" ends the options. At most 100 findings are printed a file,
-// with a count of the rest. Names and texts are printed escaped. A failed write of the
-// findings ends the check with UsageError.
+// Spreadsheets (.csv, .tsv), GIFT (.gift) and Aiken (.txt) files are checked as the quiz the
+// editor's import makes of them. Prints each finding as "FILE:LINE: error|warning: text"
+// ("FILE: ..." for the file as a whole) and a summary line for each file on `out`; usage on
+// `err`. A --kind holds for the files named after it, and "--" ends the options. At most 100
+// findings are printed a file, with a count of the rest. Names and texts are printed escaped.
+// A failed write of the findings ends the check with UsageError.
 CheckExit RunContentCheck(const std::vector<std::string>& arguments, const PanelTextFit& fit,
                           const PictureReadable& readable, const FindingWording& wording,
-                          std::ostream& out, std::ostream& err);
+                          std::ostream& out, std::ostream& err,
+                          const ImportNoteWording& notes = {});
 
 } // namespace heartpost

@@ -6,6 +6,7 @@
 #include "ui/pictures/PictureFiles.h"
 #include "ui/platform/FailureCategories.h"
 #include "ui/words/FindingWords.h"
+#include "ui/words/ImportNoteWords.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -56,7 +57,13 @@ int main(int argc, char** argv)
             return heartpost::Worded(finding).toStdString();
         };
         return static_cast<int>(
-            heartpost::RunContentCheck(arguments, fit, readable, wording, std::cout, std::cerr));
+            heartpost::RunContentCheck(arguments, fit, readable, wording, std::cout, std::cerr,
+                                       {[](const heartpost::BankNote& note) {
+                                            return heartpost::WordedBankNote(note).toStdString();
+                                        },
+                                        [](const heartpost::SheetNote& note) {
+                                            return heartpost::WordedSheetNote(note).toStdString();
+                                        }}));
     } catch (const std::bad_alloc&) {
         std::fputs("heartpost-check: out of memory\n", stderr);
     } catch (const std::exception& failure) {

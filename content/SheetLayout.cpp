@@ -186,25 +186,25 @@ SheetLayout GuessSheetLayout(const std::vector<SpreadsheetRow>& rows)
         return layout;
     }
     if (layout.headerRow) {
-        bool right = false;
+        // The column named as the right one; else, "Question, Answer 1, Answer 2...", the
+        // first answer is the right one, as in the game's own files. It is no wrong answer,
+        // so three wrong ones still follow it.
+        std::optional<std::size_t> right;
+        for (std::size_t c = 1; c < widest && !right; ++c)
+            if (named[c] == SheetColumn::RightAnswer)
+                right = c;
+        for (std::size_t c = 1; c < widest && !right; ++c)
+            if (named[c] == SheetColumn::Answer)
+                right = c;
         int wrong = 0;
         for (std::size_t c = 1; c < widest; ++c) {
-            if (named[c] == SheetColumn::RightAnswer && !right) {
+            if (c == right) {
                 layout.columns[c] = SheetColumn::RightAnswer;
-                right = true;
             } else if (named[c] == SheetColumn::Answer && wrong < kWrongAnswers) {
                 layout.columns[c] = SheetColumn::Answer;
                 ++wrong;
             }
         }
-        // "Question, Answer 1, Answer 2...": the first answer is the right one, as in the
-        // game's own files.
-        if (!right)
-            for (std::size_t c = 1; c < widest; ++c)
-                if (layout.columns[c] == SheetColumn::Answer) {
-                    layout.columns[c] = SheetColumn::RightAnswer;
-                    break;
-                }
         return layout;
     }
     for (std::size_t c = 1; c < widest && c < static_cast<std::size_t>(kLinesPerQuestion); ++c)

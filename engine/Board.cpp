@@ -4,6 +4,7 @@
 #include "engine/Numbers.h"
 
 #include <array>
+#include <utility>
 
 namespace heartpost {
 
@@ -23,6 +24,11 @@ void Game::BeginNewGame()
 {
     SetAsideRunningGame();
     const int game = gameNumber_;
+    // Whatever begins here that is not the practice round asked for ends a practice round.
+    if (!std::exchange(practiceStarting_, false))
+        EndPracticeRound();
+    record_ = GameRecord{};
+    recordOpen_ = false;
     ClearBoard();
     DealMailboxes();
     DealTreasures();
@@ -140,6 +146,12 @@ void Game::StartClock()
     window_.clockStarted();
     s.endTime = ToInt32(RoundHalfEven(platform_.clock() + s.gameSeconds));
     s.gameRunning = true;
+    untimedGame_ = practiceRound_ || s.gameSeconds == kNoTimeLimit;
+    record_ = GameRecord{};
+    record_.practice = practiceRound_;
+    record_.untimed = untimedGame_;
+    recordOpen_ = true;
+    LoadHighScoresInForce();
     window_.showBusy(false);
 }
 

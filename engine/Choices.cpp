@@ -11,14 +11,26 @@ namespace heartpost {
 
 void Game::SetTurnsPerGame(int16_t turns)
 {
-    if (IsTurnChoice(turns))
+    if (!IsTurnChoice(turns))
+        return;
+    // A practice round keeps the turns its questions need; the choice counts from the next
+    // game.
+    if (practiceRound_)
+        chosenTurns_ = turns;
+    else
         state_.turnsPerGame = turns;
 }
 
 void Game::SetGameLength(int16_t seconds)
 {
-    if (IsGameLength(seconds))
-        state_.gameSeconds = seconds;
+    if (!IsGameLength(seconds))
+        return;
+    state_.gameSeconds = seconds;
+    // Between games the high-score window shows the table the next game enters.
+    if (!state_.gameRunning) {
+        untimedGame_ = seconds == kNoTimeLimit;
+        LoadHighScoresInForce();
+    }
 }
 
 void Game::SetChooserMode(ChooserMode mode)

@@ -24,6 +24,13 @@ void Game::OnClockTick()
     GameState& s = state_;
     if (!s.gameRunning)
         return;
+    // A game without the clock counts no time down: it ends by its turns.
+    if (untimedGame_) {
+        s.secondsLeft = 0;
+        s.timeBonus = 0;
+        window_.showClock(ClockReading{0, s.turnsPerGame - s.turnsUsed, s.score, 0});
+        return;
+    }
     const double left = RoundHalfEven(s.endTime - platform_.clock());
     s.secondsLeft = left < 0 ? int16_t{0} : ToInt16(left);
 
@@ -60,12 +67,23 @@ void Game::EndGame(EndedBy how)
     answersOnShow_ = {};
     s.reloadQuestions = true;
     window_.gameEnded(how, s.score);
+    if (how == EndedBy::Time)
+        window_.showMessage(Message::TimeIsUp{});
+    record_.score = s.score;
 
-    // A nested EndGame has made its offer and cleared the flag, so one game gets one offer.
+    // A nested EndGame has made its offer and cleared the flag, so one game gets one offer. A
+    // practice round enters no table.
     if (s.checkHighScore) {
-        RecordHighScore();
+        if (!practiceRound_)
+            RecordHighScore();
         s.checkHighScore = false;
     }
+    // A game begun while the name was asked for has a record of its own.
+    if (gameNumber_ != game)
+        return;
+    if (how != EndedBy::Menu)
+        CloseRecord();
+    EndPracticeRound();
 }
 
 void Game::EndGameWithoutOffer()
@@ -85,9 +103,10 @@ void Game::RecordHighScore()
     if (!entered)
         return;
     s.checkHighScore = false;
+    record_.playerName = entered->name;
     // Another game may have saved to the same file since this one loaded it: the entry goes
     // into the table the file holds now, and that merged table is the one shown.
-    const std::string path = scoreFilePath();
+    const std::string path = scoreFileInForce();
     const ScoreSave save =
         SaveHighScores(path, *entered, s.highScoreTable, classroom_.scoreFolder.value_or(""));
     if (!save.saved) {
@@ -95,7 +114,7 @@ void Game::RecordHighScore()
         platform_.showMessage(Message::ScoreNotSaved{path, save.error});
         heartpost::LoadHighScores(path, s.highScoreTable);
     }
-    window_.showHighScores(Message::HighScoresOf{s.gameTitle, s.scoreFile});
+    window_.showHighScores(Message::HighScoresOf{s.gameTitle, scoreFileNameInForce()});
 }
 
 } // namespace heartpost

@@ -27,11 +27,11 @@ Game::Game(GameWindow& window, Platform& platform, TreasureSet builtInTreasures)
 {
 }
 
-std::string Game::scoreFilePath() const
+std::string Game::inScoreFolder(const std::string& scoreFile) const
 {
     if (!classroom_.scoreFolder)
-        return state_.scoreFile;
-    return FullPath(*classroom_.scoreFolder, state_.scoreFile);
+        return scoreFile;
+    return FullPath(*classroom_.scoreFolder, scoreFile);
 }
 
 void Game::ApplyClassroomDefaults()
@@ -106,11 +106,14 @@ void Game::Pause(int16_t seconds)
 void Game::LoadData()
 {
     heartpost::LoadData(state_.questionFile, state_.questions, state_.questionCount);
+    for (int k = 0; k < kMaxQuestions; ++k)
+        fileNumber_[k] = k + 1;
 }
 
 void Game::LoadHighScores()
 {
-    heartpost::LoadHighScores(scoreFilePath(), state_.highScoreTable);
+    tableLoadedFrom_ = scoreFileInForce();
+    heartpost::LoadHighScores(tableLoadedFrom_, state_.highScoreTable);
 }
 
 void Game::LoadTreasureList()

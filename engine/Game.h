@@ -3,6 +3,7 @@
 
 #include "content/ClassroomSettings.h"
 #include "content/TreasureSet.h"
+#include "engine/GameRecord.h"
 #include "engine/GameState.h"
 #include "engine/GameWindow.h"
 #include "engine/Platform.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace heartpost {
 
@@ -41,8 +43,20 @@ public:
     // What the school set for every player, taken by the next StartUp: the score folder and
     // the defaults of a run.
     void UseClassroom(ClassroomSettings classroom) { classroom_ = std::move(classroom); }
-    // The score file in force, in the class's score folder when the school has one.
-    std::string scoreFilePath() const;
+
+    // What the game in progress, or the last one, has asked and how it was answered.
+    const GameRecord& record() const { return record_; }
+    // The score file the game's table is read from and saved to: the question file's own, or
+    // for a game without the clock the untimed table beside it; in the class's score folder
+    // when the school has one.
+    std::string scoreFileInForce() const;
+    // Its name alone, as the high-score window's caption gives it.
+    std::string scoreFileNameInForce() const;
+
+    // A round of only these questions (by their number in the question file in force), one
+    // turn each, without the clock; its score enters no table and no history. Numbers the file
+    // no longer holds are left out; with none left nothing begins.
+    void BeginPractice(const std::vector<int>& questionNumbers);
 
     // Start-up, and the begin button or menu entry.
     void StartUp();
@@ -106,7 +120,15 @@ public:
     void LoadTreasureList();
 
 private:
+    // `scoreFile` where the game keeps it: in the class's score folder when the school has one.
+    std::string inScoreFolder(const std::string& scoreFile) const;
     void SetAsideRunningGame();
+    // The record of a game that ended by its turns or its clock: into the history, then shown.
+    void CloseRecord();
+    // The untimed table and the timed one are two files: the one this game needs is loaded.
+    void LoadHighScoresInForce();
+    // The player's own turns back, and the whole question file read again for the next game.
+    void EndPracticeRound();
     // The steps of BeginNewGame, in their order.
     void ClearBoard();
     void DealMailboxes();
@@ -137,6 +159,20 @@ private:
     // The answers on show, by button (1 to 4 at 0 to 3); an empty one is not on show. Only
     // these can be answered: a click or key that reaches a hidden button is refused.
     ScreenAnswers answersOnShow_{};
+    // Each bank record's number in the question file, moved with the questions as they are
+    // drawn, so the record names a question by where the teacher wrote it.
+    std::array<int, kMaxQuestions> fileNumber_{};
+    int numberOnShow_ = 0;
+    GameRecord record_;
+    bool recordOpen_ = false;
+    // A practice round runs on the bank of its questions and the turns they need; the
+    // player's own choice of turns comes back at its end.
+    bool practiceRound_ = false;
+    bool practiceStarting_ = false;
+    int16_t chosenTurns_ = kDefaultTurnsPerGame;
+    // The game ending now runs without the clock; the table loaded is this file's.
+    bool untimedGame_ = false;
+    std::string tableLoadedFrom_;
 };
 
 } // namespace heartpost

@@ -16,11 +16,14 @@ struct GameLength {
 
 // The options window's buttons, in their order; a run starts on the defaults.
 inline constexpr std::array<int16_t, 3> kTurnChoices = {5, 10, 15};
-inline constexpr std::array<GameLength, 4> kGameLengths = {{
+// A game of no time limit, for small children: no clock, no bonus; it ends by its turns.
+inline constexpr int16_t kNoTimeLimit = 0;
+inline constexpr std::array<GameLength, 5> kGameLengths = {{
     {60, 500},
     {180, 50},
     {300, 25},
     {600, 10},
+    {kNoTimeLimit, 0},
 }};
 inline constexpr int16_t kDefaultTurnsPerGame = 10;
 inline constexpr int16_t kDefaultGameSeconds = 180;
@@ -44,7 +47,10 @@ constexpr bool IsTurnChoice(int16_t turns)
 
 constexpr bool IsGameLength(int16_t seconds)
 {
-    return BonusPerSecond(seconds) != 0;
+    for (const GameLength& length : kGameLengths)
+        if (length.seconds == seconds)
+            return true;
+    return false;
 }
 
 // The largest bonus a game can earn: its whole length left, at its rate.

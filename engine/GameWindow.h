@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/Picture.h"
+#include "engine/GameRecord.h"
 #include "engine/Messages.h"
 
 #include <array>
@@ -106,6 +107,10 @@ public:
     // The high-score window, opened by the rules after a new high score: shown, refilled from
     // the table and given `caption`, modeless.
     virtual void showHighScores(const Message& caption) = 0;
+
+    // A game ended by its turns or its clock, after its high-score step: what it asked and
+    // what the player missed, for the review.
+    virtual void showReview(const GameRecord& record) { (void)record; }
 };
 
 } // namespace heartpost

@@ -35,6 +35,10 @@ struct Message {
         std::string correctAnswer;
         friend bool operator==(const WrongAnswer&, const WrongAnswer&) = default;
     };
+    // The message line when the clock has ended the game.
+    struct TimeIsUp {
+        friend bool operator==(const TimeIsUp&, const TimeIsUp&) = default;
+    };
     // The box when the question file in force holds nothing the game can ask; titled with the
     // game's title.
     struct NoQuestionToAsk {
@@ -64,8 +68,8 @@ struct Message {
     };
 
     using Any = std::variant<Nothing, MakeNoteOfTheLocations, SelectTheBestAnswer, OpenAMailbox,
-                             WrongAnswer, NoQuestionToAsk, YourScoreAddsYourName, HighScoresOf,
-                             ScoreNotSaved>;
+                             WrongAnswer, TimeIsUp, NoQuestionToAsk, YourScoreAddsYourName,
+                             HighScoresOf, ScoreNotSaved>;
 
     template <class Kind>
     requires(!std::is_same_v<std::decay_t<Kind>, Message> && std::is_constructible_v<Any, Kind>)

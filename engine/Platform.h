@@ -48,6 +48,9 @@ public:
     // not asked for. loadPicture still answers every path, named here or not.
     virtual void prefetchPictures(const std::vector<std::string>& paths) { (void)paths; }
 
+    // The local date and time, "2027-01-02 09:41:05", for the game history.
+    virtual std::string localDateAndTime() { return {}; }
+
     // A picture that shows nothing.
     virtual Picture emptyPicture() = 0;
 };

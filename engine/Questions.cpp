@@ -67,12 +67,14 @@ void Game::NextQuestion()
         s.drawnIndex = static_cast<int16_t>(d);
         // The drawn record goes to the end of the undrawn part, out of this pass's draws.
         std::swap(bank[d - 1], bank[s.questionsLeft - 1]);
+        std::swap(fileNumber_[d - 1], fileNumber_[s.questionsLeft - 1]);
         s.currentQuestion = AtPosition(bank, s.questionsLeft).question();
         if (IsAskable(bank, s.questionsLeft))
             break;
     }
     for (int a = 0; a < kAnswersPerQuestion; ++a)
         s.currentAnswers[a] = AtPosition(bank, s.questionsLeft).answer(a);
+    numberOnShow_ = fileNumber_[s.questionsLeft - 1];
     --s.questionsLeft;
     s.firstAttempt = true;
     DisplayQuestion();
@@ -118,8 +120,13 @@ void Game::OnAnswerClicked(int16_t index)
     if (index < 1 || index > 4 || answersOnShow_[index - 1].empty())
         return;
     const int game = gameNumber_;
-    if (s.firstAttempt)
+    if (s.firstAttempt) {
         ++s.turnsUsed;
+        if (recordOpen_)
+            record_.asked.push_back(AskedQuestion{numberOnShow_, s.currentQuestion,
+                                                  s.currentAnswers, answersOnShow_[index - 1],
+                                                  answersOnShow_[index - 1] == s.correctAnswer});
+    }
 
     if (answersOnShow_[index - 1] != s.correctAnswer) {
         window_.answerJudged(index, Verdict::Wrong);

@@ -346,6 +346,19 @@ void ReadHighScores(TextLines& file, HighScoreTable& table)
     }
 }
 
+bool WhileScoreFileLocked(const std::string& path, const std::function<void()>& work)
+{
+    if (path.empty())
+        return false;
+    FileHandle scoreFile;
+    struct stat status {};
+    const std::optional<SaveLock> lock = LockForSave(path, {}, scoreFile, status, GameLockWait());
+    if (!lock)
+        return false;
+    work();
+    return true;
+}
+
 std::string HighScoreFileText(const HighScoreTable& table)
 {
     std::string text;

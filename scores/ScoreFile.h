@@ -55,6 +55,11 @@ ScoreSave SaveHighScores(const std::string& path, const EnteredHighScore& entere
                          HighScoreTable& table, const std::string& sharedFolder = {},
                          const LockWait& wait = GameLockWait());
 
+// Runs `work` holding the lock a save of the score file at `path` holds, so that what a file
+// beside the score file (its game history) is given stays in step with other games' saves.
+// False, with `work` not run, when the score file cannot be opened for writing.
+bool WhileScoreFileLocked(const std::string& path, const std::function<void()>& work);
+
 // The score file's bytes for `table`: per entry a name line and a score line, each ended by
 // CR LF.
 std::string HighScoreFileText(const HighScoreTable& table);

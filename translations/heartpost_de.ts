@@ -411,6 +411,10 @@
         <source>Loading the treasure pictures...</source>
         <translation>Schätze werden geladen...</translation>
     </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Rückblick...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::MessageWords</name>
@@ -449,6 +453,10 @@
     <message>
         <source>%1 Scores--%2</source>
         <translation>%1 Bestenliste--%2</translation>
+    </message>
+    <message>
+        <source>Time is up: the game is over.</source>
+        <translation>Die Zeit ist um: Das Spiel ist vorbei.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +586,14 @@
         <source>&amp;Length of Game</source>
         <translation>&amp;Spieldauer</translation>
     </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Open the review at the end of a game</source>
+        <translation>Rückblick am Ende eines Spiels öffnen</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::PictureLocator</name>
@@ -648,6 +664,134 @@
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Aiken (*.txt)</source>
+        <translation>Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Course quizzes (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</source>
+        <translation>Kursquiz (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as GI&amp;FT...</source>
+        <translation>Als &amp;GIFT exportieren...</translation>
+    </message>
+    <message>
+        <source>Export as Ai&amp;ken...</source>
+        <translation>Als &amp;Aiken exportieren...</translation>
+    </message>
+    <message>
+        <source>Export as Aiken</source>
+        <translation>Als Aiken exportieren</translation>
+    </message>
+    <message>
+        <source>Export as GIFT</source>
+        <translation>Als GIFT exportieren</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Import Course &amp;Quiz (GIFT, Aiken)...</source>
+        <translation>&amp;Kursquiz importieren (GIFT, Aiken)...</translation>
+    </message>
+    <message>
+        <source>Import a Course Quiz</source>
+        <translation>Kursquiz importieren</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be opened.</source>
+        <translation>Das Kursquiz konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be written.</source>
+        <translation>Das Kursquiz konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The course quiz holds no multiple-choice question the game can ask.</source>
+        <translation>Das Kursquiz enthält keine Multiple-Choice-Frage, die das Spiel stellen kann.</translation>
+    </message>
+    <message>
+        <source>The course quiz is too large.</source>
+        <translation>Das Kursquiz ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The import left out or cut these questions:</source>
+        <translation>Der Import hat diese Fragen ausgelassen oder gekürzt:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the quiz.</source>
+        <translation>„%1“ steht nicht im Quiz.</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Questions</source>
+        <translation>Fragen &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Questions</source>
+        <translation>Fragen ausschnei&amp;den</translation>
+    </message>
+    <message>
+        <source>Export Answer Ke&amp;y PDF...</source>
+        <translation>&amp;Lösungsblatt als PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Als PDF e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export the Answer Key as PDF</source>
+        <translation>Lösungsblatt als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find the text:</source>
+        <translation>Text suchen:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste Questions</source>
+        <translation>Fragen e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>cut questions</source>
+        <translation>Fragen ausschneiden</translation>
+    </message>
+    <message>
+        <source>paste questions</source>
+        <translation>Fragen einfügen</translation>
+    </message>
     <message>
         <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
         <translation>Fragendateien (*.qtn *.dat *.QTN *.DAT);;Alle Dateien (*)</translation>
@@ -1073,6 +1217,194 @@
     <message>
         <source>The content is yours to write: question files, lists of your own treasure pictures and a settings file that gives the game its own title, logo and description. The help inside the game describes every format with an example.</source>
         <translation>Die Inhalte schreibst du selbst: Fragedateien, Listen eigener Schatzbilder und eine Einstellungsdatei, die dem Spiel einen eigenen Titel, ein Logo und eine Beschreibung gibt. Die Hilfe im Spiel beschreibt jedes Format mit einem Beispiel.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ReviewWindow</name>
+    <message>
+        <source>--Review</source>
+        <translation>--Rückblick</translation>
+    </message>
+    <message>
+        <source>Questions asked: %1    Right at the first try: %2</source>
+        <translation>Gestellte Fragen: %1    Beim ersten Versuch richtig: %2</translation>
+    </message>
+    <message>
+        <source>Practice round. Questions asked: %1    Right at the first try: %2</source>
+        <translation>Übungsrunde. Gestellte Fragen: %1    Beim ersten Versuch richtig: %2</translation>
+    </message>
+    <message>
+        <source>Every question was right at the first try.</source>
+        <translation>Jede Frage war beim ersten Versuch richtig.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Gegebene Antwort</translation>
+    </message>
+    <message>
+        <source>Questions answered wrong at the first try</source>
+        <translation>Beim ersten Versuch falsch beantwortete Fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Practise These</source>
+        <translation>&amp;Diese üben</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Quiz...</source>
+        <translation>Als &amp;Quiz speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save as Quiz</source>
+        <translation>Als Quiz speichern</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat)</source>
+        <translation>Fragendateien (*.qtn *.dat)</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: nothing was saved.</source>
+        <translation>%1 konnte nicht geschrieben werden: Es wurde nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::EditorHistoryPanel</name>
+    <message>
+        <source>Class History</source>
+        <translation>Verlauf der Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gestellt</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>How often each question was asked and missed</source>
+        <translation>Wie oft jede Frage gestellt und verfehlt wurde</translation>
+    </message>
+    <message>
+        <source>Class &amp;History</source>
+        <translation>&amp;Verlauf der Klasse</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportNoteWords</name>
+    <message>
+        <source>Line %1: ANSWER: names no answer of the question, it is left out.</source>
+        <translation>Zeile %1: ANSWER: nennt keine Antwort der Frage, sie wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Zeile %1: mehr als drei falsche Antworten; die ersten drei werden übernommen.</translation>
+    </message>
+    <message>
+        <source>Line %1: no answer is marked right, the question is left out.</source>
+        <translation>Zeile %1: keine Antwort ist als richtig markiert, die Frage wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: not a multiple-choice question, left out.</source>
+        <translation>Zeile %1: keine Multiple-Choice-Frage, ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: several answers are right; the first is taken.</source>
+        <translation>Zeile %1: mehrere Antworten sind richtig; die erste wird übernommen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers end without an ANSWER: line, the question is left out.</source>
+        <translation>Zeile %1: die Antworten enden ohne ANSWER:-Zeile, die Frage wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers' { has no closing }, the question is left out.</source>
+        <translation>Zeile %1: die { der Antworten wird nicht mit } geschlossen, die Frage wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Row %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Zeile %1: mehr als drei falsche Antworten; die ersten drei werden übernommen.</translation>
+    </message>
+    <message>
+        <source>Row %1: the key names none of the row's answers, the row is left out.</source>
+        <translation>Zeile %1: der Schlüssel nennt keine Antwort der Zeile, die Zeile wird ausgelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportPreview</name>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Nicht übernommen</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Tabelle importieren</translation>
+    </message>
+    <message>
+        <source>Key: which answer is right</source>
+        <translation>Schlüssel: welche Antwort richtig ist</translation>
+    </message>
+    <message>
+        <source>No column holds the questions: choose one as Question.</source>
+        <translation>Keine Spalte enthält die Fragen: Wähle eine als Frage.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Row 1 is a &amp;header, not a question</source>
+        <translation>Zeile 1 ist eine &amp;Kopfzeile, keine Frage</translation>
+    </message>
+    <message>
+        <source>Say above each column what it holds. A column of letters (A-D), numbers (1-4) or the right answer's text can name the right one of the answers.</source>
+        <translation>Gib über jeder Spalte an, was sie enthält. Eine Spalte mit Buchstaben (A-D), Zahlen (1-4) oder dem Text der richtigen Antwort kann die richtige der Antworten nennen.</translation>
+    </message>
+    <message>
+        <source>This gives %1 questions; %2 rows are left out.</source>
+        <translation>Das ergibt %1 Fragen; %2 Zeilen werden ausgelassen.</translation>
     </message>
 </context>
 </TS>

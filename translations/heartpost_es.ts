@@ -411,6 +411,10 @@
         <source>Loading the treasure pictures...</source>
         <translation>Cargando los tesoros...</translation>
     </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Repaso...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::MessageWords</name>
@@ -449,6 +453,10 @@
     <message>
         <source>%1 Scores--%2</source>
         <translation>%1 Mejores puntuaciones--%2</translation>
+    </message>
+    <message>
+        <source>Time is up: the game is over.</source>
+        <translation>Se acabó el tiempo: el juego ha terminado.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +586,14 @@
         <source>&amp;Length of Game</source>
         <translation>&amp;Duración de la partida</translation>
     </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Open the review at the end of a game</source>
+        <translation>Abrir el repaso al final de una partida</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::PictureLocator</name>
@@ -648,6 +664,134 @@
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Aiken (*.txt)</source>
+        <translation>Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Course quizzes (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</source>
+        <translation>Cuestionarios de curso (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as GI&amp;FT...</source>
+        <translation>Exportar como GI&amp;FT...</translation>
+    </message>
+    <message>
+        <source>Export as Ai&amp;ken...</source>
+        <translation>Exportar como Ai&amp;ken...</translation>
+    </message>
+    <message>
+        <source>Export as Aiken</source>
+        <translation>Exportar como Aiken</translation>
+    </message>
+    <message>
+        <source>Export as GIFT</source>
+        <translation>Exportar como GIFT</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Import Course &amp;Quiz (GIFT, Aiken)...</source>
+        <translation>Importar cuestionario de c&amp;urso (GIFT, Aiken)...</translation>
+    </message>
+    <message>
+        <source>Import a Course Quiz</source>
+        <translation>Importar un cuestionario de curso</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be opened.</source>
+        <translation>No se pudo abrir el cuestionario de curso.</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be written.</source>
+        <translation>No se pudo escribir el cuestionario de curso.</translation>
+    </message>
+    <message>
+        <source>The course quiz holds no multiple-choice question the game can ask.</source>
+        <translation>El cuestionario de curso no tiene ninguna pregunta de opción múltiple que el juego pueda hacer.</translation>
+    </message>
+    <message>
+        <source>The course quiz is too large.</source>
+        <translation>El cuestionario de curso es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The import left out or cut these questions:</source>
+        <translation>La importación omitió o recortó estas preguntas:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the quiz.</source>
+        <translation>«%1» no está en el cuestionario.</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1: clave de respuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Questions</source>
+        <translation>&amp;Copiar preguntas</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>B&amp;uscar...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Questions</source>
+        <translation>Cor&amp;tar preguntas</translation>
+    </message>
+    <message>
+        <source>Export Answer Ke&amp;y PDF...</source>
+        <translation>Exportar la c&amp;lave de respuestas en PDF...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exportar a P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>Export the Answer Key as PDF</source>
+        <translation>Exportar la clave de respuestas en PDF</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find the text:</source>
+        <translation>Buscar el texto:</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste Questions</source>
+        <translation>Pe&amp;gar preguntas</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>No se pudo escribir el PDF.</translation>
+    </message>
+    <message>
+        <source>cut questions</source>
+        <translation>cortar preguntas</translation>
+    </message>
+    <message>
+        <source>paste questions</source>
+        <translation>pegar preguntas</translation>
+    </message>
     <message>
         <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
         <translation>Archivos de preguntas (*.qtn *.dat *.QTN *.DAT);;Todos los archivos (*)</translation>
@@ -1073,6 +1217,194 @@
     <message>
         <source>The content is yours to write: question files, lists of your own treasure pictures and a settings file that gives the game its own title, logo and description. The help inside the game describes every format with an example.</source>
         <translation>El contenido lo escribes tú: archivos de preguntas, listas de tus propias imágenes de tesoros y un archivo de ajustes que da al juego su propio título, logotipo y descripción. La ayuda del juego describe cada formato con un ejemplo.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ReviewWindow</name>
+    <message>
+        <source>--Review</source>
+        <translation>--Repaso</translation>
+    </message>
+    <message>
+        <source>Questions asked: %1    Right at the first try: %2</source>
+        <translation>Preguntas hechas: %1    Acertadas a la primera: %2</translation>
+    </message>
+    <message>
+        <source>Practice round. Questions asked: %1    Right at the first try: %2</source>
+        <translation>Ronda de práctica. Preguntas hechas: %1    Acertadas a la primera: %2</translation>
+    </message>
+    <message>
+        <source>Every question was right at the first try.</source>
+        <translation>Todas las preguntas se acertaron a la primera.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Respuesta dada</translation>
+    </message>
+    <message>
+        <source>Questions answered wrong at the first try</source>
+        <translation>Preguntas falladas en el primer intento</translation>
+    </message>
+    <message>
+        <source>&amp;Practise These</source>
+        <translation>&amp;Practicar estas</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Quiz...</source>
+        <translation>&amp;Guardar como cuestionario...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save as Quiz</source>
+        <translation>Guardar como cuestionario</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat)</source>
+        <translation>Archivos de preguntas (*.qtn *.dat)</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: nothing was saved.</source>
+        <translation>No se pudo escribir %1: no se guardó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::EditorHistoryPanel</name>
+    <message>
+        <source>Class History</source>
+        <translation>Historial de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Fallada</translation>
+    </message>
+    <message>
+        <source>How often each question was asked and missed</source>
+        <translation>Cuántas veces se hizo y se falló cada pregunta</translation>
+    </message>
+    <message>
+        <source>Class &amp;History</source>
+        <translation>&amp;Historial de la clase</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportNoteWords</name>
+    <message>
+        <source>Line %1: ANSWER: names no answer of the question, it is left out.</source>
+        <translation>Línea %1: ANSWER: no nombra ninguna respuesta de la pregunta, se omite.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Línea %1: más de tres respuestas incorrectas; se toman las tres primeras.</translation>
+    </message>
+    <message>
+        <source>Line %1: no answer is marked right, the question is left out.</source>
+        <translation>Línea %1: ninguna respuesta está marcada como correcta, se omite la pregunta.</translation>
+    </message>
+    <message>
+        <source>Line %1: not a multiple-choice question, left out.</source>
+        <translation>Línea %1: no es una pregunta de opción múltiple, se omite.</translation>
+    </message>
+    <message>
+        <source>Line %1: several answers are right; the first is taken.</source>
+        <translation>Línea %1: varias respuestas son correctas; se toma la primera.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers end without an ANSWER: line, the question is left out.</source>
+        <translation>Línea %1: las respuestas terminan sin línea ANSWER:, se omite la pregunta.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers' { has no closing }, the question is left out.</source>
+        <translation>Línea %1: la { de las respuestas no se cierra con }, se omite la pregunta.</translation>
+    </message>
+    <message>
+        <source>Row %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Fila %1: más de tres respuestas incorrectas; se toman las tres primeras.</translation>
+    </message>
+    <message>
+        <source>Row %1: the key names none of the row's answers, the row is left out.</source>
+        <translation>Fila %1: la clave no nombra ninguna respuesta de la fila, se omite la fila.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportPreview</name>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Ignorada</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importar una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Key: which answer is right</source>
+        <translation>Clave: qué respuesta es la correcta</translation>
+    </message>
+    <message>
+        <source>No column holds the questions: choose one as Question.</source>
+        <translation>Ninguna columna tiene las preguntas: elige una como Pregunta.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Row 1 is a &amp;header, not a question</source>
+        <translation>La fila 1 es un &amp;encabezado, no una pregunta</translation>
+    </message>
+    <message>
+        <source>Say above each column what it holds. A column of letters (A-D), numbers (1-4) or the right answer's text can name the right one of the answers.</source>
+        <translation>Indica sobre cada columna lo que contiene. Una columna de letras (A-D), números (1-4) o el texto de la respuesta correcta puede nombrar la correcta.</translation>
+    </message>
+    <message>
+        <source>This gives %1 questions; %2 rows are left out.</source>
+        <translation>Esto da %1 preguntas; se omiten %2 filas.</translation>
     </message>
 </context>
 </TS>

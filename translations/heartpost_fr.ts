@@ -411,6 +411,10 @@
         <source>Loading the treasure pictures...</source>
         <translation>Chargement des trésors...</translation>
     </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Bilan...</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::MessageWords</name>
@@ -449,6 +453,10 @@
     <message>
         <source>%1 Scores--%2</source>
         <translation>%1 Meilleurs scores--%2</translation>
+    </message>
+    <message>
+        <source>Time is up: the game is over.</source>
+        <translation>Le temps est écoulé : la partie est finie.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +586,14 @@
         <source>&amp;Length of Game</source>
         <translation>&amp;Durée de la partie</translation>
     </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Open the review at the end of a game</source>
+        <translation>Ouvrir le bilan à la fin d'une partie</translation>
+    </message>
 </context>
 <context>
     <name>heartpost::PictureLocator</name>
@@ -648,6 +664,134 @@
 </context>
 <context>
     <name>heartpost::QuestionEditor</name>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Aiken (*.txt)</source>
+        <translation>Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Course quizzes (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</source>
+        <translation>Quiz de cours (*.gift *.txt);;GIFT (*.gift);;Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export as GI&amp;FT...</source>
+        <translation>Exporter en &amp;GIFT...</translation>
+    </message>
+    <message>
+        <source>Export as Ai&amp;ken...</source>
+        <translation>Exporter en Ai&amp;ken...</translation>
+    </message>
+    <message>
+        <source>Export as Aiken</source>
+        <translation>Exporter en Aiken</translation>
+    </message>
+    <message>
+        <source>Export as GIFT</source>
+        <translation>Exporter en GIFT</translation>
+    </message>
+    <message>
+        <source>GIFT (*.gift)</source>
+        <translation>GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Import Course &amp;Quiz (GIFT, Aiken)...</source>
+        <translation>Importer un &amp;quiz de cours (GIFT, Aiken)...</translation>
+    </message>
+    <message>
+        <source>Import a Course Quiz</source>
+        <translation>Importer un quiz de cours</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be opened.</source>
+        <translation>Le quiz de cours n'a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The course quiz could not be written.</source>
+        <translation>Le quiz de cours n'a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The course quiz holds no multiple-choice question the game can ask.</source>
+        <translation>Le quiz de cours ne contient aucune question à choix multiple que le jeu puisse poser.</translation>
+    </message>
+    <message>
+        <source>The course quiz is too large.</source>
+        <translation>Le quiz de cours est trop grand.</translation>
+    </message>
+    <message>
+        <source>The import left out or cut these questions:</source>
+        <translation>L'import a laissé de côté ou coupé ces questions :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the quiz.</source>
+        <translation>« %1 » n'est pas dans le quiz.</translation>
+    </message>
+    <message>
+        <source>%1: answer key</source>
+        <translation>%1 : corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Questions</source>
+        <translation>&amp;Copier les questions</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Questions</source>
+        <translation>Cou&amp;per les questions</translation>
+    </message>
+    <message>
+        <source>Export Answer Ke&amp;y PDF...</source>
+        <translation>Exporter le co&amp;rrigé en PDF...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exporter en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Export the Answer Key as PDF</source>
+        <translation>Exporter le corrigé en PDF</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find the text:</source>
+        <translation>Rechercher le texte :</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste Questions</source>
+        <translation>Co&amp;ller les questions</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>Le PDF n'a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>cut questions</source>
+        <translation>couper des questions</translation>
+    </message>
+    <message>
+        <source>paste questions</source>
+        <translation>coller des questions</translation>
+    </message>
     <message>
         <source>Question files (*.qtn *.dat *.QTN *.DAT);;All files (*)</source>
         <translation>Fichiers de questions (*.qtn *.dat *.QTN *.DAT);;Tous les fichiers (*)</translation>
@@ -1073,6 +1217,194 @@
     <message>
         <source>The content is yours to write: question files, lists of your own treasure pictures and a settings file that gives the game its own title, logo and description. The help inside the game describes every format with an example.</source>
         <translation>Le contenu, c’est vous qui l’écrivez : fichiers de questions, listes de vos propres images de trésors et un fichier de réglages qui donne au jeu son titre, son logo et sa description. L’aide du jeu décrit chaque format avec un exemple.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ReviewWindow</name>
+    <message>
+        <source>--Review</source>
+        <translation>--Bilan</translation>
+    </message>
+    <message>
+        <source>Questions asked: %1    Right at the first try: %2</source>
+        <translation>Questions posées : %1    Justes du premier coup : %2</translation>
+    </message>
+    <message>
+        <source>Practice round. Questions asked: %1    Right at the first try: %2</source>
+        <translation>Manche d'entraînement. Questions posées : %1    Justes du premier coup : %2</translation>
+    </message>
+    <message>
+        <source>Every question was right at the first try.</source>
+        <translation>Toutes les questions étaient justes du premier coup.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Answer given</source>
+        <translation>Réponse donnée</translation>
+    </message>
+    <message>
+        <source>Questions answered wrong at the first try</source>
+        <translation>Questions manquées au premier essai</translation>
+    </message>
+    <message>
+        <source>&amp;Practise These</source>
+        <translation>&amp;S'entraîner sur celles-ci</translation>
+    </message>
+    <message>
+        <source>&amp;Save as Quiz...</source>
+        <translation>&amp;Enregistrer comme quiz...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save as Quiz</source>
+        <translation>Enregistrer comme quiz</translation>
+    </message>
+    <message>
+        <source>Question files (*.qtn *.dat)</source>
+        <translation>Fichiers de questions (*.qtn *.dat)</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: nothing was saved.</source>
+        <translation>%1 n'a pas pu être écrit : rien n'a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::EditorHistoryPanel</name>
+    <message>
+        <source>Class History</source>
+        <translation>Historique de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Posée</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Manquée</translation>
+    </message>
+    <message>
+        <source>How often each question was asked and missed</source>
+        <translation>Combien de fois chaque question a été posée et manquée</translation>
+    </message>
+    <message>
+        <source>Class &amp;History</source>
+        <translation>&amp;Historique de la classe</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportNoteWords</name>
+    <message>
+        <source>Line %1: ANSWER: names no answer of the question, it is left out.</source>
+        <translation>Ligne %1 : ANSWER: ne désigne aucune réponse de la question, elle est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Ligne %1 : plus de trois mauvaises réponses ; les trois premières sont prises.</translation>
+    </message>
+    <message>
+        <source>Line %1: no answer is marked right, the question is left out.</source>
+        <translation>Ligne %1 : aucune réponse n'est marquée juste, la question est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: not a multiple-choice question, left out.</source>
+        <translation>Ligne %1 : pas une question à choix multiple, laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: several answers are right; the first is taken.</source>
+        <translation>Ligne %1 : plusieurs réponses sont justes ; la première est prise.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers end without an ANSWER: line, the question is left out.</source>
+        <translation>Ligne %1 : les réponses finissent sans ligne ANSWER:, la question est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Line %1: the answers' { has no closing }, the question is left out.</source>
+        <translation>Ligne %1 : l'accolade { des réponses n'est pas fermée par }, la question est laissée de côté.</translation>
+    </message>
+    <message>
+        <source>Row %1: more than three wrong answers; the first three are taken.</source>
+        <translation>Rangée %1 : plus de trois mauvaises réponses ; les trois premières sont prises.</translation>
+    </message>
+    <message>
+        <source>Row %1: the key names none of the row's answers, the row is left out.</source>
+        <translation>Rangée %1 : la clé ne désigne aucune réponse de la rangée, elle est laissée de côté.</translation>
+    </message>
+</context>
+<context>
+    <name>heartpost::ImportPreview</name>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Ignorée</translation>
+    </message>
+    <message>
+        <source>Import a Spreadsheet</source>
+        <translation>Importer un tableur</translation>
+    </message>
+    <message>
+        <source>Key: which answer is right</source>
+        <translation>Clé : quelle réponse est juste</translation>
+    </message>
+    <message>
+        <source>No column holds the questions: choose one as Question.</source>
+        <translation>Aucune colonne ne contient les questions : choisissez-en une comme Question.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Row 1 is a &amp;header, not a question</source>
+        <translation>La rangée 1 est un &amp;en-tête, pas une question</translation>
+    </message>
+    <message>
+        <source>Say above each column what it holds. A column of letters (A-D), numbers (1-4) or the right answer's text can name the right one of the answers.</source>
+        <translation>Indiquez au-dessus de chaque colonne ce qu'elle contient. Une colonne de lettres (A-D), de nombres (1-4) ou du texte de la bonne réponse peut désigner la bonne réponse.</translation>
+    </message>
+    <message>
+        <source>This gives %1 questions; %2 rows are left out.</source>
+        <translation>Cela donne %1 questions ; %2 rangées sont laissées de côté.</translation>
     </message>
 </context>
 </TS>

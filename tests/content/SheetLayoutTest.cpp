@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
             {true, {C::Question, C::RightAnswer, C::Answer, C::Answer, C::Answer, C::Ignored}},
             {{"What do we call water falling from clouds?", "Rain", "Snowman", "Steam", "Sand"}},
             {}},
+        // An unnamed right answer, then three wrong ones: all three are kept.
+        SheetCase{"AnAnswerColumnThenThreeWrongOnes",
+                  "Question,Answer,Wrong,Wrong,Wrong\n"
+                  "How much is 1 + 1?,2,3,4,0\n",
+                  {true, {C::Question, C::RightAnswer, C::Answer, C::Answer, C::Answer}},
+                  {{"How much is 1 + 1?", "2", "3", "4", "0"}},
+                  {}},
         SheetCase{
             "TheGamesOwnOrderWithoutAHeader",
             "Which planet is red?,Mars,Venus,Earth,Jupiter,extra\n",

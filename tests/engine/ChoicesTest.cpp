@@ -51,7 +51,7 @@ TEST_F(ChoicesTest, TurnsAndLengthsTheOptionsWindowDoesNotOfferAreIgnored)
         game.SetTurnsPerGame(unoffered);
         EXPECT_EQ(state().turnsPerGame, kDefaultTurnsPerGame);
     }
-    for (const int16_t unoffered : {0, -60, 1, 120, 32767}) {
+    for (const int16_t unoffered : {-60, 1, 120, 32767}) {
         SCOPED_TRACE(unoffered);
         game.SetGameLength(unoffered);
         EXPECT_EQ(state().gameSeconds, kDefaultGameSeconds);

@@ -102,7 +102,8 @@ TEST_F(ClockTest, GameRunsOutOfTimeAtTheFirstTickWithHalfASecondOrLessLeft)
     EXPECT_FALSE(window.answerFrameVisible);
     for (const Label label : {Label::Minutes, Label::Seconds, Label::TurnsLeft, Label::Bonus})
         EXPECT_EQ(window.label(label), "");
-    EXPECT_EQ(window.message, Message(Message::Nothing{}));
+    // The player is told why the questions stopped.
+    EXPECT_EQ(window.message, Message(Message::TimeIsUp{}));
     EXPECT_EQ(window.ends, (std::vector<std::pair<EndedBy, int32_t>>{{EndedBy::Time, 0}}));
     EXPECT_EQ(window.label(Label::Score), "0");
 }

@@ -31,6 +31,7 @@ public:
     std::string askText(const Message& prompt) override;
     std::optional<Picture> loadPicture(const std::string& path) override;
     Picture emptyPicture() override { return emptyPicture_; }
+    std::string localDateAndTime() override { return dateAndTime; }
     void prefetchPictures(const std::vector<std::string>& paths) override
     {
         prefetched.push_back({paths, loadedPaths.size()});
@@ -74,6 +75,8 @@ public:
 
     // The answers typed into input boxes, in order. Running out fails the test.
     std::deque<std::string> typedAnswers;
+    // What the platform gives as the date and time of day.
+    std::string dateAndTime = "2027-01-02 09:41:05";
 
     // Pictures: a fake named by its path; these paths fail to load.
     std::set<std::string> unreadablePictures;

@@ -17,6 +17,7 @@ void PrintTo(const Message& message, std::ostream* out)
         {
             out << "WrongAnswer{\"" << m.correctAnswer << "\"}";
         }
+        void operator()(const Message::TimeIsUp&) { out << "TimeIsUp"; }
         void operator()(const Message::NoQuestionToAsk& m)
         {
             out << "NoQuestionToAsk{\"" << m.gameTitle << "\", \"" << m.questionFile << "\"}";
@@ -234,6 +235,11 @@ void FakeWindow::gameEnded(EndedBy how, int32_t score)
 void FakeWindow::showHighScores(const Message& caption)
 {
     highScoreCaptions.push_back(caption);
+}
+
+void FakeWindow::showReview(const GameRecord& record)
+{
+    reviews.push_back(record);
 }
 
 std::string FakeWindow::mailboxPictureName(int index) const

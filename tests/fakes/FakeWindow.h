@@ -55,6 +55,7 @@ public:
     void showClock(const ClockReading& reading) override;
     void gameEnded(EndedBy how, int32_t score) override;
     void showHighScores(const Message& caption) override;
+    void showReview(const GameRecord& record) override;
 
     // The one-second timer's interval once the game is ready to play.
     static constexpr int kTimerMilliseconds = 1000;
@@ -104,6 +105,8 @@ public:
     int timerInterval = 0;
     bool timerEnabled = true;
     std::vector<Message> highScoreCaptions;
+    // Every review shown, in order.
+    std::vector<GameRecord> reviews;
 };
 
 } // namespace heartpost::testing

@@ -167,7 +167,7 @@ TEST_F(MainWindowLayout, MenuBarHasItsEntriesWithAccessKeysAndOnlyF1AsAShortcut)
         return captions;
     };
     EXPECT_EQ(entries(0), (QStringList{"&Begin New Game", "&New Questions", "Load New &Treasures",
-                                       "&Edit Questions...", "E&xit"}));
+                                       "&Edit Questions...", "&Review...", "E&xit"}));
     EXPECT_EQ(entries(1), (QStringList{"&Game Length", "Select New &Pictures", "&Zoom"}));
     EXPECT_EQ(entries(3), (QStringList{"&Help", "&About"}));
     QStringList zoomCaptions;

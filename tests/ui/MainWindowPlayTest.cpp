@@ -51,7 +51,8 @@ TEST_F(MainWindowPlay, AGamePlayedWithMouseAndKeysEndsWithTheNamePromptAndTheHig
     ClickButton(answerButton(false));
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].title, QStringLiteral("WRONG!  The correct answer is:"));
-    EXPECT_EQ(closer.seen[0].text, QString::fromStdString(right));
+    EXPECT_EQ(closer.seen[0].text,
+              "WRONG!  The correct answer is:\n" + QString::fromStdString(right));
     EXPECT_EQ(state().correctAnswer, right);
     ClickButton(answerButton(true));
 

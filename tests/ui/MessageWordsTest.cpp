@@ -38,7 +38,8 @@ const EnglishCase kEnglish[] = {
     {"SelectTheBestAnswer", Message::SelectTheBestAnswer{}, "", "Select the best answer."},
     {"OpenAMailbox", Message::OpenAMailbox{}, "", "Open a Mailbox."},
     {"WrongAnswer", Message::WrongAnswer{"Saint Valentine"},
-     "WRONG!  The correct answer is:", "Saint Valentine"},
+     "WRONG!  The correct answer is:", "WRONG!  The correct answer is:\nSaint Valentine"},
+    {"TimeIsUp", Message::TimeIsUp{}, "", "Time is up: the game is over."},
     {"NoQuestionToAsk", Message::NoQuestionToAsk{"Fun Quiz", "quiz/Empty.qtn"}, "Fun Quiz",
      "The question file quiz/Empty.qtn holds no question to ask."},
     {"YourScoreAddsYourName", Message::YourScoreAddsYourName{1250}, "High Score",
@@ -122,7 +123,7 @@ TEST(MessageWords, GermanWordsTheGameAndKeepsThePlayersPartsAsTheyAre)
     EXPECT_EQ(Worded(Message::HighScoresOf{"Open a Mailbox.", "%1.scr"}).text,
               QStringLiteral("Open a Mailbox. Bestenliste--%1.scr"));
     EXPECT_EQ(Worded(Message::WrongAnswer{"Select the best answer."}).text,
-              QStringLiteral("Select the best answer."));
+              QStringLiteral("FALSCH!  Die richtige Antwort ist:\nSelect the best answer."));
 }
 
 } // namespace

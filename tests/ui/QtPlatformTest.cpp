@@ -192,7 +192,7 @@ TEST(QtPlatform, MessageBoxShowsItsTitleAndTextWithOneOkButton)
     });
     platform.showMessage(Message::WrongAnswer{"<b>Caf\xE9</b>"});
     EXPECT_EQ(title, QStringLiteral("WRONG!  The correct answer is:"));
-    EXPECT_EQ(text, QStringLiteral("<b>Caf\u00E9</b>"));
+    EXPECT_EQ(text, QStringLiteral("WRONG!  The correct answer is:\n<b>Caf\u00E9</b>"));
     EXPECT_EQ(buttons, 1);
 }
 

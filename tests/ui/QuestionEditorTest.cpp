@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ImportDriving.h"
 #include "UiTestSupport.h"
 #include "tests/fakes/CaseNames.h"
 
@@ -92,7 +93,8 @@ protected:
                   [this](QWidget&, const QString& caption, const QString& start, const QString&) {
                       asked.push_back({caption, start});
                       return fileToSave;
-                  }}))
+                  },
+                  {}}))
     {
         editor->show();
     }
@@ -577,6 +579,7 @@ TEST_F(EditorInTheGame, SpreadsheetImportedIsPlayed)
     for (int n = 1; n <= 15; ++n)
         csv += "\"How much is " + std::to_string(n) + " + 1, please?\";" + std::to_string(n + 1) +
                ";" + std::to_string(n + 2) + ";" + std::to_string(n + 3) + ";0\r\n";
+    AcceptNextImportPreview();
     ASSERT_TRUE(editor->importSpreadsheet(Q(folder.write("Sums.csv", csv))));
     EXPECT_EQ(editor->records().size(), 15u);
     EXPECT_TRUE(editor->rowFindings(0).isEmpty());

@@ -63,7 +63,8 @@ protected:
                                     EditorDialogs{[this](QWidget&, const QString&, const QString&,
                                                          const QString&) { return fileToOpen; },
                                                   [this](QWidget&, const QString&, const QString&,
-                                                         const QString&) { return fileToSave; }}))
+                                                         const QString&) { return fileToSave; },
+                                                  {}}))
     {
         editor->show();
     }

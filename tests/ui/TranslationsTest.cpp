@@ -223,7 +223,8 @@ TEST_F(GermanWindow, ShowsTheGameInGermanAndTheContentAsItIs)
     ClickButton(answerButton(false));
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].title, QStringLiteral("FALSCH!  Die richtige Antwort ist:"));
-    EXPECT_EQ(closer.seen[0].text, QString::fromStdString(state().correctAnswer));
+    EXPECT_EQ(closer.seen[0].text, "FALSCH!  Die richtige Antwort ist:\n" +
+                                       QString::fromStdString(state().correctAnswer));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(find("mailbox2"))->text(QAccessible::Name),
               QStringLiteral("Briefkasten C"));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fakes/TempFolder.h"
+#include "ui/look/PlayerSettings.h"
 #include "ui/platform/QtPlatform.h"
 #include "ui/windows/AboutWindow.h"
 #include "ui/windows/HelpWindow.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -201,6 +203,10 @@ class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Each test starts as a player's first start: no quiz, pictures or options kept from
+        // an earlier test of the same run.
+        if (const std::unique_ptr<QSettings> settings = OpenPlayerSettings())
+            settings->remove(QStringLiteral("choices"));
         folder.write("Hpt.qtn", TwelveQuestions());
         writeContent();
         platform = std::make_unique<QtPlatform>(kTestTimeScale);

@@ -132,7 +132,7 @@ TEST_P(EachZoom, WindowsOpenedOrOpenAlreadyTakeTheFactor)
     // Opened now: laid out at the factor from the start.
     action("gameLengthEntry")->trigger();
     ASSERT_NE(window->optionsWindow(), nullptr);
-    EXPECT_EQ(window->optionsWindow()->size(), QSize(Scaled(321, factor), Scaled(172, factor)));
+    EXPECT_EQ(window->optionsWindow()->size(), QSize(Scaled(321, factor), Scaled(220, factor)));
     action("aboutEntry")->trigger();
     ASSERT_NE(window->aboutWindow(), nullptr);
     EXPECT_EQ(window->aboutWindow()->size(), QSize(Scaled(389, factor), Scaled(237, factor)));

@@ -4,6 +4,7 @@
 #include "content/FailureLog.h"
 
 #include "ui/look/MainWindowLayout.h"
+#include "ui/look/PlayerSettings.h"
 
 #include <QFile>
 #include <QSettings>
@@ -20,32 +21,10 @@
 namespace heartpost {
 
 namespace {
-constexpr char kOrganisation[] = "Heartpost";
-constexpr char kApplication[] = "Heartpost";
 constexpr char kFactorKey[] = "view/zoomPercent";
 constexpr char kFitToScreenKey[] = "view/fitToScreen";
 constexpr char kFullScreenKey[] = "view/fullScreen";
 constexpr double kSmallestFactor = 0.01;
-// Whether every file the settings are read from is a regular file or missing: the settings
-// object reads them as it is made, and a pipe there would hold the game's start for ever.
-// Otherwise the game starts with the defaults and keeps nothing, leaving the file alone.
-bool SettingsFilesAreRegular()
-{
-    const QString organisation = QString::fromLatin1(kOrganisation);
-    for (const QString& folder :
-         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        for (const QString& name :
-             {organisation + QLatin1Char('/') + QString::fromLatin1(kApplication), organisation}) {
-            const QByteArray path =
-                QFile::encodeName(folder + QLatin1Char('/') + name + QStringLiteral(".conf"));
-            struct stat status {};
-            if (::stat(path.constData(), &status) == 0 ? !S_ISREG(status.st_mode) : errno != ENOENT)
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 bool IsOfferedZoomFactor(double factor)
@@ -58,9 +37,13 @@ bool IsOfferedZoomFactor(double factor)
 
 ZoomChoice LoadZoomChoice()
 {
-    if (!SettingsFilesAreRegular())
+    const std::unique_ptr<QSettings> opened = OpenPlayerSettings();
+    if (!opened) {
+        LogFailure(LogArea::Content, "a player's settings file is not a regular file: the window "
+                                     "opens at 100 % and no choice is kept");
         return {};
-    const QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+    }
+    const QSettings& settings = *opened;
     if (settings.status() != QSettings::NoError)
         LogFailure(LogArea::Content, "the player's settings " +
                                          QFile::encodeName(settings.fileName()).toStdString() +
@@ -77,13 +60,13 @@ ZoomChoice LoadZoomChoice()
 
 void StoreZoomChoice(const ZoomChoice& choice)
 {
-    if (!SettingsFilesAreRegular())
+    const std::unique_ptr<QSettings> settings = OpenPlayerSettings();
+    if (!settings)
         return;
-    QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
-    settings.setValue(QString::fromLatin1(kFactorKey),
-                      static_cast<int>(std::lround(choice.factor * 100)));
-    settings.setValue(QString::fromLatin1(kFitToScreenKey), choice.fitToScreen);
-    settings.setValue(QString::fromLatin1(kFullScreenKey), choice.fullScreen);
+    settings->setValue(QString::fromLatin1(kFactorKey),
+                       static_cast<int>(std::lround(choice.factor * 100)));
+    settings->setValue(QString::fromLatin1(kFitToScreenKey), choice.fitToScreen);
+    settings->setValue(QString::fromLatin1(kFullScreenKey), choice.fullScreen);
 }
 
 double FittingZoomFactor(QSize client, QSize room)

@@ -182,6 +182,13 @@ void QtPlatform::showMessage(const Message& message)
     box.exec();
 }
 
+std::string QtPlatform::localDateAndTime()
+{
+    return QDateTime::currentDateTime()
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+}
+
 std::string QtPlatform::askText(const Message& prompt)
 {
     const MessageWording worded = Worded(prompt);

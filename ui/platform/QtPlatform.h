@@ -58,6 +58,7 @@ public:
     std::optional<Picture> loadPicture(const std::string& path) override;
     void prefetchPictures(const std::vector<std::string>& paths) override;
     Picture emptyPicture() override;
+    std::string localDateAndTime() override;
 
     // Called when the game's zoom has changed. A player's picture decoded smaller than its file
     // for a bound that the zoom has outgrown is decoded again for the new bound, on worker

@@ -3,6 +3,7 @@
 
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
+#include "ui/platform/RememberedChoices.h"
 #include "ui/words/GameText.h"
 
 #include <QComboBox>
@@ -133,9 +134,11 @@ void ContentChooser::OnFileClicked()
     switch (state.chooserMode) {
     case ChooserMode::QuestionFile:
         pathLabel_->setText(tr(texts::kQuestionFileLabel) + DisplayText(state.questionFile));
+        RememberQuestionFile(browser_.filePath());
         break;
     case ChooserMode::TreasureList:
         pathLabel_->setText(tr(texts::kTreasureListLabel) + DisplayText(state.treasureListFile));
+        RememberTreasureList(browser_.filePath());
         break;
     case ChooserMode::None:
         break;

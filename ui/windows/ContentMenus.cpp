@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/MainWindow.h"
 
+#include "content/ChooserRules.h"
+#include "scores/GameHistory.h"
 #include "ui/platform/QtPlatform.h"
+#include "ui/platform/RememberedChoices.h"
 #include "ui/windows/ContentChooser.h"
+#include "ui/windows/EditorHistoryPanel.h"
 #include "ui/windows/PictureLocator.h"
 #include "ui/windows/QuestionEditor.h"
 #include "ui/words/GameText.h"
@@ -74,6 +78,7 @@ void MainWindow::OnEditQuestionsChosen()
             if (ended())
                 return;
             game_->ChooseQuestionFile(fullPath, name);
+            RememberQuestionFile(QFile::decodeName(QByteArray::fromStdString(fullPath)));
             setAnswerFrameVisible(false);
             game_->EndGameForQuestionChoice();
             raise();
@@ -84,6 +89,15 @@ void MainWindow::OnEditQuestionsChosen()
             });
         };
         questionEditor_ = new QuestionEditor(current, play, this);
+        // The class's history of a quiz lies beside the score file its games save to: the
+        // game's own for the quiz in play, the chooser's name for any other.
+        new EditorHistoryPanel(*questionEditor_, [this](const QString& quizPath) {
+            if (QFileInfo(quizPath) == QFileInfo(QFile::decodeName(
+                                           QByteArray::fromStdString(game_->state().questionFile))))
+                return HistoryFileFor(game_->state().scoreFile);
+            return HistoryFileFor(
+                ScoreFileFor(QFile::encodeName(QFileInfo(quizPath).fileName()).toStdString()));
+        });
         const QString quiz = QFile::decodeName(QByteArray::fromStdString(current()));
         if (QFileInfo(quiz).isFile())
             questionEditor_->openFile(quiz);

@@ -416,6 +416,7 @@ void MainWindow::buildMenus()
                  &MainWindow::OnLoadTreasuresChosen);
     addMenuEntry(files, "editQuestionsEntry", texts::kEditQuestions,
                  &MainWindow::OnEditQuestionsChosen);
+    addReviewEntry(files);
     addMenuEntry(files, "exitEntry", texts::kExit, &MainWindow::OnExitChosen);
 
     QMenu* options = bar->addMenu(tr(texts::kOptions));
@@ -441,6 +442,7 @@ void MainWindow::buildMenus()
 void MainWindow::StartUp()
 {
     game_->StartUp();
+    applyRememberedChoices();
     // The first thing a player does is begin a game.
     beginButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -605,7 +607,7 @@ void MainWindow::OnHighScoresChosen()
 {
     const GameState& state = game_->state();
     openHighScores(DisplayText(state.gameTitle) + QLatin1String(texts::kScoresCaption) +
-                   DisplayText(state.scoreFile));
+                   DisplayText(game_->scoreFileNameInForce()));
 }
 
 void MainWindow::OnHelpChosen()

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class Narrator;
 class ClientGround;
 class PictureBox;
 class QuestionEditor;
+class ReviewWindow;
 class QtPlatform;
 class ZoomControl;
 
@@ -83,6 +85,8 @@ public:
     void OnGameLengthChosen();
     void OnPictureLocatorChosen();
     void OnHighScoresChosen();
+    // The review of the last game ended by its turns or clock (ReviewMenus.cpp).
+    void OnReviewChosen();
     void OnHelpChosen();
     void OnAboutChosen();
     void OnExitClicked();
@@ -103,6 +107,7 @@ public:
     QWidget* pictureLocator() const { return locator_; }
     QWidget* contentChooser() const { return chooser_; }
     QuestionEditor* questionEditor() const;
+    ReviewWindow* reviewWindow() const;
 
     // The picture that an empty mailbox shows when opened, the answer on an answer button (1
     // to 4) as the game's bytes, and what a found slot shows.
@@ -134,6 +139,7 @@ public:
     void showClock(const ClockReading& reading) override;
     void gameEnded(EndedBy how, int32_t score) override;
     void showHighScores(const Message& caption) override;
+    void showReview(const GameRecord& record) override;
 
 signals:
     // The game's news as it is told to a screen reader, for a log or a test to follow.
@@ -150,6 +156,10 @@ private:
     void buildAnswerPanel();
     void buildStatusBar();
     void buildMenus();
+    void addReviewEntry(QWidget* menu);
+    void openReview();
+    // The quiz, picture list, turns and length the player chose last time (RememberedStart.cpp).
+    void applyRememberedChoices();
     QAction* addMenuEntry(QWidget* menu, const char* name, const char* caption,
                           void (MainWindow::*handler)());
     void forwardKey(const QKeyEvent& event);
@@ -253,6 +263,8 @@ private:
     QPointer<OptionsWindow> options_;
     QPointer<QWidget> chooser_;
     QPointer<QuestionEditor> questionEditor_;
+    QPointer<ReviewWindow> review_;
+    std::optional<GameRecord> lastRecord_;
     QPointer<HighScoreWindow> highScores_;
     QPointer<AboutWindow> about_;
     QPointer<HelpWindow> help_;

@@ -196,8 +196,12 @@ void MainWindow::showScore(int32_t score)
 
 void MainWindow::showClock(const ClockReading& reading)
 {
-    setLabelText(Label::Minutes, Number(reading.secondsLeft / kSecondsPerMinute));
-    setLabelText(Label::Seconds, Number(reading.secondsLeft % kSecondsPerMinute));
+    // A game without the clock shows no time running down.
+    const bool untimed = game_->record().untimed;
+    setLabelText(Label::Minutes,
+                 untimed ? QString() : Number(reading.secondsLeft / kSecondsPerMinute));
+    setLabelText(Label::Seconds,
+                 untimed ? QString() : Number(reading.secondsLeft % kSecondsPerMinute));
     setLabelText(Label::Score, Number(reading.score));
     setLabelText(Label::TurnsLeft, Number(reading.turnsLeft));
     setLabelText(Label::Bonus, Number(reading.timeBonus));

@@ -3,9 +3,11 @@
 
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
+#include "ui/platform/RememberedChoices.h"
 #include "ui/words/GameText.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -23,10 +25,12 @@ constexpr char kTurnsFrame[] =
     QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "&Number of Mailboxes to Open");
 constexpr char kLengthFrame[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "&Length of Game");
 constexpr char kOk[] = QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "OK");
+constexpr char kReviewAtEnd[] =
+    QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "Open the review at the end of a game");
 } // namespace texts
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
-constexpr TwipsBox kClientArea = TwipsRect(0, 0, 4815, 2580);
+constexpr TwipsBox kClientArea = TwipsRect(0, 0, 4815, 3300);
 
 struct OptionLayout {
     const char* caption;
@@ -47,6 +51,8 @@ const std::array<OptionLayout, kGameLengths.size()> kLengthOptions = {{
     {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 3 minutes"), TwipsRect(120, 720, 1455, 255)},
     {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", " 5 minutes"), TwipsRect(120, 1080, 1575, 255)},
     {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "10 minutes"), TwipsRect(120, 1440, 1455, 255)},
+    {QT_TRANSLATE_NOOP("heartpost::OptionsWindow", "No time limit"),
+     TwipsRect(120, 1800, 1755, 255)},
 }};
 
 } // namespace
@@ -65,10 +71,10 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
 
     auto* turnsFrame = new QGroupBox(tr(texts::kTurnsFrame), this);
     turnsFrame->setObjectName(QStringLiteral("turnsFrame"));
-    PlaceInTwips(*turnsFrame, TwipsRect(135, 165, 2430, 1815));
+    PlaceInTwips(*turnsFrame, TwipsRect(135, 165, 2430, 2175));
     auto* lengthFrame = new QGroupBox(tr(texts::kLengthFrame), this);
     lengthFrame->setObjectName(QStringLiteral("lengthFrame"));
-    PlaceInTwips(*lengthFrame, TwipsRect(2760, 165, 1935, 1815));
+    PlaceInTwips(*lengthFrame, TwipsRect(2760, 165, 1935, 2175));
 
     // Each frame is one group; the two are independent. Marking a button, by a click or from
     // the stored values, hands its value to the game.
@@ -91,15 +97,25 @@ OptionsWindow::OptionsWindow(Game& game, QWidget* owner) : QWidget(owner, Qt::Wi
         options_[number] = button;
     };
     for (std::size_t i = 0; i < kTurnChoices.size(); ++i)
-        addOption(i, kTurnsOptions[i], turnsFrame, turnsGroup,
-                  [this, i] { game_.SetTurnsPerGame(kTurnChoices[i]); });
+        addOption(i, kTurnsOptions[i], turnsFrame, turnsGroup, [this, i] {
+            game_.SetTurnsPerGame(kTurnChoices[i]);
+            RememberTurnsPerGame(kTurnChoices[i]);
+        });
     for (std::size_t i = 0; i < kGameLengths.size(); ++i)
-        addOption(kTurnChoices.size() + i, kLengthOptions[i], lengthFrame, lengthGroup,
-                  [this, i] { game_.SetGameLength(kGameLengths[i].seconds); });
+        addOption(kTurnChoices.size() + i, kLengthOptions[i], lengthFrame, lengthGroup, [this, i] {
+            game_.SetGameLength(kGameLengths[i].seconds);
+            RememberGameSeconds(kGameLengths[i].seconds);
+        });
+
+    reviewAtEnd_ = new QCheckBox(tr(texts::kReviewAtEnd), this);
+    reviewAtEnd_->setObjectName(QStringLiteral("reviewAtEndOption"));
+    PlaceInTwips(*reviewAtEnd_, TwipsRect(255, 2430, 4440, 255));
+    reviewAtEnd_->setChecked(LoadRememberedChoices().reviewAtGameEnd);
+    connect(reviewAtEnd_, &QCheckBox::toggled, this, [](bool on) { RememberReviewAtGameEnd(on); });
 
     auto* ok = new QPushButton(tr(texts::kOk), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    PlaceInTwips(*ok, TwipsRect(1800, 2040, 1095, 375));
+    PlaceInTwips(*ok, TwipsRect(1800, 2790, 1095, 375));
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     // Every choice is the game's as soon as it is marked, so Esc and Enter both close the

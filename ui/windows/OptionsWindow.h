@@ -9,6 +9,8 @@
 
 class QRadioButton;
 
+class QCheckBox;
+
 namespace heartpost {
 
 // The options window: turns per game and game length. A button hands its value to the game the
@@ -18,7 +20,7 @@ class OptionsWindow : public QWidget {
 public:
     OptionsWindow(Game& game, QWidget* owner);
 
-    // The seven option buttons: three turn counts, then four game lengths.
+    // The option buttons: three turn counts, then the game lengths.
     QRadioButton* option(int number) const { return options_.at(number - 1); }
     QRadioButton* turnsOption(std::size_t choice) const { return options_.at(choice); }
     QRadioButton* lengthOption(std::size_t choice) const
@@ -28,9 +30,11 @@ public:
 
     // Marks the buttons of the game's turns and length.
     void markStoredChoices();
+    QCheckBox* reviewAtEndOption() const { return reviewAtEnd_; }
 
 private:
     Game& game_;
+    QCheckBox* reviewAtEnd_ = nullptr;
     std::array<QRadioButton*, kTurnChoices.size() + kGameLengths.size()> options_{};
 };
 

@@ -7,9 +7,11 @@
 #include "engine/GameSettings.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/look/WindowLook.h"
+#include "ui/windows/ImportPreview.h"
 #include "ui/windows/QuizChange.h"
 #include "ui/words/FindingWords.h"
 #include "ui/words/GameText.h"
+#include "ui/words/ImportNoteWords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +111,9 @@ EditorDialogs SystemEditorDialogs()
         [](QWidget& owner, const QString& caption, const QString& start, const QString& filter) {
             return QFileDialog::getSaveFileName(&owner, caption, start, filter);
         },
+        [](QWidget& owner, const std::vector<SpreadsheetRow>& rows) {
+            return AskSheetLayout(rows, owner);
+        },
     };
 }
 
@@ -191,6 +196,9 @@ void QuestionEditor::buildMenus()
     quiz->addSeparator();
     entry(quiz, "importEntry", tr("&Import Spreadsheet..."), &QuestionEditor::OnImportChosen);
     entry(quiz, "exportEntry", tr("&Export Spreadsheet..."), &QuestionEditor::OnExportChosen);
+    addBankEntries(*quiz);
+    quiz->addSeparator();
+    addPrinting(*quiz);
     quiz->addSeparator();
     entry(quiz, "playEntry", tr("&Play This Quiz"), &QuestionEditor::OnPlayChosen);
     quiz->addSeparator();
@@ -211,7 +219,9 @@ void QuestionEditor::buildMenus()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    entry(edit, "addEntry", tr("&Add Question"), &QuestionEditor::OnAddQuestionChosen);
+    entry(edit, "addEntry", tr("&Add Question"), &QuestionEditor::OnAddQuestionChosen,
+          QKeySequence(Qt::CTRL | Qt::Key_Return));
+    addSpreadsheetTyping(*edit);
     entry(edit, "insertEntry", tr("&Insert Question"), &QuestionEditor::OnInsertQuestionChosen,
           QKeySequence(Qt::CTRL | Qt::Key_Insert));
     entry(edit, "deleteEntry", tr("&Delete Question"), &QuestionEditor::OnDeleteQuestionChosen,
@@ -306,7 +316,9 @@ void QuestionEditor::OnSaveAsChosen()
 
 QString QuestionEditor::askForSaveName(const QString& start)
 {
-    return dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles));
+    // A plain name gets ".qtn", so the quiz chooser lists the quiz.
+    return QuizNameWithSuffix(
+        dialogs_.fileToSave(*this, tr("Save the Quiz"), start, tr(kQuestionFiles)));
 }
 
 void QuestionEditor::OnImportChosen()
@@ -348,7 +360,11 @@ void QuestionEditor::OnAddQuestionChosen()
 {
     std::vector<QuestionRecord> after = records_;
     after.push_back(EmptyRecord());
-    change(tr("add question"), std::move(after), static_cast<int>(records_.size()));
+    const int added = static_cast<int>(records_.size());
+    change(tr("add question"), std::move(after), added);
+    // The new question is typed at once, from the keyboard where the Add came from.
+    table_->setCurrentCell(added, 0);
+    table_->setFocus(Qt::OtherFocusReason);
 }
 
 void QuestionEditor::OnInsertQuestionChosen()

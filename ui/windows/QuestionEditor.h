@@ -3,6 +3,8 @@
 
 #include "content/ContentChecks.h"
 #include "content/QuestionFile.h"
+#include "content/QuizFileName.h"
+#include "content/SheetLayout.h"
 #include "ui/look/AnswerPanelFit.h"
 #include "ui/windows/QuizFileAccess.h"
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -28,7 +31,15 @@ struct EditorDialogs {
                                              const QString& start, const QString& filter)>;
     AskForFile fileToOpen;
     AskForFile fileToSave;
+    // What the columns of a spreadsheet being imported hold; nothing when the teacher
+    // cancels. Without it the layout the sheet seems to have is taken.
+    using AskForSheetLayout = std::function<std::optional<SheetLayout>(
+        QWidget& owner, const std::vector<SpreadsheetRow>& rows)>;
+    AskForSheetLayout sheetLayout;
 };
+
+// The name a quiz is saved under: ".qtn" added to a plain name; empty stays empty.
+QString QuizNameWithSuffix(const QString& path);
 
 // Qt's own file dialogs.
 EditorDialogs SystemEditorDialogs();
@@ -58,6 +69,10 @@ public:
     bool saveTo(const QString& path);
     bool importSpreadsheet(const QString& path);
     bool exportSpreadsheet(const QString& path);
+    // A course quiz of a learning platform: GIFT (.gift) or Aiken (EditorBanks.cpp).
+    enum class BankFormat { Gift, Aiken };
+    bool importBank(const QString& path);
+    bool exportBank(const QString& path, BankFormat format);
     // An empty quiz of one empty row, with no file yet.
     void startNewQuiz();
 
@@ -86,12 +101,27 @@ public:
     void OnSaveAsChosen();
     void OnImportChosen();
     void OnExportChosen();
+    void OnImportBankChosen();
+    void OnExportGiftChosen();
+    void OnExportAikenChosen();
     void OnPlayChosen();
     void OnAddQuestionChosen();
     void OnInsertQuestionChosen();
     void OnDeleteQuestionChosen();
     void OnMoveUpChosen();
     void OnMoveDownChosen();
+    void OnFindChosen();
+    void OnCutRowsChosen();
+    void OnCopyRowsChosen();
+    void OnPasteRowsChosen();
+    // The last cell left by Tab: a new question, its question cell open for typing.
+    void OnTabPastLastCell();
+    void OnPrintChosen();
+    void OnExportPdfChosen();
+    void OnExportAnswerKeyPdfChosen();
+    // The quiz as a PDF, its questions with their answers in the order a game might show
+    // them, or as the answer key with the right answer marked.
+    bool exportPdf(const QString& path, bool answerKey);
 
     // A cell's text while it is being typed, before it is committed.
     void OnCellTyped(int row, int column, const QString& text);
@@ -115,6 +145,13 @@ protected:
 private:
     void buildMenus();
     void buildButtons(QWidget& panel);
+    void addBankEntries(QMenu& quiz);
+    // Tab past the last cell, find, and rows cut, copied and pasted as tab-separated text
+    // (EditorTyping.cpp); printing and PDF of the quiz and its answer key (EditorPrinting.cpp).
+    void addSpreadsheetTyping(QMenu& edit);
+    void addPrinting(QMenu& quiz);
+    // What an import left out or cut, told once the import is done.
+    void tellImportNotes(const QStringList& notes);
     void OnCellChanged(QTableWidgetItem* item);
     // Pushes an undoable change from the current records to `after`, and from the current
     // file to `file` when one is given.

@@ -3,6 +3,9 @@
 
 #include "ui/windows/QuizFileAccess.h"
 
+#include "ui/words/ImportNoteWords.h"
+
+#include "content/SheetLayout.h"
 #include "content/TextLines.h"
 
 #include "content/RegularFile.h"
@@ -349,36 +352,45 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
                path, tr("Close or remove that quote, and import the file again."));
         return false;
     }
-    std::vector<SpreadsheetRow>& rows = table.rows;
-    if (!rows.empty() && IsHeaderRow(rows.front()))
-        rows.erase(rows.begin());
-    if (rows.size() > kMostQuizRows) {
+    const std::vector<SpreadsheetRow>& rows = table.rows;
+    // One row more than the questions, for a header.
+    if (rows.size() > kMostQuizRows + 1) {
         failed(tr("The spreadsheet holds %1 rows, far more than the %2 questions the game reads.")
                    .arg(rows.size())
                    .arg(kMaxQuestions),
                path, tr("The editor imports up to %1 rows.").arg(kMostQuizRows));
         return false;
     }
-    std::vector<QuestionRecord> records;
-    for (const SpreadsheetRow& row : rows) {
-        if (std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); }))
-            continue;
-        QuestionRecord& record = records.emplace_back();
-        for (std::size_t column = 0; column < row.size() && column < kColumns; ++column) {
-            record.lines[column] = CellBytes(QString::fromStdString(row[column]));
-            if (record.lines[column].size() > kMaxKeptLineBytes) {
+    // The teacher says what the columns hold (ImportPreview), or the sheet's own look does.
+    std::optional<SheetLayout> layout = GuessSheetLayout(rows);
+    if (dialogs_.sheetLayout && !rows.empty())
+        layout = dialogs_.sheetLayout(*this, rows);
+    if (!layout)
+        return false;
+    SheetImport sheet = RecordsFromSheet(rows, *layout);
+    std::vector<QuestionRecord> records = std::move(sheet.records);
+    for (std::size_t r = 0; r < records.size(); ++r)
+        for (std::string& line : records[r].lines) {
+            line = CellBytes(QString::fromStdString(line));
+            if (line.size() > kMaxKeptLineBytes) {
                 failed(tr("Row %1 of the spreadsheet holds a cell of %L2 bytes, longer than the "
                           "%L3 bytes the game reads of a line: nothing was imported.")
-                           .arg(records.size())
-                           .arg(static_cast<qulonglong>(record.lines[column].size()))
+                           .arg(r + 1)
+                           .arg(static_cast<qulonglong>(line.size()))
                            .arg(static_cast<qulonglong>(kMaxKeptLineBytes)),
                        path, {});
                 return false;
             }
         }
-    }
     if (records.empty()) {
         failed(tr("The spreadsheet file holds no questions."), path, {});
+        return false;
+    }
+    if (records.size() > kMostQuizRows) {
+        failed(tr("The spreadsheet holds %1 rows, far more than the %2 questions the game reads.")
+                   .arg(records.size())
+                   .arg(kMaxQuestions),
+               path, tr("The editor imports up to %1 rows.").arg(kMostQuizRows));
         return false;
     }
     // An imported quiz is a new one until it is saved, named after its spreadsheet.
@@ -386,6 +398,10 @@ bool QuestionEditor::importSpreadsheet(const QString& path)
     table_->setEditTriggers(kCellEditTriggers);
     change(tr("import"), std::move(records), 0,
            QuizFile{{}, QFileInfo(path).completeBaseName() + QStringLiteral(".qtn")});
+    QStringList notes;
+    for (const SheetNote& note : sheet.notes)
+        notes << WordedSheetNote(note);
+    tellImportNotes(notes);
     return true;
 }
 

@@ -32,9 +32,11 @@ inline constexpr std::size_t kMostQuizRows = 10 * kMaxQuestions;
 inline constexpr int kLongestCellCharacters = static_cast<int>(kMaxKeptLineBytes);
 
 // How a cell is opened for typing; none while a quiz is shown to be read only.
+// A click on the selected cell opens no editor a moment later on its own: the letters typed
+// meanwhile open it, every one of them kept, as in a spreadsheet.
 inline constexpr QAbstractItemView::EditTriggers kCellEditTriggers =
-    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    QAbstractItemView::AnyKeyPressed;
 
 // What a file on disk was when the editor read or wrote it: another size, time or file means
 // someone changed it since.

@@ -43,11 +43,16 @@ MessageSource SourceOf(const Message& message)
                 return MessageSource{
                     nullptr, QT_TRANSLATE_NOOP("heartpost::MessageWords", "Open a Mailbox.")};
             },
-            // The text is the right answer itself.
+            // The title's words open the text too, above the right answer, for a player (or a
+            // screen reader) that does not read titles.
             [](const Message::WrongAnswer&) {
                 return MessageSource{
                     QT_TRANSLATE_NOOP("heartpost::MessageWords", "WRONG!  The correct answer is:"),
                     nullptr};
+            },
+            [](const Message::TimeIsUp&) {
+                return MessageSource{nullptr, QT_TRANSLATE_NOOP("heartpost::MessageWords",
+                                                                "Time is up: the game is over.")};
             },
             // The title is the game's own.
             [](const Message::NoQuestionToAsk&) {
@@ -83,7 +88,7 @@ MessageWording Worded(const Message& message)
         [&worded](const auto& what) {
             using Kind = std::decay_t<decltype(what)>;
             if constexpr (std::is_same_v<Kind, Message::WrongAnswer>) {
-                worded.text = DisplayText(what.correctAnswer);
+                worded.text = worded.title + QLatin1Char('\n') + DisplayText(what.correctAnswer);
             } else if constexpr (std::is_same_v<Kind, Message::NoQuestionToAsk>) {
                 worded.title = DisplayText(what.gameTitle);
                 worded.text = worded.text.arg(DisplayText(what.questionFile));
