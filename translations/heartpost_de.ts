@@ -482,6 +482,10 @@
         <translation>Das Spiel ist vorbei. Punkte: %1</translation>
     </message>
     <message>
+        <source>Time is up. The game is over. Score: %1</source>
+        <translation>Die Zeit ist um. Das Spiel ist vorbei. Punkte: %1</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>

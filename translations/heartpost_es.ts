@@ -482,6 +482,10 @@
         <translation>La partida ha terminado. Puntos: %1</translation>
     </message>
     <message>
+        <source>Time is up. The game is over. Score: %1</source>
+        <translation>Se acabó el tiempo. La partida ha terminado. Puntos: %1</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>

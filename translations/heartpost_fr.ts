@@ -482,6 +482,10 @@
         <translation>La partie est terminée. Score : %1</translation>
     </message>
     <message>
+        <source>Time is up. The game is over. Score: %1</source>
+        <translation>Le temps est écoulé. La partie est terminée. Score : %1</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>

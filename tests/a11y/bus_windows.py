@@ -62,11 +62,15 @@ def question_editor(found, program, speech, main_window, picture_name):
     choose_from_menu(speech, "alt+f", "Begin New Game", "e")  # "&Edit Questions..."
     editor = atspi_bus.window(program, "Question Editor")
     give_keyboard(window_named("Question Editor"))
+    # The quiz's own table: the class history beside it names its questions too.
+    def quiz_cell(control):
+        return control.role == "table cell" and "Questions and their answers" in control.path
+
     controls = wait_until(lambda: [c for c in atspi_bus.controls(editor)
-                                   if c.role == "table cell" and c.name == "Why?"]
+                                   if quiz_cell(c) and c.name == "Why?"]
                           and atspi_bus.controls(editor))
 
-    cells = {control.name: control for control in controls if control.role == "table cell"}
+    cells = {control.name: control for control in controls if quiz_cell(control)}
     short = cells.get("Why?")
     found.check(short is not None and short.description.strip() != "",
                 "the question cell \"Why?\" (under 5 characters) tells its finding in its "

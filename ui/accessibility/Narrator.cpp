@@ -74,6 +74,11 @@ QString Narrator::gameOverNews(int score)
     return tr("The game is over. Score: %1").arg(score);
 }
 
+QString Narrator::timeUpNews(int score)
+{
+    return tr("Time is up. The game is over. Score: %1").arg(score);
+}
+
 QString Narrator::answerName(int button, const QString& answer)
 {
     return tr("%1: %2").arg(button).arg(answer);

@@ -38,6 +38,8 @@ public:
     static QString emptyMailboxesNews(const std::vector<int>& emptyMailboxes);
     static QString mailboxNews(int mailbox, bool treasure);
     static QString gameOverNews(int score);
+    // The end of a game whose clock ran out, with its score.
+    static QString timeUpNews(int score);
 
     // An answer button as a screen reader names it: with the digit that presses it.
     static QString answerName(int button, const QString& answer);

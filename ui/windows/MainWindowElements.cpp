@@ -86,7 +86,8 @@ void MainWindow::setLabelText(Label label, const QString& text)
 
 void MainWindow::tellMessage(const QString& display)
 {
-    if (display.isEmpty())
+    // The clock's end is told with the game's score, as the game ends.
+    if (display.isEmpty() || messageWanted_.is<Message::TimeIsUp>())
         return;
     // The show's message waits for the board, to be told with the mailboxes left empty.
     if (messageWanted_.is<Message::MakeNoteOfTheLocations>()) {

@@ -210,8 +210,8 @@ void MainWindow::showClock(const ClockReading& reading)
 void MainWindow::gameEnded(EndedBy how, int32_t score)
 {
     // The board looks the same however the game ended; only what a screen reader is told of
-    // the end differs.
-    (void)how;
+    // the end differs: a clock that ran out is said with the score, and the message line that
+    // says it afterwards is not told again.
     // A game ended by its turns, its clock or a menu is news; the window tidied between games
     // is not.
     const bool news = gameUnderWay_;
@@ -226,7 +226,8 @@ void MainWindow::gameEnded(EndedBy how, int32_t score)
     showMessage(Message::Nothing{});
     gameUnderWay_ = false;
     if (news)
-        narrator_->tell(Narrator::gameOverNews(score));
+        narrator_->tell(how == EndedBy::Time ? Narrator::timeUpNews(score)
+                                             : Narrator::gameOverNews(score));
 }
 
 } // namespace heartpost
