@@ -347,11 +347,16 @@ TEST_P(GameEndTold, WithTheScore)
     GetParam().end(*this);
     ASSERT_NE(state().gameRunning, 1);
     const std::vector<QString> seen = news();
-    const QString over =
-        QStringLiteral("The game is over. Score: %1").arg(find<QLabel>("scoreValue")->text());
+    // A clock that ran out is said with the score, once; its message line is not told over it.
+    const bool byTime = std::string(GetParam().name) == "ByTime";
+    const QString over = (byTime ? QStringLiteral("Time is up. The game is over. Score: %1")
+                                 : QStringLiteral("The game is over. Score: %1"))
+                             .arg(find<QLabel>("scoreValue")->text());
     EXPECT_EQ(std::count(seen.begin(), seen.end(), over), 1)
         << over.toStdString() << " among:\n"
         << QStringList(seen.begin(), seen.end()).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), QStringLiteral("Time is up: the game is over.")),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
