@@ -145,9 +145,8 @@ void QuestionEditor::OnFindChosen()
     summary_->setText(tr("\"%1\" is not in the quiz.").arg(wanted));
 }
 
-void QuestionEditor::OnCopyRowsChosen()
+std::vector<int> QuestionEditor::chosenRows() const
 {
-    commitTyping();
     std::vector<int> rows;
     for (const QTableWidgetSelectionRange& range : table_->selectedRanges())
         for (int row = range.topRow(); row <= range.bottomRow(); ++row)
@@ -156,6 +155,13 @@ void QuestionEditor::OnCopyRowsChosen()
         rows.push_back(currentRow());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void QuestionEditor::OnCopyRowsChosen()
+{
+    commitTyping();
+    const std::vector<int> rows = chosenRows();
     std::vector<SpreadsheetRow> sheet;
     for (const int row : rows) {
         SpreadsheetRow& cells = sheet.emplace_back();
@@ -169,12 +175,7 @@ void QuestionEditor::OnCopyRowsChosen()
 void QuestionEditor::OnCutRowsChosen()
 {
     OnCopyRowsChosen();
-    std::vector<int> rows;
-    for (const QTableWidgetSelectionRange& range : table_->selectedRanges())
-        for (int row = range.topRow(); row <= range.bottomRow(); ++row)
-            rows.push_back(row);
-    if (rows.empty() && currentRow() >= 0)
-        rows.push_back(currentRow());
+    const std::vector<int> rows = chosenRows();
     if (rows.empty())
         return;
     std::vector<QuestionRecord> after;

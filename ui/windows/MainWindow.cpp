@@ -137,11 +137,6 @@ void CloseIfOpen(QWidget* window)
         window->close();
 }
 
-QString Latin(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QtPlatform& platform, EndProcess endProcess)
@@ -253,10 +248,10 @@ void MainWindow::OnLeaveFullScreenChosen()
 void MainWindow::keepNumberGaps()
 {
     for (const NumberBeforeCaption& pair : kNumbersBeforeCaptions) {
-        auto* number = statusFrame_->findChild<QLabel*>(Latin(pair.number));
-        auto* caption = statusFrame_->findChild<QLabel*>(Latin(pair.caption));
+        auto* number = statusFrame_->findChild<QLabel*>(QString::fromLatin1(pair.number));
+        auto* caption = statusFrame_->findChild<QLabel*>(QString::fromLatin1(pair.caption));
         if (number && caption)
-            KeepNumberBeforeCaption(*number, *caption, Latin(pair.widest));
+            KeepNumberBeforeCaption(*number, *caption, QString::fromLatin1(pair.widest));
     }
 }
 

@@ -166,6 +166,8 @@ private:
     // With unsaved changes, asks whether to save them; false when the teacher cancels.
     bool mayDiscardChanges();
     int currentRow() const;
+    // The rows a copy or a cut takes: those selected, else the current one; in order, once each.
+    std::vector<int> chosenRows() const;
     void failed(const QString& what, const QString& path, const QString& reason);
     // The file a quiz is saved to, asked for starting at `start`; empty when cancelled.
     QString askForSaveName(const QString& start);
