@@ -26,10 +26,6 @@ struct PreparedView {
 };
 
 inline constexpr std::array<PreparedView, 10> kPreparedViews = {{
-    {kBoardPicturePath, 640, 480, true},
-    {kBoardPicturePath, 1280, 960, true},
-    {kLogoPicturePath, 209, 73, true},
-    {kLogoPicturePath, 418, 146, true},
     // The window's icon at every size it is given: the hand-tuned ones, then the vector at the
     // size a task switcher or a dock may ask for.
     {":/heartpost/icon16.svg", 16, 16, false},
@@ -38,6 +34,12 @@ inline constexpr std::array<PreparedView, 10> kPreparedViews = {{
     {":/heartpost/icon32.svg", 32, 32, false},
     {":/heartpost/icon48.svg", 48, 48, false},
     {kIconPicturePath, 64, 64, false},
+    // The views at one device pixel per pixel, then those at two: the program's pages that a
+    // start-up reads lie together, and the others are never brought into memory beside them.
+    {kLogoPicturePath, 209, 73, true},
+    {kBoardPicturePath, 640, 480, true},
+    {kLogoPicturePath, 418, 146, true},
+    {kBoardPicturePath, 1280, 960, true},
 }};
 
 // The file the build writes them into: this mark, then each view's pixels in the list's
