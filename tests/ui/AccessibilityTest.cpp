@@ -80,7 +80,20 @@ QAccessibleInterface* Accessible(QObject* object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-using Accessibility = GameWindowTest;
+// A screen reader listens: Qt tells the window so as an assistive technology connects.
+class Accessibility : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        QAccessible::setActive(true);
+    }
+    void TearDown() override
+    {
+        QAccessible::setActive(false);
+        GameWindowTest::TearDown();
+    }
+};
 
 TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndARole)
 {
@@ -136,6 +149,22 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndARole)
     window->showClock(ClockReading{61, 10, 0, 0});
     EXPECT_EQ(Accessible(find("minutesValue"))->text(QAccessible::Name),
               QStringLiteral("Time left: 1 minute 1 second"));
+}
+
+// While nobody listens the clock's names are left as they were; a screen reader that starts
+// to listen in the middle of a game hears the time as it is.
+TEST_F(GameWindowTest, TheStatusBarIsNamedAsItIsWhenAScreenReaderStartsToListen)
+{
+    ClickButton(button("beginButton"));
+    window->showClock(ClockReading{61, 7, 0, 0});
+    QAccessible::setActive(true);
+    EXPECT_EQ(Accessible(find("secondsValue"))->text(QAccessible::Name),
+              QStringLiteral("Time left: 1 minute 1 second"));
+    // Listened to, each tick names the time again at once.
+    window->showClock(ClockReading{59, 7, 0, 0});
+    EXPECT_EQ(Accessible(find("timeLeftCaption"))->text(QAccessible::Name),
+              QStringLiteral("Time left: 0 minutes 59 seconds"));
+    QAccessible::setActive(false);
 }
 
 TEST_F(Accessibility, EverySecondaryWindowIsADialogWithItsCaptionAndNamedControls)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace heartpost {
 
@@ -30,6 +31,21 @@ Narrator::Narrator(QWidget& newsHolder, QLabel& messageLine)
     notification_->setFocusPolicy(Qt::NoFocus);
     SetAccessibleRole(*notification_, QAccessible::Notification);
     notification_->hide();
+    QAccessible::installActivationObserver(this);
+}
+
+Narrator::~Narrator()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void Narrator::accessibilityActiveChanged(bool active)
+{
+    listened_ = active;
+    if (!active)
+        return;
+    for (const Label fact : std::exchange(behind_, {}))
+        nameFact(fact);
 }
 
 void Narrator::tell(const QString& text)
@@ -122,6 +138,16 @@ void Narrator::readStatusBar(QWidget& statusBar, std::vector<QLabel*> labels,
 void Narrator::statusChanged(Label label)
 {
     const Label readWith = label == Label::Seconds ? Label::Minutes : label;
+    if (listened_ || QAccessible::isActive()) {
+        nameFact(readWith);
+        return;
+    }
+    if (std::find(behind_.begin(), behind_.end(), readWith) == behind_.end())
+        behind_.push_back(readWith);
+}
+
+void Narrator::nameFact(Label readWith)
+{
     // Caption and number are read as one, whichever of the two the reader lands on; a tick
     // names again only the boxes of the number that changed.
     const QString name = statusPhrase(readWith);

@@ -3,6 +3,7 @@
 
 #include "ui/look/MainWindowLayout.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 
@@ -23,11 +24,16 @@ namespace heartpost {
 // news (a screen reader speaks a notification as it appears, wherever the keyboard is), and
 // through the message line's accessible description. The message line itself shows what it
 // always shows.
-class Narrator : public QObject {
+//
+// The status bar's facts are named again as they change only while a screen reader or another
+// assistive technology listens; the names that fell behind meanwhile are brought up to date
+// when one starts to listen, so a running clock costs nothing more when nobody hears it.
+class Narrator : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     // The notification lies in `newsHolder`; `messageLine` is the line of the game's messages.
     Narrator(QWidget& newsHolder, QLabel& messageLine);
+    ~Narrator() override;
 
     // Tells `text` now, the same news again included.
     void tell(const QString& text);
@@ -67,11 +73,17 @@ signals:
     void told(const QString& text);
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void nameFact(Label readWith);
+
     QLabel& messageLine_;
     QWidget* notification_;
     std::vector<QLabel*> statusLabels_;
     std::function<QString(Label)> value_;
     std::function<std::optional<int>()> turnsNow_;
+    bool listened_ = QAccessible::isActive();
+    // The facts whose names wait for a listener.
+    std::vector<Label> behind_;
 };
 
 } // namespace heartpost
