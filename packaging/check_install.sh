@@ -28,6 +28,7 @@ check_tree() {
     check "launcher is executable" test -x "$root/$bindir/heartpost"
     head -n 1 "$root/$bindir/heartpost" | grep -q '^#!/bin/sh' || fail "launcher is not a sh script"
     check "game program is installed" test -x "$root/$gamedir/heartpost"
+    check "print module is installed beside it" test -f "$root/$gamedir/heartpost-print.so"
     check "content checker is installed" test -x "$root/$bindir/heartpost-check"
     # Every sample quiz in assets/content and the help in each language: one missing from the
     # install list in packaging/CMakeLists.txt shows here.

@@ -164,7 +164,7 @@ homepage=$(sed -n 's/.*HOMEPAGE_URL "\([^"]*\)".*/\1/p' "$source/CMakeLists.txt"
 ar t "$deb" | grep -qx 'data.tar.xz' || fail "the package's data is not xz-compressed: $(ar t "$deb")"
 [ "$(field Description | head -n 1)" = "$summary" ] || fail "the synopsis is not the metainfo's summary"
 depends=$(field Depends)
-for package in fonts-liberation2 fonts-dejavu-core qt6-image-formats-plugins libqt6widgets6 libc6; do
+for package in fonts-liberation2 fonts-dejavu-core qt6-image-formats-plugins libqt6widgets6 libqt6printsupport6 libc6; do
     case ", $depends," in
         *", $package"[\ ,]*) ;;
         *) fail "Depends lacks $package: $depends" ;;

@@ -785,6 +785,10 @@
         <translation>Fragen e&amp;infügen</translation>
     </message>
     <message>
+        <source>The quiz cannot be printed: the game&apos;s printing could not be loaded.</source>
+        <translation>Das Quiz kann nicht gedruckt werden: Das Drucken des Spiels konnte nicht geladen werden.</translation>
+    </message>
+    <message>
         <source>The PDF could not be written.</source>
         <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
     </message>

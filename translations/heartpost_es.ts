@@ -785,6 +785,10 @@
         <translation>Pe&amp;gar preguntas</translation>
     </message>
     <message>
+        <source>The quiz cannot be printed: the game&apos;s printing could not be loaded.</source>
+        <translation>El cuestionario no se puede imprimir: no se pudo cargar la impresión del juego.</translation>
+    </message>
+    <message>
         <source>The PDF could not be written.</source>
         <translation>No se pudo escribir el PDF.</translation>
     </message>

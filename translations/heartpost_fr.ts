@@ -785,6 +785,10 @@
         <translation>Co&amp;ller les questions</translation>
     </message>
     <message>
+        <source>The quiz cannot be printed: the game&apos;s printing could not be loaded.</source>
+        <translation>Le quiz ne peut pas être imprimé : l&apos;impression du jeu n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
         <source>The PDF could not be written.</source>
         <translation>Le PDF n'a pas pu être écrit.</translation>
     </message>

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -174,6 +175,17 @@ TEST_F(EditorTypingTest, QuestionsAreCopiedAndPastedAsTabSeparatedRows)
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("What is 2 + 2?\t")));
 }
 
+// The words of a PDF as a reader shows them, read back by poppler's pdftotext.
+QString PdfText(const std::string& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral(HEARTPOST_PDFTOTEXT),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Q(path), QStringLiteral("-")});
+    EXPECT_TRUE(reader.waitForFinished(30000)) << "pdftotext (poppler-utils) did not run";
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
 TEST_F(EditorTypingTest, AnswerKeyIsWrittenAsAPdfOfItsQuestions)
 {
     const std::string key = folder.file("water answer key.pdf");
@@ -182,6 +194,23 @@ TEST_F(EditorTypingTest, AnswerKeyIsWrittenAsAPdfOfItsQuestions)
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_NE(pdf.find("/Type /Page\n"), std::string::npos);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+
+    // The key marks the right answer of each question; the quiz handed out marks none.
+    const QString keyText = PdfText(key);
+    EXPECT_TRUE(keyText.contains(QStringLiteral("water.qtn: answer key"))) << keyText.toStdString();
+    EXPECT_TRUE(keyText.contains(QStringLiteral("1. What do we call water falling from clouds?")))
+        << keyText.toStdString();
+    EXPECT_TRUE(keyText.contains(QStringLiteral("Precipitation \u2714"))) << keyText.toStdString();
+    EXPECT_TRUE(keyText.contains(QStringLiteral("The denominator \u2714")))
+        << keyText.toStdString();
+    const std::string quiz = folder.file("water.pdf");
+    ASSERT_TRUE(editor->exportPdf(Q(quiz), false));
+    const QString quizText = PdfText(quiz);
+    EXPECT_TRUE(
+        quizText.contains(QStringLiteral("2. What is the bottom number of a fraction called?")))
+        << quizText.toStdString();
+    EXPECT_TRUE(quizText.contains(QStringLiteral("Evaporation"))) << quizText.toStdString();
+    EXPECT_FALSE(quizText.contains(QChar(0x2714))) << quizText.toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(lcScores, "heartpost.scores", QtCriticalMsg)
 Q_LOGGING_CATEGORY(lcContent, "heartpost.content", QtCriticalMsg)
 Q_LOGGING_CATEGORY(lcPictures, "heartpost.pictures", QtCriticalMsg)
 Q_LOGGING_CATEGORY(lcHelp, "heartpost.help", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcPrinting, "heartpost.printing", QtCriticalMsg)
 
 namespace {
 

@@ -3,6 +3,7 @@
 // for the teacher, on paper or as a PDF.
 #include "ui/windows/QuestionEditor.h"
 
+#include "ui/platform/PaperPrinting.h"
 #include "ui/words/GameText.h"
 
 #include <QAction>
@@ -11,8 +12,7 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTextDocument>
 
 namespace heartpost {
@@ -76,14 +76,12 @@ static QString QuizHtml(const QString& title, const std::vector<QuestionRecord>&
 void QuestionEditor::OnPrintChosen()
 {
     commitTyping();
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QTextDocument page;
-    page.setHtml(QuizHtml(windowTitle().remove(QStringLiteral("[*]")), records_, false));
-    page.print(&printer);
+    const QString title = windowTitle().remove(QStringLiteral("[*]"));
+    QString why;
+    if (dialogs_.printPage(*this, title, QuizHtml(title, records_, false), why) ==
+        PrintedPage::NoPrinting)
+        failed(tr("The quiz cannot be printed: the game's printing could not be loaded."),
+               PrintModulePath(), why);
 }
 
 void QuestionEditor::OnExportPdfChosen()
@@ -112,14 +110,15 @@ bool QuestionEditor::exportPdf(const QString& path, bool answerKey)
     commitTyping();
     const QString name = filePath_.isEmpty() ? suggestedName_ : QFileInfo(filePath_).fileName();
     const QString title = answerKey ? tr("%1: answer key").arg(name) : name;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(title);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QTextDocument page;
-    page.setHtml(QuizHtml(title, records_, answerKey));
-    page.print(&printer);
+    // Written by Qt's own PDF writer, which needs none of the print support.
+    {
+        QPdfWriter pdf(path);
+        pdf.setTitle(title);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QTextDocument page;
+        page.setHtml(QuizHtml(title, records_, answerKey));
+        page.print(&pdf);
+    }
     if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
         failed(tr("The PDF could not be written."), path, {});
         return false;

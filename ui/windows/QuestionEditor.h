@@ -6,6 +6,7 @@
 #include "content/QuizFileName.h"
 #include "content/SheetLayout.h"
 #include "ui/look/AnswerPanelFit.h"
+#include "ui/platform/PaperPrinting.h"
 #include "ui/windows/QuizFileAccess.h"
 
 #include <QMainWindow>
@@ -36,6 +37,10 @@ struct EditorDialogs {
     using AskForSheetLayout = std::function<std::optional<SheetLayout>(
         QWidget& owner, const std::vector<SpreadsheetRow>& rows)>;
     AskForSheetLayout sheetLayout;
+    // Prints a page on paper, asking for the printer first.
+    using PrintPage = std::function<PrintedPage(QWidget& owner, const QString& title,
+                                                const QString& html, QString& why)>;
+    PrintPage printPage = PrintOnPaper;
 };
 
 // The name a quiz is saved under: ".qtn" added to a plain name; empty stays empty.
