@@ -23,6 +23,8 @@
 namespace heartpost {
 
 namespace {
+constexpr int kLongestPictureHoldMs = 2000;
+
 // The desktop entry and the metainfo under packaging/ carry this id.
 constexpr char kDesktopFileName[] = "io.github.orlindel.Heartpost";
 
@@ -119,9 +121,12 @@ GameProgram::GameProgram(ProgramHooks hooks, MainWindow::EndProcess endProcess, 
 {
     window_.game().UseClassroom(ThisMachinesClassroom());
     window_.installEventFilter(this);
-    // Until the window is on the screen, a treasure list named at start-up is decoded on one
-    // thread only, so that the decoders do not hold up the first paint; then on every core.
-    platform_.setPictureThreads(1);
+    // A treasure list named at start-up is decoded once the window is on the screen, so that
+    // no decoder holds up the first paint; then on every core. A window that is never painted
+    // (hidden by its desktop) holds its pictures back no longer than this.
+    platform_.holdPictureDecoding(true);
+    QTimer::singleShot(kLongestPictureHoldMs, this,
+                       [this] { platform_.holdPictureDecoding(false); });
     // Shown first: a treasure list still decoding at start-up lets the window be painted, and
     // say that the pictures are loading, while the game waits for them.
     window_.showAsChosen();
@@ -143,7 +148,7 @@ bool GameProgram::eventFilter(QObject* watched, QEvent* event)
 
 void GameProgram::afterFirstPaint()
 {
-    platform_.setPictureThreads(ParallelPictureLoader::coreCount());
+    platform_.holdPictureDecoding(false);
     if (options_.unwritablePlayFolder)
         SayNothingWillBeKept(window_, *options_.unwritablePlayFolder,
                              ThisMachinesClassroom().scoreFolder);

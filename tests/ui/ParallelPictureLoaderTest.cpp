@@ -322,6 +322,29 @@ TEST(ParallelPictureLoader, WaitingForAPictureKeepsTheEventsGoingAndSaysSoUntilT
     EXPECT_EQ(said, (std::vector<bool>{true, false}));
 }
 
+// Start-up holds a list's decoding until the first paint: a picture asked for meanwhile is
+// waited for, and it is read from its file only once the hold ends.
+TEST(ParallelPictureLoader, AListNamedWhileDecodingIsHeldIsReadOnlyWhenTheHoldEnds)
+{
+    TempFolder folder;
+    const std::string path = SlowPicture(folder, QSize(40, 30));
+    QtPlatform platform;
+    std::vector<bool> said;
+    platform.setPicturesLoadingView([&](bool loading) { said.push_back(loading); });
+    platform.holdPictureDecoding(true);
+    platform.prefetchPictures({path});
+    QTimer::singleShot(20, [&] {
+        SlowPicture(folder, QSize(60, 30));
+        platform.holdPictureDecoding(false);
+    });
+    const std::optional<Picture> picture = platform.loadPicture(path);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(PixmapOf(*picture).width(), 60);
+    EXPECT_EQ(said, (std::vector<bool>{true}));
+    platform.prefetchPictures({});
+    EXPECT_EQ(said, (std::vector<bool>{true, false}));
+}
+
 TEST(MainWindowPicturesLoading, AtStartUpTheWindowIsPaintedWhileItsTreasureListIsDecoded)
 {
     TempFolder folder(true);

@@ -210,6 +210,8 @@ std::optional<Picture> QtPlatform::loadPicture(const std::string& path)
     const QString name = FileName(path);
     QImage image;
     std::optional<QSize> bound = BoundFor(name, CurrentLoadedBound());
+    if (decodingHeld_ && std::find(heldNames_.begin(), heldNames_.end(), name) != heldNames_.end())
+        waitForHoldToEnd();
     if (const std::optional<QFuture<QImage>> decoding = prefetch_.find(name)) {
         waitForDecoding(*decoding);
         image = decoding->result();
@@ -280,6 +282,7 @@ void QtPlatform::sharpenLoadedPictures()
 
 void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
 {
+    heldNames_.clear();
     if (paths.empty()) {
         prefetch_.drop();
         endPicturesLoading();
@@ -292,20 +295,44 @@ void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
     // One bound for the whole list, as the screen and the game's zoom are now.
     const QSize bound = CurrentLoadedBound();
     prefetchBound_ = bound;
+    if (decodingHeld_) {
+        prefetch_.drop();
+        heldNames_ = std::move(names);
+        return;
+    }
     prefetch_.start(names, [bound](const QString& name) {
         return ReadPictureFile(name, BoundFor(name, bound));
     });
+}
+
+void QtPlatform::holdPictureDecoding(bool hold)
+{
+    decodingHeld_ = hold;
+    if (hold || heldNames_.empty())
+        return;
+    const QSize bound = prefetchBound_;
+    prefetch_.start(std::exchange(heldNames_, {}), [bound](const QString& name) {
+        return ReadPictureFile(name, BoundFor(name, bound));
+    });
+    if (holdWait_)
+        holdWait_->quit();
+}
+
+void QtPlatform::waitForHoldToEnd()
+{
+    showPicturesLoading();
+    QEventLoop loop;
+    holdWait_ = &loop;
+    // As while a picture is decoded: painted meanwhile, the player's input held.
+    while (decodingHeld_ && !heldNames_.empty())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtPlatform::waitForDecoding(const QFuture<QImage>& decoding)
 {
     if (decoding.isFinished())
         return;
-    if (!picturesLoadingShown_) {
-        picturesLoadingShown_ = true;
-        if (loadingView_)
-            loadingView_(true);
-    }
+    showPicturesLoading();
     QEventLoop loop;
     QFutureWatcher<QImage> watcher;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
@@ -314,6 +341,15 @@ void QtPlatform::waitForDecoding(const QFuture<QImage>& decoding)
     // the game may run on half a list.
     if (!decoding.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::showPicturesLoading()
+{
+    if (picturesLoadingShown_)
+        return;
+    picturesLoadingShown_ = true;
+    if (loadingView_)
+        loadingView_(true);
 }
 
 void QtPlatform::endPicturesLoading()

@@ -6,6 +6,7 @@
 #include "ui/pictures/QtPicture.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -43,6 +44,11 @@ public:
     int pictureThreads() const { return prefetch_.threadCount(); }
     void setPictureThreads(int threads) { prefetch_.setThreadCount(threads); }
 
+    // Held, a treasure list's pictures wait to be decoded until the hold ends: start-up holds
+    // them until the window is first painted, so that no decoder shares the processor with the
+    // first paint. A picture the game asks for meanwhile is waited for as one being decoded.
+    void holdPictureDecoding(bool hold);
+
     double clock() override;
     double random() override;
     void handlePendingEvents() override;
@@ -73,6 +79,8 @@ private:
     void rememberLoaded(const std::shared_ptr<QtPictureData>& data, const QString& name,
                         QSize bound);
     void waitForDecoding(const QFuture<QImage>& decoding);
+    void waitForHoldToEnd();
+    void showPicturesLoading();
     void endPicturesLoading();
 
     double timeScale_;
@@ -85,6 +93,10 @@ private:
     bool picturesLoadingShown_ = false;
     ParallelPictureLoader prefetch_;
     QSize prefetchBound_;
+    bool decodingHeld_ = false;
+    // The list named while decoding was held, started when the hold ends.
+    std::vector<QString> heldNames_;
+    QPointer<QEventLoop> holdWait_;
     // The player's pictures that a larger zoom may want decoded again; dead ones are let go.
     std::vector<std::shared_ptr<LoadedPicture>> loaded_;
     ParallelPictureLoader sharpening_;

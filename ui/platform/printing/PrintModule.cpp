@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include <type_traits>
+
 extern "C" Q_DECL_EXPORT int heartpost_print_page(QWidget* owner, const QString* title,
                                                   const QString* html)
 {
