@@ -59,13 +59,15 @@ constexpr double kBoardShowMsTarget = 4.0;
 // What is measured.
 constexpr int kStartupRuns = 15;
 constexpr int kWarmUpRuns = 2;
-constexpr int kBigListStartupRuns = 7;
 constexpr int kBlockRuns = 5;
 constexpr double kIdleSeconds = 60;
 constexpr int kTreasurePhotos = 30;
 // Photographs drawn for a list; the rest of its thirty files are further names of these.
 constexpr int kDistinctPhotos = 6;
 constexpr int kPhotoRuns = 3;
+// The list with targets, measured in alternate runs with its floor, so that a busier moment of
+// the machine falls on both.
+constexpr int kJudgedPhotoRuns = 7;
 constexpr int kBigPhotoFloorRuns = 1;
 constexpr int kSmallFolderFiles = 10000;
 constexpr int kLargeFolderFiles = 100000;
@@ -532,8 +534,7 @@ void Bench::measureXStartup()
            "exec to the first non-blank frame (X Damage), medians of " +
                std::to_string(options_.runs) + " alternate runs: heartpost " +
                Format("%.1f ms", gameTime * 1000));
-    if (!alternate(bigListPlay_, options_.smoke ? 1 : kBigListStartupRuns, gameTime, minimalTime,
-                   why)) {
+    if (!alternate(bigListPlay_, options_.smoke ? 1 : options_.runs, gameTime, minimalTime, why)) {
         Report(bigFigure, "-", target, "-", Verdict::notMeasured, why);
         return;
     }
@@ -721,13 +722,20 @@ void Bench::measurePhotos()
         std::vector<double> parallelSeconds, parallelPeak, floorSeconds, floorPeak, busy, floorBusy;
         int threads = 1, floorThreads = 1;
         std::string why;
+        const int runs = options_.smoke ? 1 : list.judged ? kJudgedPhotoRuns : kPhotoRuns;
         const int floorRuns = options_.smoke          ? 1
-                              : list.megapixels == 12 ? kPhotoRuns
+                              : list.megapixels == 12 ? runs
                                                       : kBigPhotoFloorRuns;
-        if (!load(list, "parallel", options_.smoke ? 1 : kPhotoRuns, parallelSeconds, parallelPeak,
-                  threads, busy, why) ||
-            !load(list, "every-core", floorRuns, floorSeconds, floorPeak, floorThreads, floorBusy,
-                  why)) {
+        bool loaded = true;
+        for (int run = 0; loaded && run < std::max(runs, floorRuns); ++run) {
+            if (run < runs)
+                loaded =
+                    load(list, "parallel", 1, parallelSeconds, parallelPeak, threads, busy, why);
+            if (loaded && run < floorRuns)
+                loaded = load(list, "every-core", 1, floorSeconds, floorPeak, floorThreads,
+                              floorBusy, why);
+        }
+        if (!loaded) {
             Report(name, "-", "-", "-", list.judged ? Verdict::notMeasured : Verdict::shown, why);
             continue;
         }
