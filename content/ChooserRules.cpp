@@ -3,6 +3,7 @@
 
 #include "content/Utf8.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -30,6 +31,18 @@ char FoldCase(char c)
 // name length times pattern length. "?" stands for one character as the player sees it.
 bool MatchesOnePattern(std::string_view name, std::string_view pattern)
 {
+    // The usual pattern, "*.qtn": a star, then plain ASCII text that begins with no part of a
+    // longer character. It matches where the name ends in that text, whatever comes before.
+    const std::string_view tail = pattern.substr(1);
+    if (pattern.size() > 1 && pattern[0] == '*' &&
+        std::all_of(tail.begin(), tail.end(),
+                    [](char c) { return c != '*' && c != '?' && (c & 0x80) == 0; })) {
+        if (name.size() < tail.size())
+            return false;
+        const std::string_view end = name.substr(name.size() - tail.size());
+        return std::equal(end.begin(), end.end(), tail.begin(),
+                          [](char a, char b) { return FoldCase(a) == FoldCase(b); });
+    }
     const bool nameIsUtf8 = IsValidUtf8(name);
     std::size_t n = 0;
     std::size_t p = 0;

@@ -74,6 +74,13 @@ TEST(ChooserRules, FilePatternsMatchWithWildcardsRegardlessOfCase)
         {"anything", "*", true},
         {"anything", "", false},
         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*a*a*ac", false},
+        {".qtn", "*.qtn", true},
+        {"qtn", "*.qtn", false},
+        {"\xc3\xa9t\xc3\xa9.QtN", "*.qtn", true},
+        {"bad\xff\xfe.qtn", "*.qtn", true},
+        {"\xc3\xa9t\xc3\xa9", "*\xc3\xa9", true},
+        {"\xc3\xa9t\xc3\x89", "*\xc3\xa9", false},
+        {"a.qtn", "*?qtn", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " against " + c.patterns);
