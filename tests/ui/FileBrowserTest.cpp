@@ -95,6 +95,35 @@ TEST(FileBrowser, ListsMatchingFilesOfTheCurrentFolderSortedWithLetterCaseIgnore
     EXPECT_EQ(shown.browser.fileFolder(), Q(fs::current_path()));
 }
 
+// Letter case is ignored first and the spelling settles a tie, for plain ASCII names as for
+// names in other letters.
+TEST(FileBrowser, SortsNamesWithLetterCaseIgnoredThenAsSpelledWhateverTheirLetters)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"ascii",
+         {"b.qtn", "A.qtn", "a.qtn", "B.qtn", "_.qtn"},
+         {"_.qtn", "A.qtn", "a.qtn", "B.qtn", "b.qtn"}},
+        {"other letters",
+         {"Zebra.qtn", "\xc3\x84rger.qtn", "apfel.qtn", "\xc3\xa4rger.qtn"},
+         {"apfel.qtn", "Zebra.qtn", QString::fromUtf8("\xc3\x84rger.qtn"),
+          QString::fromUtf8("\xc3\xa4rger.qtn")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder(true);
+        for (const std::string& file : c.files)
+            folder.write(file, "x");
+        BrowserWindow shown;
+        shown.browser.setPattern(QStringLiteral("*.qtn"));
+        EXPECT_EQ(Texts(*shown.browser.fileList()), c.listed);
+    }
+}
+
 TEST(FileBrowser, LinksCountAsWhatTheyPointToAndOtherKindsOfEntryAreLeftOut)
 {
     TempFolder folder(true);

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,37 @@ void SortNames(QStringList& names)
         names.append(std::move(name));
 }
 
+// The same order for names as bytes: plain ASCII names, the usual ones, are folded and
+// compared byte by byte, which gives their case-folded text's order at a fraction of the cost
+// in a folder of many thousands; a list with any other name is decoded and sorted as text.
+QStringList SortedNames(std::vector<std::string>& names)
+{
+    QStringList sorted;
+    sorted.reserve(static_cast<qsizetype>(names.size()));
+    const bool ascii = std::all_of(names.begin(), names.end(), [](const std::string& name) {
+        return std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+    });
+    if (!ascii) {
+        for (const std::string& name : names)
+            sorted.append(QFile::decodeName(QByteArray::fromStdString(name)));
+        SortNames(sorted);
+        return sorted;
+    }
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& name : names) {
+        std::string folded = name;
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        keyed.emplace_back(std::move(folded), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (const auto& [folded, name] : keyed)
+        sorted.append(QString::fromLatin1(name));
+    return sorted;
+}
+
 struct FolderNames {
     QStringList subFolders;
     QStringList files;
@@ -106,6 +138,8 @@ FolderNames ReadFolder(const QString& folder, bool wantSubFolders, const std::st
                                                   closedir);
     if (!dir)
         return names;
+    std::vector<std::string> subFolders;
+    std::vector<std::string> files;
     const int at = dirfd(dir.get());
     while (const dirent* entry = readdir(dir.get())) {
         const char* name = entry->d_name;
@@ -120,13 +154,16 @@ FolderNames ReadFolder(const QString& folder, bool wantSubFolders, const std::st
             isFolder = S_ISDIR(status.st_mode);
             isFile = S_ISREG(status.st_mode);
         }
-        if (isFolder && wantSubFolders && name[0] != '.')
-            names.subFolders.append(QFile::decodeName(name));
-        else if (isFile && patterns && MatchesFilePattern(name, *patterns))
-            names.files.append(QFile::decodeName(name));
+        if (isFolder && wantSubFolders && name[0] != '.') {
+            subFolders.emplace_back(name);
+        } else if (isFile && patterns) {
+            std::string file(name);
+            if (MatchesFilePattern(file, *patterns))
+                files.push_back(std::move(file));
+        }
     }
-    SortNames(names.subFolders);
-    SortNames(names.files);
+    names.subFolders = SortedNames(subFolders);
+    names.files = SortedNames(files);
     return names;
 }
 
