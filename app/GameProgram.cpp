@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -194,8 +194,13 @@ void GameProgram::drawNextPutOffPicture()
 int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
 {
     GameOptions options;
-    if (const std::optional<int> answered = AnswerGameCommandLine(argc, argv, options, std::cout))
+    // Written with stdio: the game has no use for the C++ streams, whose start-up would cost
+    // it half a megabyte.
+    std::string said;
+    if (const std::optional<int> answered = AnswerGameCommandLine(argc, argv, options, said)) {
+        std::fputs(said.c_str(), stdout);
         return *answered;
+    }
     if (!SessionNamed(argc, argv)) {
         std::fputs(kNoSessionLine, stderr);
         return EXIT_FAILURE;

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ostream>
+#include <string>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -58,22 +58,22 @@ std::string UserName()
 } // namespace
 
 std::optional<int> AnswerGameCommandLine(int& argc, char** argv, GameOptions& options,
-                                         std::ostream& out)
+                                         std::string& out)
 {
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (Is(argument, "--version")) {
-            out << "heartpost " << kHeartpostVersion << '\n';
+            out += std::string("heartpost ") + kHeartpostVersion + '\n';
             return EXIT_SUCCESS;
         }
         if (Is(argument, "--help") || Is(argument, "-h")) {
-            out << kGameHelp;
+            out += kGameHelp;
             return EXIT_SUCCESS;
         }
         if (Is(argument, "--classroom-play-folder")) {
             if (const std::optional<std::string> folder = ClassroomPlayFolder())
-                out << *folder << '\n';
+                out += *folder + '\n';
             return EXIT_SUCCESS;
         }
         if (std::strncmp(argument, kUnwritableOption, sizeof kUnwritableOption - 1) == 0) {
@@ -87,15 +87,15 @@ std::optional<int> AnswerGameCommandLine(int& argc, char** argv, GameOptions& op
     return std::nullopt;
 }
 
-std::optional<int> AnswerCheckerCommandLine(int argc, char** argv, std::ostream& out)
+std::optional<int> AnswerCheckerCommandLine(int argc, char** argv, std::string& out)
 {
     for (int i = 1; i < argc; ++i) {
         if (Is(argv[i], "--version")) {
-            out << "heartpost-check " << kHeartpostVersion << '\n';
+            out += std::string("heartpost-check ") + kHeartpostVersion + '\n';
             return EXIT_SUCCESS;
         }
         if (Is(argv[i], "--help") || Is(argv[i], "-h")) {
-            out << kCheckerHelp;
+            out += kCheckerHelp;
             return EXIT_SUCCESS;
         }
     }

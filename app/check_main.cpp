@@ -20,9 +20,11 @@
 int main(int argc, char** argv)
 {
     // "--version" and "--help" are answered before anything else is looked at.
-    if (const std::optional<int> answered =
-            heartpost::AnswerCheckerCommandLine(argc, argv, std::cout))
+    std::string said;
+    if (const std::optional<int> answered = heartpost::AnswerCheckerCommandLine(argc, argv, said)) {
+        std::cout << said;
         return *answered;
+    }
     // The file arguments are the checker's alone: taken before the toolkit sees the command
     // line, which it would search for options of its own ("-platform", "-reverse", even after
     // "--").
