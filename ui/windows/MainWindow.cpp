@@ -282,8 +282,15 @@ void AddOnce(std::vector<QSize>& sizes, QSize size)
 std::vector<QSize> MainWindow::treasureViewSizes(double ratio) const
 {
     std::vector<QSize> sizes;
-    for (const PictureBox* cover : mailboxes_)
-        AddOnce(sizes, cover->pictureDeviceSize(true, ratio));
+    for (const PictureBox* cover : mailboxes_) {
+        const QSize size = cover->pictureDeviceSize(true, ratio);
+        const auto others =
+            std::count_if(mailboxes_.begin(), mailboxes_.end(), [&](const PictureBox* other) {
+                return other->pictureDeviceSize(true, ratio) == size;
+            });
+        if (others > 1)
+            AddOnce(sizes, size);
+    }
     return sizes;
 }
 

@@ -65,7 +65,9 @@ public:
 
     // The sizes that a treasure is shown at on the covers during the board show, and those the
     // empty picture is shown at, on the covers: drawn ahead, so Begin shows the board at once.
-    // The found strip and the zoom show one treasure at a time and draw it when it first comes.
+    // A size that only one cover has is left out of the treasures' (each of the thirty would be
+    // drawn for the one treasure dealt there): Begin draws that one. The found strip and the
+    // zoom show one treasure at a time and draw it when it first comes.
     // Sizes in device pixels, on a screen of `ratio` device pixels per pixel.
     std::vector<QSize> treasureViewSizes(double ratio) const;
     std::vector<QSize> emptyPictureViewSizes(double ratio) const;
