@@ -67,7 +67,7 @@ constexpr int kDistinctPhotos = 6;
 constexpr int kPhotoRuns = 3;
 // The list with targets, measured in alternate runs with its floor, so that a busier moment of
 // the machine falls on both.
-constexpr int kJudgedPhotoRuns = 7;
+constexpr int kJudgedPhotoRuns = 11;
 constexpr int kBigPhotoFloorRuns = 1;
 constexpr int kSmallFolderFiles = 10000;
 constexpr int kLargeFolderFiles = 100000;
