@@ -22,11 +22,6 @@ bool IsSeparator(char c)
 #endif
 }
 
-char FoldCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Wildcard match that backtracks only to the last "*", so no pattern costs more than
 // name length times pattern length. "?" stands for one character as the player sees it.
 bool MatchesOnePattern(std::string_view name, std::string_view pattern)
@@ -40,8 +35,9 @@ bool MatchesOnePattern(std::string_view name, std::string_view pattern)
         if (name.size() < tail.size())
             return false;
         const std::string_view end = name.substr(name.size() - tail.size());
-        return std::equal(end.begin(), end.end(), tail.begin(),
-                          [](char a, char b) { return FoldCase(a) == FoldCase(b); });
+        return std::equal(end.begin(), end.end(), tail.begin(), [](char a, char b) {
+            return FoldFileNameByte(a) == FoldFileNameByte(b);
+        });
     }
     const bool nameIsUtf8 = IsValidUtf8(name);
     std::size_t n = 0;
@@ -55,7 +51,8 @@ bool MatchesOnePattern(std::string_view name, std::string_view pattern)
         } else if (p < pattern.size() && pattern[p] == '?') {
             ++p;
             n += CharacterLength(name, n, nameIsUtf8);
-        } else if (p < pattern.size() && FoldCase(pattern[p]) == FoldCase(name[n])) {
+        } else if (p < pattern.size() &&
+                   FoldFileNameByte(pattern[p]) == FoldFileNameByte(name[n])) {
             ++p;
             ++n;
         } else if (starAt != std::string_view::npos) {
@@ -81,6 +78,11 @@ std::string_view TrimSpaces(std::string_view text)
 }
 
 } // namespace
+
+char FoldFileNameByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string FullPath(const std::string& folder, const std::string& name)
 {

@@ -26,4 +26,7 @@ std::string ScoreFileFor(const std::string& questionFile);
 // compared regardless of case (A to Z) as on the system these files come from.
 bool MatchesFilePattern(const std::string& name, const std::string& patternList);
 
+// A byte of a file name as the chooser compares names: A to Z as a to z, any other as it is.
+char FoldFileNameByte(char c);
+
 } // namespace heartpost

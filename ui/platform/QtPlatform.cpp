@@ -300,6 +300,12 @@ void QtPlatform::prefetchPictures(const std::vector<std::string>& paths)
         heldNames_ = std::move(names);
         return;
     }
+    startDecoding(names);
+}
+
+void QtPlatform::startDecoding(const std::vector<QString>& names)
+{
+    const QSize bound = prefetchBound_;
     prefetch_.start(names, [bound](const QString& name) {
         return ReadPictureFile(name, BoundFor(name, bound));
     });
@@ -310,10 +316,7 @@ void QtPlatform::holdPictureDecoding(bool hold)
     decodingHeld_ = hold;
     if (hold || heldNames_.empty())
         return;
-    const QSize bound = prefetchBound_;
-    prefetch_.start(std::exchange(heldNames_, {}), [bound](const QString& name) {
-        return ReadPictureFile(name, BoundFor(name, bound));
-    });
+    startDecoding(std::exchange(heldNames_, {}));
     if (holdWait_)
         holdWait_->quit();
 }

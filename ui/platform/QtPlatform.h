@@ -79,6 +79,8 @@ private:
     void rememberLoaded(const std::shared_ptr<QtPictureData>& data, const QString& name,
                         QSize bound);
     void waitForDecoding(const QFuture<QImage>& decoding);
+    // Decodes the list's pictures on the worker threads, at the list's bound.
+    void startDecoding(const std::vector<QString>& names);
     void waitForHoldToEnd();
     void showPicturesLoading();
     void endPicturesLoading();

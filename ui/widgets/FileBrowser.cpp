@@ -110,9 +110,7 @@ QStringList SortedNames(std::vector<std::string>& names)
     keyed.reserve(names.size());
     for (std::string& name : names) {
         std::string folded = name;
-        for (char& c : folded)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+        std::transform(folded.begin(), folded.end(), folded.begin(), FoldFileNameByte);
         keyed.emplace_back(std::move(folded), std::move(name));
     }
     std::sort(keyed.begin(), keyed.end());
