@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QSemaphore>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -390,11 +391,27 @@ TEST(MainWindowPicturesLoading, AtStartUpTheWindowIsPaintedWhileItsTreasureListI
     EXPECT_TRUE(whenReady->listDone);
 }
 
+// The busy pointer asked for before the window is on the screen is there once it is.
+TEST(MainWindowPicturesLoading, ABusyPointerAskedForBeforeTheWindowIsShownComesWithIt)
+{
+    QtPlatform platform(kTestTimeScale);
+    MainWindow window(platform, [] {});
+    window.showPicturesLoading(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RunEventsFor(0);
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    window.showPicturesLoading(false);
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+}
+
 TEST(MainWindowPicturesLoading, TheMessageLineSaysSoAndWhatTheRulesSetMeanwhileShowsAfter)
 {
     QtPlatform platform(kTestTimeScale);
     MainWindow window(platform, [] {});
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RunEventsFor(0);
     auto* begin = window.findChild<QPushButton*>(QStringLiteral("beginButton"));
     auto* message = window.findChild<QLabel*>(QStringLiteral("message"));
     ASSERT_TRUE(begin && message);

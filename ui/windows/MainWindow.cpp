@@ -211,13 +211,13 @@ void MainWindow::showPicturesLoading(bool loading)
         picturesLoading_ = true;
         message->setText(tr(texts::kPicturesLoading));
         narrator_->tell(message->text());
-        setCursor(Qt::WaitCursor);
+        showPointer();
         return;
     }
     picturesLoading_ = false;
     setBeginVisible(beginWanted_);
     showMessage(messageWanted_);
-    setBusyPointer(busyWanted_);
+    showPointer();
 }
 
 void MainWindow::showAsChosen()
@@ -437,6 +437,11 @@ void MainWindow::showEvent(QShowEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !onScreen_) {
+        onScreen_ = true;
+        // Queued behind the expose, which draws the window's first frame.
+        QTimer::singleShot(0, this, &MainWindow::showPointer);
+    }
     if (watched == windowHandle() && event->type() == QEvent::KeyPress && isActiveWindow()) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (answerByDigit(key))

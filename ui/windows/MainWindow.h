@@ -178,6 +178,9 @@ private:
     void setCaption(const std::string& caption);
     void setKeyPreview(bool on);
     void setBusyPointer(bool busy);
+    // The busy pointer while the game is busy or its pictures are loading, once the window is
+    // on the screen.
+    void showPointer();
     void setLabelText(Label label, const QString& text);
     void setQuestionVisible(bool visible);
     void setAnswerText(int index, const std::string& text);
@@ -248,6 +251,8 @@ private:
     bool timerEnabled_ = true;
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
+    // Exposed on the screen at least once.
+    bool onScreen_ = false;
     bool exited_ = false;
     // What the rules last asked of the begin button, the message and the pointer, held while
     // the pictures' loading is on show.

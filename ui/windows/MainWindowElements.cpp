@@ -54,9 +54,17 @@ void MainWindow::setKeyPreview(bool on)
 void MainWindow::setBusyPointer(bool busy)
 {
     busyWanted_ = busy;
-    if (picturesLoading_)
+    showPointer();
+}
+
+void MainWindow::showPointer()
+{
+    // Until the window is first on the screen nobody sees its pointer, and making the busy one
+    // (the desktop's cursor theme read from disk) would hold up the first frame: it is set as
+    // soon as that frame is drawn.
+    if (!onScreen_)
         return;
-    if (busy)
+    if (picturesLoading_ || busyWanted_)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
