@@ -57,7 +57,7 @@ constexpr double kIdleFloorRatioTarget = 1.0;
 constexpr double kBoardShowMsTarget = 4.0;
 
 // What is measured.
-constexpr int kStartupRuns = 15;
+constexpr int kStartupRuns = 25;
 constexpr int kWarmUpRuns = 2;
 constexpr int kBlockRuns = 5;
 constexpr double kIdleSeconds = 60;
