@@ -195,7 +195,7 @@ int RunHeartpost(int argc, char** argv, const ProgramHooks& hooks)
 {
     GameOptions options;
     // Written with stdio: the game has no use for the C++ streams, whose start-up would cost
-    // it half a megabyte.
+    // it a third of a megabyte.
     std::string said;
     if (const std::optional<int> answered = AnswerGameCommandLine(argc, argv, options, said)) {
         std::fputs(said.c_str(), stdout);
