@@ -281,16 +281,13 @@ void AddOnce(std::vector<QSize>& sizes, QSize size)
 
 std::vector<QSize> MainWindow::treasureViewSizes(double ratio) const
 {
+    std::vector<QSize> covers;
+    for (const PictureBox* cover : mailboxes_)
+        covers.push_back(cover->pictureDeviceSize(true, ratio));
     std::vector<QSize> sizes;
-    for (const PictureBox* cover : mailboxes_) {
-        const QSize size = cover->pictureDeviceSize(true, ratio);
-        const auto others =
-            std::count_if(mailboxes_.begin(), mailboxes_.end(), [&](const PictureBox* other) {
-                return other->pictureDeviceSize(true, ratio) == size;
-            });
-        if (others > 1)
+    for (const QSize size : covers)
+        if (std::count(covers.begin(), covers.end(), size) > 1)
             AddOnce(sizes, size);
-    }
     return sizes;
 }
 
